@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+namespace vessen::inline engine {
+
+/// Triangles whose front is the side from which they wind clockwise. Every list but Positions may be empty.
+struct MeshData {
+    /// A run of Indices that is drawn with one of the renderer's materials.
+    struct Slot {
+        uint32_t FirstIndex = 0;
+        uint32_t IndexCount = 0;
+    };
+
+    std::vector<Vector3> Positions;
+    std::vector<Vector3> Normals;
+    std::vector<Vector2> Uvs;
+    /// Inside 0..1, no two triangles overlapping.
+    std::vector<Vector2> LightmapUvs;
+    std::vector<Color> Colors;
+    /// The one blend shape: what a weight of 1 adds to each position and normal.
+    std::vector<Vector3> BlendPositions, BlendNormals;
+    std::vector<uint32_t> Indices;
+    /// None means one slot of all the indices.
+    std::vector<Slot> Slots;
+};
+
+/// A shape to draw or collide with. Its kinds build their triangles from parameters, when first asked.
+class Mesh : public Asset {
+public:
+    const MeshData& Data() const;
+    const Bounds& LocalBounds() const;
+    /// For meshes made in code.
+    void SetData(MeshData value);
+    /// Changes with the data.
+    uint32_t Version() const { return version; }
+
+protected:
+    virtual MeshData Build() const { return {}; }
+
+private:
+    mutable std::optional<MeshData> data;
+    mutable std::optional<Bounds> bounds;
+    uint32_t version = 0;
+};
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Engine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vessen::inline tests {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+/// A running engine with the game's assets, an empty data folder, and no window or sound unless asked for.
+class EngineTest : public ::testing::Test {
+protected:
+    explicit EngineTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);
+
+    /// Frames of exactly one fixed step each.
+    void Step(int count = 1);
+    /// Steps until the condition holds and answers how many it took; fails the test after the limit.
+    int StepUntil(const std::function<bool()>& condition, int limit = 2000);
+    /// Shuts the engine down and starts another over the same folders.
+    void Restart();
+
+    /// Adds a file such as "Assets/Test/Ball.template", which hides the game's own of that path.
+    void WriteAsset(std::string_view path, std::string_view text);
+    /// Adds a scene of the objects written between its brackets.
+    Ref<Scene> LoadObjects(std::string_view objects, std::string_view name = "Test");
+
+    /// By its path from a root, "Lever/Handle", in any scene. Throws when there is none.
+    static Ref<GameObject> Find(std::string_view path);
+    template <class T>
+    static Ref<T> Find(std::string_view path) {
+        return Find(path)->GetComponent<T>();
+    }
+
+    TempFolder folder;
+    LogCapture log;
+    EngineConfig config;
+    std::optional<Engine> engine;
+};
+
+}
+
+namespace glm {
+void PrintTo(const vec3& v, std::ostream* out);
+void PrintTo(const quat& q, std::ostream* out);
+}
+
+#define EXPECT_VECTOR_NEAR(actual, expected, tolerance)                                                                \
+    EXPECT_LE(::vessen::Distance(::vessen::Vector3(actual), ::vessen::Vector3(expected)), tolerance)                   \
+        << ::testing::PrintToString(::vessen::Vector3(actual))
