@@ -32,6 +32,8 @@ public:
     const Bounds& LocalBounds() const;
     /// For meshes made in code.
     void SetData(MeshData value);
+    /// The same, emptied but with its memory kept, for a mesh that is refilled often. Fill it at once.
+    MeshData& Refill();
     /// Changes with the data.
     uint32_t Version() const { return version; }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/reflect/Signal.h"
+
+namespace vessen::inline engine {
+
+struct KeyEvent {
+    /// The key's place on the keyboard, as its USB usage: 4 is A, 44 the space bar.
+    int Scancode;
+    bool Down;
+};
+
+enum class MouseButton { Left, Middle, Right, Back, Forward };
+
+struct MouseButtonEvent {
+    MouseButton Button;
+    bool Down;
+};
+
+struct MouseMoveEvent {
+    /// Pixels, from the top left.
+    Vector2 Position, Delta;
+};
+
+/// The game's window: Service<AppWindow>(). In other display modes it stays closed and silent. Its events come in the
+/// phase PumpWindow, the frame's first. It reports its focus to the engine, and closing it quits.
+class AppWindow {
+public:
+    /// Without repeats.
+    Signal<KeyEvent> OnKey;
+    Signal<MouseButtonEvent> OnMouseButton;
+    Signal<MouseMoveEvent> OnMouseMove;
+    /// Notches, positive away from the user.
+    Signal<float> OnWheel;
+
+    AppWindow();
+    ~AppWindow();
+
+    /// With a current OpenGL context. Throws when that cannot be had.
+    void Open(const std::string& title);
+    bool IsOpen() const { return native != nullptr; }
+    /// Pixels.
+    glm::ivec2 Size() const;
+    /// A captured mouse is hidden and moves without end.
+    void SetMouseCaptured(bool value);
+    bool IsMouseCaptured() const { return captured; }
+    /// Whether Swap waits for the monitor. A headset paces frames itself.
+    void SetVSync(bool value);
+
+    void Pump();
+    void Swap();
+
+private:
+    struct Native;
+
+    std::unique_ptr<Native> native;
+    bool captured = false;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+
+namespace vessen::inline engine {
+
+/// The work that was really given to the GPU.
+struct RenderStats {
+    int DrawCalls = 0;
+    /// Changes of shader.
+    int Passes = 0;
+    int64_t Vertices = 0, Triangles = 0;
+};
+
+namespace Phase {
+inline constexpr std::string_view PumpWindow = "PumpWindow";
+inline constexpr std::string_view DrawFrame = "DrawFrame";
+}
+
+/// The GPU. Unless the display mode is None, the engine starts with an OpenGL context or throws.
+namespace Graphics {
+
+bool IsAvailable();
+
+/// These throw without a GPU.
+RenderStats Render(const View& view, RenderTexture& target);
+/// All six faces of a cube, along the world's axes.
+void RenderCube(View view, RenderTexture& cube);
+/// Unrolls a cube: longitude across, latitude up.
+void ConvertToEquirect(Texture& cube, RenderTexture& target);
+Image Read(RenderTexture& target);
+/// Render and Read, through a target of its own.
+Image Capture(const View& view, int width, int height, RenderStats* stats = nullptr);
+
+/// Copies the picture into an OpenGL texture of its size: a swapchain's image.
+void CopyToNative(RenderTexture& source, uint32_t glTexture);
+/// Fills the window with the picture's middle. Does nothing without a window.
+void ShowInWindow(RenderTexture& source);
+
+/// A headset takes over the screen: each frame this is called in place of drawing the main camera, which may be empty.
+/// It renders its eyes and shows one in the window. An empty function gives the screen back.
+void SetPresenter(std::function<void(Ref<Camera> main)> presenter);
+/// Off screen, frames are not drawn unless this is set: pictures are made only when asked for.
+void SetDrawsEveryFrame(bool value);
+/// The window's, or 1280 × 720 without one.
+glm::ivec2 ScreenSize();
+/// Of all the pictures of the last frame that was drawn.
+RenderStats FrameStats();
+
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+namespace vessen::inline engine {
+
+enum class PixelFormat {
+    Srgb,    ///< four bytes: an sRGB colour and alpha
+    Linear,  ///< four bytes of plain data
+    Single,  ///< one byte, read as red
+    Hdr      ///< four half floats
+};
+
+/// Pixels for shaders to read. The first row is at v = 0.
+class Texture : public Asset {
+public:
+    static constexpr int CubeFaces = 6;
+
+    /// Set these before the pixels. A cube's pixels are its faces, one after the other.
+    bool IsCube = false;
+    bool Repeats = false;
+    bool HasMipMaps = false;
+
+    /// These throw unless the pixels fill the size exactly.
+    void SetPixels(int width, int height, PixelFormat format, std::span<const uint8_t> bytes);
+    void SetHdrPixels(int width, int height, std::span<const Vector4> linearColors);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    PixelFormat Format() const { return format; }
+    std::span<const uint8_t> Bytes() const { return bytes; }
+    /// Changes with the pixels.
+    uint32_t Version() const { return version; }
+
+    /// Where a point of a cube's face lies from its centre; u and v run from 0 to 1.
+    static Vector3 CubeDirection(int face, float u, float v);
+
+protected:
+    int width = 0, height = 0;
+
+private:
+    PixelFormat format = PixelFormat::Srgb;
+    std::vector<uint8_t> bytes;
+    uint32_t version = 0;
+};
+
+/// A texture that cameras draw into. Its pixels live on the GPU: see Graphics::Read.
+class RenderTexture final : public Texture {
+public:
+    /// Per pixel, against jagged edges.
+    int Samples = 4;
+
+    static void Describe(TypeInfo<RenderTexture>& type);
+
+    RenderTexture(int width = 256, int height = 256) { Resize(width, height); }
+    void Resize(int newWidth, int newHeight);
+};
+
+}
