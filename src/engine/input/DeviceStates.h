@@ -2,6 +2,7 @@
 
 #include "engine/input/Key.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/AppWindow.h"
 
 #include <array>
 #include <cstddef>
@@ -41,8 +42,6 @@ private:
 };
 
 using KeyboardState = ButtonBits<Key, KeyCodeCount / 8>;
-
-enum class MouseButton { Left, Right, Middle };
 
 struct MouseState {
     Vector2 Position;  ///< pixels from the window's lower left corner
