@@ -103,15 +103,17 @@ const Signal<Ref<Scene>>& OnUnloaded();
 
 namespace detail {
 template <class T, class F>
-void SearchScenes(Inactive inactive, const F& visit) {
-    const auto search = [&](const Scene& scene) {
-        return std::ranges::any_of(scene.Roots(), [&](const Ref<Transform>& root) {
-            const GameObject& object = root->GetGameObject();
-            return (inactive == Inactive::Include || object.IsActiveSelf()) && SearchDown<T>(object, inactive, visit);
-        });
-    };
-    if (!search(Scenes::Persistent()))
-        std::ranges::any_of(Scenes::All(), [&](const Ref<Scene>& scene) { return search(*scene); });
+bool SearchScene(const Scene& scene, Inactive inactive, const F& visit) {
+    return std::ranges::any_of(scene.Roots(), [&](const Ref<Transform>& root) {
+        const GameObject& object = root->GetGameObject();
+        return (inactive == Inactive::Include || object.IsActiveSelf()) && SearchDown<T>(object, inactive, visit);
+    });
+}
+
+template <class T, class F>
+bool SearchScenes(Inactive inactive, const F& visit) {
+    const auto search = [&](const Ref<Scene>& scene) { return SearchScene<T>(*scene, inactive, visit); };
+    return search(Scenes::Persistent()) || std::ranges::any_of(Scenes::All(), search);
 }
 }
 
