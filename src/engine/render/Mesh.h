@@ -17,6 +17,8 @@ struct MeshData {
     std::vector<Vector2> Uvs;
     /// Inside 0..1, no two triangles overlapping.
     std::vector<Vector2> LightmapUvs;
+    /// The texels that LightmapUvs were laid out for. With fewer, neighbouring patches bleed into each other.
+    glm::ivec2 LightmapSize;
     std::vector<Color> Colors;
     /// The one blend shape: what a weight of 1 adds to each position and normal.
     std::vector<Vector3> BlendPositions, BlendNormals;
