@@ -1,5 +1,6 @@
 #include "engine/mesh/MeshEditing.h"
 
+#include "engine/math/Random.h"
 #include "engine/mesh/ShelfPacking.h"
 
 #include <numeric>

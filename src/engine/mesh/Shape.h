@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "engine/render/Mesh.h"
 
 namespace vessen::inline engine {

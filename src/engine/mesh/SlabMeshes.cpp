@@ -113,7 +113,7 @@ MeshData GearMesh::Form() const {
     const float tooth = 1.7f * Radius / Teeth, rim = (Radius - tooth) * 0.8f, hub = Radius * 0.2f;
     Surfaces::Outline outer, inner;
     for (int i = 0; i < Teeth; ++i)
-        for (const Vector2 corner : {Vector2(-0.3f, -1), Vector2(-0.15f, 1), Vector2(0.15f, 1), Vector2(0.3f, -1)}) {
+        for (const Vector2& corner : {Vector2(-0.3f, -1), Vector2(-0.15f, 1), Vector2(0.15f, 1), Vector2(0.3f, -1)}) {
             outer.push_back(Polar(Radius + corner.y * tooth, (i + corner.x) / Teeth));
             inner.push_back(Polar(Spokes > 0 ? rim : 0, (i + corner.x) / Teeth));
         }
