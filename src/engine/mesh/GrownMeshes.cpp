@@ -30,7 +30,7 @@ VESSEN_REGISTER(TubeMesh);
 VESSEN_REGISTER(LeafMesh);
 
 void TubeMesh::Describe(TypeInfo<TubeMesh>& type) {
-    type.Extends<Shape>().Field("Path", &TubeMesh::Path).Field("Radius", &TubeMesh::Radius);
+    type.Extends<ParametricMesh>().Field("Path", &TubeMesh::Path).Field("Radius", &TubeMesh::Radius);
     type.Field("Taper", &TubeMesh::Taper).Field("Sides", &TubeMesh::Sides).Field("Smooth", &TubeMesh::Smooth);
     type.Field("Closed", &TubeMesh::Closed).Field("Lobes", &TubeMesh::Lobes);
     type.Field("LobeDepth", &TubeMesh::LobeDepth).Field("Twist", &TubeMesh::Twist);
@@ -41,7 +41,7 @@ void TubeMesh::OnLoaded() {
     RequireAtLeast("Taper", std::ssize(Taper), 1);
     RequireAtLeast("Sides", Sides, 3);
     RequireAtLeast("Smooth", Smooth, 1);
-    Shape::OnLoaded();
+    ParametricMesh::OnLoaded();
 }
 
 float TubeMesh::RadiusAt(float share) const {
@@ -75,14 +75,14 @@ MeshData TubeMesh::Form() const {
 }
 
 void LeafMesh::Describe(TypeInfo<LeafMesh>& type) {
-    type.Extends<Shape>().Field("Length", &LeafMesh::Length).Field("Width", &LeafMesh::Width);
+    type.Extends<ParametricMesh>().Field("Length", &LeafMesh::Length).Field("Width", &LeafMesh::Width);
     type.Field("Curl", &LeafMesh::Curl).Field("Fold", &LeafMesh::Fold).Field("Segments", &LeafMesh::Segments);
     type.Field("Underside", &LeafMesh::Underside);
 }
 
 void LeafMesh::OnLoaded() {
     RequireAtLeast("Segments", Segments, 2);
-    Shape::OnLoaded();
+    ParametricMesh::OnLoaded();
 }
 
 MeshData LeafMesh::Form() const {

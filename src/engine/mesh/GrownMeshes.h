@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/mesh/Shape.h"
+#include "engine/mesh/ParametricMesh.h"
 
 namespace vessen::inline engine {
 
 /// A pipe, a root or a stem: a circle swept along a curve.
-class TubeMesh final : public Shape {
+class TubeMesh final : public ParametricMesh {
 public:
     std::vector<Vector3> Path;
     float Radius = 0.05f;  ///< m
@@ -28,7 +28,7 @@ private:
 };
 
 /// Grows from the origin along +Z, face up.
-class LeafMesh final : public Shape {
+class LeafMesh final : public ParametricMesh {
 public:
     float Length = 0.2f;  ///< m
     float Width = 0.1f;   ///< m

@@ -36,17 +36,18 @@ VESSEN_REGISTER(ExtrudedMesh);
 VESSEN_REGISTER(GearMesh);
 
 void QuadMesh::Describe(TypeInfo<QuadMesh>& type) {
-    type.Extends<Shape>().Field("Size", &QuadMesh::Size);
+    type.Extends<ParametricMesh>().Field("Size", &QuadMesh::Size);
 }
 
 MeshData QuadMesh::Form() const {
     MeshData mesh;
-    Surfaces::AddGrid(mesh, 1, 1, [&](int column, int row) { return Vector3((Vector2(column, row) - 0.5f) * Size, 0); });
+    Surfaces::AddGrid(mesh, 1, 1,
+                      [&](int column, int row) { return Vector3((Vector2(column, row) - 0.5f) * Size, 0); });
     return mesh;
 }
 
 void BoxMesh::Describe(TypeInfo<BoxMesh>& type) {
-    type.Extends<Shape>().Field("Size", &BoxMesh::Size).Field("Bevel", &BoxMesh::Bevel);
+    type.Extends<ParametricMesh>().Field("Size", &BoxMesh::Size).Field("Bevel", &BoxMesh::Bevel);
 }
 
 MeshData BoxMesh::Form() const {
@@ -81,14 +82,14 @@ MeshData BoxMesh::Form() const {
 }
 
 void ExtrudedMesh::Describe(TypeInfo<ExtrudedMesh>& type) {
-    type.Extends<Shape>().Field("Outline", &ExtrudedMesh::Outline).Field("Depth", &ExtrudedMesh::Depth);
+    type.Extends<ParametricMesh>().Field("Outline", &ExtrudedMesh::Outline).Field("Depth", &ExtrudedMesh::Depth);
     type.Field("Bevel", &ExtrudedMesh::Bevel).Field("Smooth", &ExtrudedMesh::Smooth);
 }
 
 void ExtrudedMesh::OnLoaded() {
     RequireAtLeast("Outline", std::ssize(Outline), 3);
     RequireAtLeast("Smooth", Smooth, 1);
-    Shape::OnLoaded();
+    ParametricMesh::OnLoaded();
 }
 
 MeshData ExtrudedMesh::Form() const {
@@ -100,13 +101,13 @@ MeshData ExtrudedMesh::Form() const {
 }
 
 void GearMesh::Describe(TypeInfo<GearMesh>& type) {
-    type.Extends<Shape>().Field("Radius", &GearMesh::Radius).Field("Teeth", &GearMesh::Teeth);
+    type.Extends<ParametricMesh>().Field("Radius", &GearMesh::Radius).Field("Teeth", &GearMesh::Teeth);
     type.Field("Depth", &GearMesh::Depth).Field("Spokes", &GearMesh::Spokes);
 }
 
 void GearMesh::OnLoaded() {
     RequireAtLeast("Teeth", Teeth, 5);
-    Shape::OnLoaded();
+    ParametricMesh::OnLoaded();
 }
 
 MeshData GearMesh::Form() const {
@@ -130,7 +131,7 @@ MeshData GearMesh::Form() const {
         const Vector2 side = Polar(hub * 0.45f, turns + 0.25f);
         AddSlab(mesh, {root - side, tip - side * 0.6f, tip + side * 0.6f, root + side}, Depth * 0.6f, 0);
     }
-    AddSlab(mesh, Surfaces::Arc({}, Vector2(hub), 0, 330, 11), Depth * 1.5f, Depth * 0.2f);
+    AddSlab(mesh, Surfaces::Arc({}, Vector2(hub), 0, 330, 11), Depth * 1.5f, std::min(Depth, hub) * 0.2f);
     return mesh;
 }
 

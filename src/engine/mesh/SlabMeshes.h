@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/mesh/Shape.h"
+#include "engine/mesh/ParametricMesh.h"
 
 namespace vessen::inline engine {
 
 /// All lengths in this file are in metres. This one faces -Z, towards someone who looks forward.
-class QuadMesh final : public Shape {
+class QuadMesh final : public ParametricMesh {
 public:
     Vector2 Size{1.0f};
 
@@ -15,7 +15,7 @@ private:
     MeshData Form() const override;
 };
 
-class BoxMesh final : public Shape {
+class BoxMesh final : public ParametricMesh {
 public:
     Vector3 Size{1.0f};
     /// The radius of its edges.
@@ -28,7 +28,7 @@ private:
 };
 
 /// An outline in XY, given thickness along Z.
-class ExtrudedMesh final : public Shape {
+class ExtrudedMesh final : public ParametricMesh {
 public:
     std::vector<Vector2> Outline;
     float Depth = 0.1f;
@@ -44,7 +44,7 @@ private:
 };
 
 /// Turns about Z.
-class GearMesh final : public Shape {
+class GearMesh final : public ParametricMesh {
 public:
     float Radius = 0.5f;  ///< to the middle of the teeth: two gears mesh at the sum of theirs
     int Teeth = 16;

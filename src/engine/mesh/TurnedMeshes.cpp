@@ -13,13 +13,13 @@ VESSEN_REGISTER(TorusMesh);
 VESSEN_REGISTER(DiscMesh);
 
 void TurnedMesh::Describe(TypeInfo<TurnedMesh>& type) {
-    type.Extends<Shape>().Field("Sides", &TurnedMesh::Sides).Field("Arc", &TurnedMesh::Arc);
+    type.Extends<ParametricMesh>().Field("Sides", &TurnedMesh::Sides).Field("Arc", &TurnedMesh::Arc);
     type.Field("Lobes", &TurnedMesh::Lobes).Field("LobeDepth", &TurnedMesh::LobeDepth);
 }
 
 void TurnedMesh::OnLoaded() {
     RequireAtLeast("Sides", Sides, 1);
-    Shape::OnLoaded();
+    ParametricMesh::OnLoaded();
 }
 
 MeshData TurnedMesh::Form() const {
@@ -93,9 +93,8 @@ void CylinderMesh::Describe(TypeInfo<CylinderMesh>& type) {
 
 Surfaces::Outline CylinderMesh::Section() const {
     const float top = TopRadius.value_or(Radius), y = Height / 2;
-    Surfaces::Outline section{{InnerRadius, -y},        {std::max(Radius - Bevel, InnerRadius), -y},
-                              {Radius, Bevel - y},      {top, y - Bevel},
-                              {std::max(top - Bevel, InnerRadius), y}, {InnerRadius, y}};
+    Surfaces::Outline section{{InnerRadius, -y}, {std::max(Radius - Bevel, InnerRadius), -y}, {Radius, Bevel - y},
+                              {top, y - Bevel},  {std::max(top - Bevel, InnerRadius), y},     {InnerRadius, y}};
     if (InnerRadius > 0)
         section.push_back(section.front());
     section.erase(std::unique(section.begin(), section.end()), section.end());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/mesh/Shape.h"
+#include "engine/mesh/ParametricMesh.h"
 #include "engine/mesh/Surfaces.h"
 
 namespace vessen::inline engine {
 
 /// A profile turned about Y. All lengths in this file are in metres.
-class TurnedMesh : public Shape {
+class TurnedMesh : public ParametricMesh {
 public:
     int Sides = 20;
     Vector2 Arc{0, 360};  ///< degrees of yaw: 0 is +Z, 90 is +X

@@ -1,4 +1,4 @@
-#include "engine/mesh/Shape.h"
+#include "engine/mesh/ParametricMesh.h"
 
 #include "engine/mesh/MeshEditing.h"
 #include "engine/mesh/Surfaces.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr float DefaultTexels = 12;  ///< a metre
 
-std::vector<Matrix4> Strew(const ShapeScatter& scatter, Random& random) {
+std::vector<Matrix4> Strew(const MeshScatter& scatter, Random& random) {
     const std::vector<Vector3> path =
         scatter.Along.empty() ? std::vector{Vector3()} : Surfaces::Spline(scatter.Along, 32, false);
     std::vector<Matrix4> placements;
@@ -31,38 +31,46 @@ std::vector<Matrix4> Strew(const ShapeScatter& scatter, Random& random) {
 
 VESSEN_REGISTER(CompoundMesh);
 
-void ShapeScatter::Describe(TypeInfo<ShapeScatter>& type) {
-    type.Field("Count", &ShapeScatter::Count).Field("Within", &ShapeScatter::Within);
-    type.Field("Hollow", &ShapeScatter::Hollow).Field("Along", &ShapeScatter::Along);
-    type.Field("Outward", &ShapeScatter::Outward).Field("Tilt", &ShapeScatter::Tilt);
-    type.Field("Scale", &ShapeScatter::Scale);
+void MeshScatter::Describe(TypeInfo<MeshScatter>& type) {
+    type.Field("Count", &MeshScatter::Count).Field("Within", &MeshScatter::Within);
+    type.Field("Hollow", &MeshScatter::Hollow).Field("Along", &MeshScatter::Along);
+    type.Field("Outward", &MeshScatter::Outward).Field("Tilt", &MeshScatter::Tilt);
+    type.Field("Scale", &MeshScatter::Scale);
 }
 
-void ShapeRepeat::Describe(TypeInfo<ShapeRepeat>& type) {
-    type.Field("Count", &ShapeRepeat::Count).Field("Turn", &ShapeRepeat::Turn).Field("Move", &ShapeRepeat::Move);
+void MeshRepeat::Describe(TypeInfo<MeshRepeat>& type) {
+    type.Field("Count", &MeshRepeat::Count).Field("Turn", &MeshRepeat::Turn).Field("Move", &MeshRepeat::Move);
 }
 
-void Shape::Describe(TypeInfo<Shape>& type) {
-    type.Field("Inside", &Shape::Inside).Field("Roughen", &Shape::Roughen);
-    type.Field("Color", &Shape::Color).Field("TopColor", &Shape::TopColor).Field("Vary", &Shape::Vary);
-    type.Field("Scale", &Shape::Scale).Field("Rotation", &Shape::Rotation).Field("Position", &Shape::Position);
-    type.Field("Scatter", &Shape::Scatter).Field("At", &Shape::At).Field("Repeat", &Shape::Repeat);
-    type.Field("Seed", &Shape::Seed).Field("Slot", &Shape::Slot).Field("Texels", &Shape::Texels);
-    type.Field("Blend", &Shape::Blend);
+void ParametricMesh::Describe(TypeInfo<ParametricMesh>& type) {
+    type.Field("Inside", &ParametricMesh::Inside).Field("Roughen", &ParametricMesh::Roughen);
+    type.Field("Color", &ParametricMesh::Color)
+        .Field("TopColor", &ParametricMesh::TopColor)
+        .Field("Vary", &ParametricMesh::Vary);
+    type.Field("Scale", &ParametricMesh::Scale)
+        .Field("Rotation", &ParametricMesh::Rotation)
+        .Field("Position", &ParametricMesh::Position);
+    type.Field("Scatter", &ParametricMesh::Scatter)
+        .Field("At", &ParametricMesh::At)
+        .Field("Repeat", &ParametricMesh::Repeat);
+    type.Field("Seed", &ParametricMesh::Seed)
+        .Field("Slot", &ParametricMesh::Slot)
+        .Field("Texels", &ParametricMesh::Texels);
+    type.Field("Blend", &ParametricMesh::Blend);
 }
 
-void Shape::RequireAtLeast(std::string_view field, int64_t count, int least) {
+void ParametricMesh::RequireAtLeast(std::string_view field, int64_t count, int least) {
     if (count < least)
         throw ContentError("[{}] needs at least {}", field, least);
 }
 
-void Shape::OnLoaded() {
+void ParametricMesh::OnLoaded() {
     RequireAtLeast("Slot", Slot, 0);
     if (Blend && Assemble(DefaultTexels).Positions.size() != Blend->Data().Positions.size())
         throw ContentError("[Blend] needs as many vertices as the mesh has");
 }
 
-MeshData Shape::Prepare(float texels) const {
+MeshData ParametricMesh::Prepare(float texels) const {
     MeshData form = Form();
     for (const Vector2& uv : form.Uvs)
         form.LightmapUvs.push_back(uv * texels);
@@ -71,7 +79,7 @@ MeshData Shape::Prepare(float texels) const {
     return form;
 }
 
-void Shape::Paint(MeshData& form) const {
+void ParametricMesh::Paint(MeshData& form) const {
     float bottom = Infinity, top = -Infinity;
     for (const Vector3& position : form.Positions) {
         bottom = std::min(bottom, position.y);
@@ -82,7 +90,7 @@ void Shape::Paint(MeshData& form) const {
             form.Colors[i] * Lerp(Color, TopColor.value_or(Color), InverseLerp(bottom, top, form.Positions[i].y));
 }
 
-std::vector<Matrix4> Shape::Placements(Random& random) const {
+std::vector<Matrix4> ParametricMesh::Placements(Random& random) const {
     const Matrix4 own = ComposeMatrix({}, Rotation, Scale);
     std::vector<Matrix4> placements;
     Quaternion turn;
@@ -95,7 +103,7 @@ std::vector<Matrix4> Shape::Placements(Random& random) const {
     return placements;
 }
 
-MeshData Shape::Assemble(float inheritedTexels) const {
+MeshData ParametricMesh::Assemble(float inheritedTexels) const {
     MeshData form = Prepare(Texels.value_or(inheritedTexels));
     if (Inside)
         MeshEditing::TurnInsideOut(form);
@@ -111,7 +119,7 @@ MeshData Shape::Assemble(float inheritedTexels) const {
     return mesh;
 }
 
-MeshData Shape::Build() const {
+MeshData ParametricMesh::Build() const {
     MeshData mesh = Assemble(DefaultTexels);
     MeshEditing::LayOutLightmap(mesh);
     if (mesh.Slots.size() == 1)
@@ -125,12 +133,12 @@ MeshData Shape::Build() const {
 }
 
 void CompoundMesh::Describe(TypeInfo<CompoundMesh>& type) {
-    type.Extends<Shape>().Field("Parts", &CompoundMesh::Parts);
+    type.Extends<ParametricMesh>().Field("Parts", &CompoundMesh::Parts);
 }
 
 MeshData CompoundMesh::Prepare(float texels) const {
     MeshData mesh;
-    for (const Ref<Shape>& part : Parts)
+    for (const Ref<ParametricMesh>& part : Parts)
         MeshEditing::Append(mesh, part->Assemble(texels), Matrix4(1.0f));
     return mesh;
 }

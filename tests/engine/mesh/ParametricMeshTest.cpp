@@ -1,14 +1,14 @@
-#include "engine/mesh/Shape.h"
+#include "engine/mesh/ParametricMesh.h"
 
 #include "support/EngineTest.h"
 
 namespace vessen::inline tests {
 namespace {
 
-class ShapeTest : public EngineTest {
+class ParametricMeshTest : public EngineTest {
 protected:
     const Mesh& Make(std::string_view description) {
-        const std::string path = fmt::format("Assets/Test/Shape{}", ++made);
+        const std::string path = fmt::format("Assets/Test/ParametricMesh{}", ++made);
         WriteAsset(path + ".asset", description);
         return *Assets::Load<Mesh>(path);
     }
@@ -53,7 +53,7 @@ int CountLightmapOverlaps(const MeshData& mesh) {
     return overlaps;
 }
 
-TEST_F(ShapeTest, SolidsEncloseTheirVolumeFaceOutwardAndUnwrapWithoutOverlap) {
+TEST_F(ParametricMeshTest, SolidsEncloseTheirVolumeFaceOutwardAndUnwrapWithoutOverlap) {
     const std::pair<const char*, float> cases[] = {
         {R"("BoxMesh", "Size": [1, 2, 3])", 6},
         {R"("BoxMesh", "Size": [1, 2, 3], "Bevel": 0.1, "Scale": [-1, 1, 1])", 5.95f},
@@ -68,7 +68,8 @@ TEST_F(ShapeTest, SolidsEncloseTheirVolumeFaceOutwardAndUnwrapWithoutOverlap) {
         {R"("ExtrudedMesh", "Outline": [[0,0], [0,2], [1,2], [1,1], [2,1], [2,0]], "Depth": 1, "Bevel": 0.02)", 3},
         {R"("TubeMesh", "Path": [[0,0,0], [0,3,0]], "Radius": 1, "Taper": [1, 0.5], "Sides": 32)", 5.5f},
         {R"("TubeMesh", "Path": [[2,0,0], [0,0,2], [-2,0,0], [0,0,-2]], "Closed": true, "Radius": 0.5,
-            "Sides": 32, "Smooth": 8)", 9.6f},
+            "Sides": 32, "Smooth": 8)",
+         9.6f},
         {R"("GearMesh", "Radius": 1, "Depth": 1, "Spokes": 0)", 3.25f},
     };
     for (const auto& [fields, volume] : cases) {
@@ -81,7 +82,7 @@ TEST_F(ShapeTest, SolidsEncloseTheirVolumeFaceOutwardAndUnwrapWithoutOverlap) {
     }
 }
 
-TEST_F(ShapeTest, ACompoundPlacesTintsAndSortsItsPartsIntoSlots) {
+TEST_F(ParametricMeshTest, ACompoundPlacesTintsAndSortsItsPartsIntoSlots) {
     const Mesh& mesh = Make(R"({"$type": "CompoundMesh", "Color": [1, 0.5, 1], "Parts": [
         {"$type": "QuadMesh", "Slot": 1, "Color": [0, 1, 0], "Position": [0, 0, 2],
          "Repeat": {"Count": 2, "Turn": [0, 90, 0], "Move": [0, 3, 0]}},
@@ -94,7 +95,7 @@ TEST_F(ShapeTest, ACompoundPlacesTintsAndSortsItsPartsIntoSlots) {
     EXPECT_EQ(data.Colors[data.Indices[data.Slots[1].FirstIndex]], (Color{0, 0.5f, 0}));
 }
 
-TEST_F(ShapeTest, ABlendShapeHoldsTheDifferenceAndBadParametersAreRefused) {
+TEST_F(ParametricMeshTest, ABlendShapeHoldsTheDifferenceAndBadParametersAreRefused) {
     const MeshData& data = Make(R"({"$type": "QuadMesh", "Blend": {"$type": "QuadMesh", "Size": 3}})").Data();
     EXPECT_VECTOR_NEAR(data.BlendPositions.at(0), data.Positions.at(0) * 2.0f, 1e-5f);
     EXPECT_THROW(Make(R"({"$type": "QuadMesh", "Blend": {"$type": "BoxMesh"}})"), ContentError);

@@ -6,7 +6,7 @@
 namespace vessen::inline engine {
 
 /// Copies strewn through an ellipsoid, which may travel along a curve.
-struct ShapeScatter {
+struct MeshScatter {
     int Count = 1;
     Vector3 Within;       ///< m, the ellipsoid's radii
     float Hollow = 0.0f;  ///< the share of those radii that stays empty
@@ -16,20 +16,20 @@ struct ShapeScatter {
     float Tilt = 0.0f;  ///< degrees at most; every copy is also spun about its +Y
     Vector2 Scale{1.0f};
 
-    static void Describe(TypeInfo<ShapeScatter>& type);
+    static void Describe(TypeInfo<MeshScatter>& type);
 };
 
 /// Copies in a row, a ring or a spiral about the origin.
-struct ShapeRepeat {
+struct MeshRepeat {
     int Count = 1;
     Quaternion Turn;
     Vector3 Move;  ///< m
 
-    static void Describe(TypeInfo<ShapeRepeat>& type);
+    static void Describe(TypeInfo<MeshRepeat>& type);
 };
 
 /// A mesh described by parameters. A kind gives the bare form; the fields here then act on it in their order.
-class Shape : public Mesh {
+class ParametricMesh : public Mesh {
 public:
     /// Faces inward.
     bool Inside = false;
@@ -39,11 +39,11 @@ public:
     std::optional<engine::Color> TopColor;
     Vector3 Scale{1.0f};
     Quaternion Rotation;
-    std::optional<ShapeScatter> Scatter;
+    std::optional<MeshScatter> Scatter;
     Vector3 Position;
     /// One copy at each of these offsets.
     std::vector<Vector3> At{Vector3()};
-    ShapeRepeat Repeat;
+    MeshRepeat Repeat;
     /// The share by which each copy may be darker.
     float Vary = 0.0f;
     int Seed = 0;
@@ -54,7 +54,7 @@ public:
     /// What a blend weight of 1 turns it into: a mesh with as many vertices.
     Ref<Mesh> Blend;
 
-    static void Describe(TypeInfo<Shape>& type);
+    static void Describe(TypeInfo<ParametricMesh>& type);
 
     /// With every field applied, in the state that MeshEditing works on.
     MeshData Assemble(float inheritedTexels) const;
@@ -75,9 +75,9 @@ private:
 };
 
 /// Several shapes as one mesh, so that a fruit or a bush is one draw.
-class CompoundMesh final : public Shape {
+class CompoundMesh final : public ParametricMesh {
 public:
-    std::vector<Ref<Shape>> Parts;
+    std::vector<Ref<ParametricMesh>> Parts;
 
     static void Describe(TypeInfo<CompoundMesh>& type);
 
