@@ -18,7 +18,7 @@ private:
     void OnDisable() override;
 };
 
-/// Grades the whole picture, by as much as its weight.
+/// Grades the world by as much as its weight, but not text and interface: a menu stands out from a dimmed world.
 class PostProcessVolume final : public Component {
 public:
     float Weight = 1.0f;    ///< 0 to 1

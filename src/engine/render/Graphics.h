@@ -10,7 +10,9 @@ struct RenderStats {
     int DrawCalls = 0;
     /// Changes of shader.
     int Passes = 0;
-    int64_t Vertices = 0, Triangles = 0;
+    /// One that triangles share counts for each of them.
+    int64_t Vertices = 0;
+    int64_t Triangles = 0;
 };
 
 namespace Phase {

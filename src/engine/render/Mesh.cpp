@@ -23,6 +23,15 @@ const Bounds& Mesh::LocalBounds() const {
     return *bounds;
 }
 
+MeshData& Mesh::Refill() {
+    MeshData& d = data ? *data : data.emplace();
+    const auto clear = [](auto&... lists) { (lists.clear(), ...); };
+    clear(d.Positions, d.Normals, d.Uvs, d.LightmapUvs, d.Colors, d.BlendPositions, d.BlendNormals, d.Indices, d.Slots);
+    bounds.reset();
+    ++version;
+    return d;
+}
+
 void Mesh::SetData(MeshData value) {
     data = std::move(value);
     bounds.reset();

@@ -72,7 +72,6 @@ private:
     friend class DrawList;
     friend class LodGroup;
     friend class RenderWorld;
-    friend class StaticBatches;
 
     Ref<Material> material, ownMaterial;
     std::vector<Ref<Material>> materials;
@@ -80,6 +79,8 @@ private:
     std::vector<std::optional<PropertyBlock>> slotBlocks;
     Ref<LodGroup> lodGroup;
     size_t worldIndex = 0;
+    /// Its transform's version when it was first drawn: a static object that moves after all leaves its batch.
+    std::optional<uint32_t> restingVersion;
     bool seen = false, visible = false;
 };
 

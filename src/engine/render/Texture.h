@@ -37,9 +37,9 @@ public:
 
 protected:
     int width = 0, height = 0;
+    PixelFormat format = PixelFormat::Srgb;
 
 private:
-    PixelFormat format = PixelFormat::Srgb;
     std::vector<uint8_t> bytes;
     uint32_t version = 0;
 };
@@ -52,7 +52,7 @@ public:
 
     static void Describe(TypeInfo<RenderTexture>& type);
 
-    RenderTexture(int width = 256, int height = 256) { Resize(width, height); }
+    explicit RenderTexture(int width = 256, int height = 256, PixelFormat format = PixelFormat::Srgb);
     void Resize(int newWidth, int newHeight);
 };
 

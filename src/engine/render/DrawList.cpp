@@ -1,0 +1,100 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/reflect/Guard.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+
+namespace vessen::inline engine {
+
+namespace {
+
+constexpr float LargestCaster = 0.8f;  ///< m from its centre
+constexpr int RedrawQueue = 5000;
+
+const Texture* LightmapOf(const Renderer& renderer) {
+    const std::vector<Ref<Texture>>& maps = Service<Lighting>().Lightmaps;
+    return static_cast<size_t>(renderer.LightmapIndex) < maps.size() ? maps[renderer.LightmapIndex].Get() : nullptr;
+}
+
+DrawItem::Depth DepthOf(const Renderer& renderer, const Vector3& center, const View& view) {
+    const Transform* anchor = renderer.SortingAnchor.Get();
+    return {renderer.SortingOrder, -Distance(anchor ? anchor->Position() : center, view.Position),
+            anchor ? anchor->Serial() : 0, renderer.OrderInAnchor, renderer.Serial()};
+}
+
+}
+
+void DrawList::Collect(const View& view) {
+    items.clear();
+    casters.clear();
+    const Frustum frustum(view);
+    const std::vector<Renderer*>& renderers = Service<RenderWorld>().Renderers();
+    for (size_t i = 0; i < renderers.size(); ++i)
+        Guard(renderers[i], "drawing", [&] { Add(*renderers[i], view, frustum); });
+    batches.Finish(items);
+}
+
+void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum) {
+    const GameObject& object = renderer.GetGameObject();
+    if (!view.CullingMask.Contains(object.Layer()) || (renderer.lodGroup && !renderer.lodGroup->Shows(renderer, view)))
+        return;
+    renderer.PrepareFor(view.Position);
+    const Mesh* mesh = renderer.CurrentMesh();
+    if (!mesh)
+        return;
+    const Bounds bounds = renderer.WorldBounds();
+    const bool inSight = frustum.Touches(bounds);
+    renderer.seen |= inSight;
+
+    DrawItem item{.Shape = mesh,
+                  .ToWorld = renderer.MeshToWorld(),
+                  .Lightmap = LightmapOf(renderer),
+                  .LightmapScaleOffset = renderer.LightmapScaleOffset,
+                  .Center = bounds.Center,
+                  .Blend = renderer.BlendFraction(),
+                  .Order = DepthOf(renderer, bounds.Center, view)};
+    const MeshData& data = mesh->Data();
+    const MeshData::Slot whole{0, static_cast<uint32_t>(data.Indices.size())};
+    const std::span<const Ref<Material>> materials = renderer.SharedMaterials();
+    bool solid = false;
+    for (size_t slot = 0; slot < std::max<size_t>(data.Slots.size(), 1); ++slot) {
+        item.Range = data.Slots.empty() ? whole : data.Slots[slot];
+        if (item.Range.IndexCount == 0)
+            continue;
+        // Slots beyond the materials take the last one.
+        const Material* material = materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].Get();
+        item.Surface = material ? material : &*renderer.DefaultMaterial();
+        item.Queue = item.Surface->EffectiveQueue();
+        item.Blocks = {renderer.FindPropertyBlock(slot), renderer.FindPropertyBlock()};
+        item.Order.Slot = slot;
+        solid |= item.Surface->Blend == BlendMode::Opaque;
+        if (CanMerge(renderer, item))
+            batches.Offer(item, inSight);
+        else if (inSight)
+            items.push_back(item);
+    }
+
+    if (inSight && renderer.RedrawMaterial) {
+        item.Range = whole;
+        item.Surface = renderer.RedrawMaterial.Get();
+        item.Queue = RedrawQueue;
+        item.Blocks = {};
+        items.push_back(item);
+    }
+    if (solid && renderer.CastsShadow && !object.IsStatic() && Length(bounds.Extents) < LargestCaster)
+        casters.push_back(bounds);
+}
+
+bool DrawList::CanMerge(Renderer& renderer, const DrawItem& item) {
+    if (!renderer.GetGameObject().IsStatic() || !renderer.As<MeshRenderer>())
+        return false;
+    const uint32_t version = renderer.GetTransform().Version();
+    if (!renderer.restingVersion)
+        renderer.restingVersion = version;
+    const bool needsOwnProbe = !item.Lightmap && Service<Lighting>().Probes;
+    return renderer.restingVersion == version && item.Queue < Material::SkyQueue && item.Blend == 0.0f &&
+           !needsOwnProbe && !renderer.lodGroup && !renderer.HasPropertyBlock();
+}
+
+}

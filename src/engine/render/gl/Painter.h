@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/FrameValues.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuMeshes.h"
+#include "engine/render/gl/GpuTextures.h"
+#include "engine/render/gl/Programs.h"
+
+namespace vessen::inline engine {
+
+/// Sorts items, joins those that are alike into instanced draw calls, and makes the calls.
+class Painter {
+public:
+    struct Picture {
+        FrameValues Frame;
+        Vector4 ClearColor;  ///< linear
+        /// Values for what sets none of its own, after the globals: the sky material's. May be null.
+        const PropertyBlock* Air = nullptr;
+        const Texture* Reflection = nullptr;
+        const Texture* GroundShadows = nullptr;
+    };
+
+    Painter();
+
+    /// Adds its work to the counters.
+    void Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
+               RenderStats& stats);
+    GpuTextures& Textures() { return textures; }
+    /// Frees what belonged to meshes and textures that are gone.
+    void Sweep();
+
+private:
+    struct Job {
+        const DrawItem* Item;
+        const Program* Shader;
+        /// Items of one likeness can share a draw call.
+        uint64_t Likeness;
+    };
+
+    void Plan(const Picture& picture, std::span<const DrawItem> items);
+    void SetUniforms(const Job& job, const Picture& picture);
+
+    Programs programs;
+    GpuMeshes meshes;
+    GpuTextures textures;
+    std::vector<Job> jobs;
+    std::vector<GpuInstance> instances;
+    uint32_t frameBuffer = 0;
+};
+
+}
