@@ -33,7 +33,8 @@ float Motion::Wrap(double seconds) const {
 
 void Motion::Compile() {
     for (const Value::Member& member : authoredTracks.AsMap()) {
-        InContext("track [" + member.Name + "]", [&] { tracks.emplace_back(member.Name, member.Content, defaultEase); });
+        InContext("track [" + member.Name + "]",
+                  [&] { tracks.emplace_back(member.Name, member.Content, defaultEase); });
         Duration = std::max(Duration, tracks.back().Keys.back().Time);
     }
     for (const Value& event : authoredEvents.AsList()) {

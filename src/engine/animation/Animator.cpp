@@ -121,7 +121,8 @@ void Animator::TakeTransition(Layer& layer) {
     const auto isTrigger = [&](const Condition& c) { return Controller->Parameters()[c.Parameter].IsTrigger; };
 
     for (const AnimatorController::Transition& transition : layer.Source->Transitions) {
-        // From any state, only a trigger may start the current one over: a lasting condition would hold it at its start.
+        // From any state, only a trigger may start the current one over: a lasting condition would hold it at its
+        // start.
         const bool leadsOn = transition.From == AnimatorController::AnyState
                                  ? transition.To != layer.State || std::ranges::any_of(transition.Conditions, isTrigger)
                                  : transition.From == layer.State;

@@ -112,8 +112,11 @@ void AnimatorController::AddLayer(const std::string& name, const LayerSource& so
 
 AnimatorController::Transition AnimatorController::ReadTransition(const Layer& layer, const Value& source) const {
     const auto [from, to, when, after, fade] = FromValue<TransitionSource>(source);
-    Transition transition{from.empty() ? AnyState : RequireState(layer, from), RequireState(layer, to), {},
-                          after.value_or(when.empty() ? 1.0f : 0.0f), fade};
+    Transition transition{from.empty() ? AnyState : RequireState(layer, from),
+                          RequireState(layer, to),
+                          {},
+                          after.value_or(when.empty() ? 1.0f : 0.0f),
+                          fade};
     for (size_t start = 0; start < when.size();) {
         const size_t end = std::min(when.find("&&", start), when.size());
         transition.Conditions.push_back(ReadCondition(Trimmed(std::string_view(when).substr(start, end - start))));
@@ -128,7 +131,8 @@ AnimatorController::Condition AnimatorController::ReadCondition(std::string_view
         {"<=", Compare<std::less_equal<>>}, {">", Compare<std::greater<>>},       {"<", Compare<std::less<>>}};
     for (const auto& [sign, holds] : Operators)
         if (const size_t at = text.find(sign); at != text.npos)
-            return {RequireParameter(Trimmed(text.substr(0, at))), holds, Value::Parse(text.substr(at + sign.size())).AsFloat()};
+            return {RequireParameter(Trimmed(text.substr(0, at))), holds,
+                    Value::Parse(text.substr(at + sign.size())).AsFloat()};
     if (text.starts_with('!'))
         return {RequireParameter(text.substr(1)), Compare<std::equal_to<>>};
     return {RequireParameter(text), Compare<std::not_equal_to<>>};

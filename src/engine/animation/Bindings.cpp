@@ -33,7 +33,8 @@ Address Follow(Transform& root, std::string_view address) {
     const Ref<Transform> found = path.starts_with('/') ? FindFromTop(root, path.substr(1)) : root.Find(path);
     if (!found)
         throw ContentError("there is no object [{}]", path);
-    Component* named = path == owner ? nullptr : FindComponentByKey(found->GetGameObject(), owner.substr(path.size() + 1));
+    Component* named =
+        path == owner ? nullptr : FindComponentByKey(found->GetGameObject(), owner.substr(path.size() + 1));
     if (path != owner && !named)
         throw ContentError("[{}] names a component that is not there", owner);
     return {found->GetGameObject(), named, address.substr(dot + 1)};
@@ -94,10 +95,12 @@ PropertyBinding Bind(Owner& target, Getter get, Setter set) {
 template <class T, class... Others>
 PropertyBinding BindField(Component& component, BoundField field) {
     if (T* value = field.As<T>()) {
-        return Bind(component, [value](Component&) { return *value; }, [value](Component& owner, const T& next) {
-            if (std::exchange(*value, next) != next)
-                owner.OnFieldsChanged();
-        });
+        return Bind(
+            component, [value](Component&) { return *value; },
+            [value](Component& owner, const T& next) {
+                if (std::exchange(*value, next) != next)
+                    owner.OnFieldsChanged();
+            });
     }
     if constexpr (sizeof...(Others) > 0) {
         return BindField<Others...>(component, field);
@@ -162,7 +165,9 @@ PropertyBinding BindAddress(Transform& root, const Track& track) {
         const auto draws = [](Component& component) { return component.As<Renderer>(); };
         return BindMaterial(*Choose(address, "renderer for", draws).As<Renderer>(), member, track);
     }
-    const auto fieldOf = [&](Component& component) { return component.Class().FindField(InstanceOf(component), member); };
+    const auto fieldOf = [&](Component& component) {
+        return component.Class().FindField(InstanceOf(component), member);
+    };
     Component& component = Choose(address, "field", fieldOf);
     return BindField<float, int, bool, Vector2, Vector3, Vector4, Quaternion, Color>(component, *fieldOf(component));
 }
@@ -180,8 +185,8 @@ PropertyBinding BindProperty(Transform& root, const Track& track) {
 std::function<void()> BindEvent(Transform& root, const AnimationEvent& event) {
     const Address address = Follow(root, event.Address);
     const auto methodOf = [&](Object& object) { return object.Class().FindMethod(address.Member); };
-    const Ref<Object> target = !address.Named && methodOf(address.Host) ? Ref<Object>(address.Host)
-                                                                        : Choose(address, "method", methodOf);
+    const Ref<Object> target =
+        !address.Named && methodOf(address.Host) ? Ref<Object>(address.Host) : Choose(address, "method", methodOf);
     const MethodInfo* method = methodOf(*target);
     if (event.Argument.has_value() != (method->Argument != nullptr))
         throw ContentError("[{}] {}", method->Name, method->Argument ? "needs an argument" : "takes no argument");

@@ -92,7 +92,8 @@ void PlayableDirector::Show() {
     const auto time = static_cast<float>(playhead.Time);
     for (RunningClip& clip : clips) {
         const float end = clip.Source->Start + clip.Source->Duration;
-        const bool inside = playhead.HasReached(clip.Source->Start) && (!playhead.HasReached(end) || end >= timeline->Duration);
+        const bool inside =
+            playhead.HasReached(clip.Source->Start) && (!playhead.HasReached(end) || end >= timeline->Duration);
         if (!std::exchange(clip.Active, inside) || inside)
             continue;
         // No step falls exactly on its end, and a value that outlasts the clip should be its last.

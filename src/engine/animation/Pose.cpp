@@ -14,7 +14,8 @@ const BoundMotion& Pose::Bind(const Motion& motion, Transform& root, const Objec
         try {
             work();
         } catch (const Error& error) {
-            Log::Error("[{}] on [{}]: [{}]: {}", asset.ToString(), root.GetGameObject().ToString(), address, error.what());
+            Log::Error("[{}] on [{}]: [{}]: {}", asset.ToString(), root.GetGameObject().ToString(), address,
+                       error.what());
         }
     };
     for (const Track& track : motion.Tracks())
@@ -62,7 +63,8 @@ void Pose::Mix(const BoundMotion& motion, float time, float weight, const Fade* 
                 continue;
             const float below = property.Touched & (1 << axis) ? property.Mixed[axis] : property.Rest[axis];
             const float value = property.Blend(below, sample[axis], weight);
-            property.Mixed[axis] = fading ? property.Blend(fade->From[index][axis], value, SmoothStep(fade->Progress)) : value;
+            property.Mixed[axis] =
+                fading ? property.Blend(fade->From[index][axis], value, SmoothStep(fade->Progress)) : value;
             property.Touched |= 1 << axis;
         }
     }

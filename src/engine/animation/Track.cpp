@@ -59,12 +59,14 @@ Track::Track(std::string_view address, const Value& keys, Ease defaultEase) {
             throw ContentError("a key is [time, value] or [time, value, ease], not {}", key.ToJson());
         if (parts[0].AsFloat() < (Keys.empty() ? 0.0f : Keys.back().Time))
             throw ContentError("the key {} is out of order", key.ToJson());
-        Keys.push_back(MakeKey(parts[0].AsFloat(), parts[1], parts.size() == 3 ? FromValue<Ease>(parts[2]) : defaultEase));
+        Keys.push_back(
+            MakeKey(parts[0].AsFloat(), parts[1], parts.size() == 3 ? FromValue<Ease>(parts[2]) : defaultEase));
     }
 }
 
 const Track::Key& Track::KeyAt(float time) const {
-    const auto next = std::ranges::upper_bound(Keys, time + TimeTolerance, {}, [](const Key& key) -> double { return key.Time; });
+    const auto next =
+        std::ranges::upper_bound(Keys, time + TimeTolerance, {}, [](const Key& key) -> double { return key.Time; });
     return next == Keys.begin() ? *next : *(next - 1);
 }
 

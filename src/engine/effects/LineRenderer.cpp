@@ -5,7 +5,9 @@ namespace vessen::inline engine {
 VESSEN_REGISTER(LineRenderer);
 
 void LineRenderer::Describe(TypeInfo<LineRenderer>& type) {
-    type.Extends<Ribbon>().Field("UseWorldSpace", &LineRenderer::UseWorldSpace).Field("Positions", &LineRenderer::positions);
+    type.Extends<Ribbon>()
+        .Field("UseWorldSpace", &LineRenderer::UseWorldSpace)
+        .Field("Positions", &LineRenderer::positions);
 }
 
 void LineRenderer::SetPositionCount(int count) {

@@ -118,8 +118,13 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     const Vector3 axis = Normalized(Direction);
     const Vector3 heading = AngleAxis(draw({0.0f, 360.0f}), axis) * (AngleAxis(tilt, Perpendicular(axis)) * axis);
 
-    Particle particle{random->InsideUnitSphere() * Radius, heading * draw(Speed), 0.0f, draw(Lifetime), draw(Size),
-                      draw({0.0f, 2.0f * Pi}), draw(Spin) * DegToRad};
+    Particle particle{random->InsideUnitSphere() * Radius,
+                      heading * draw(Speed),
+                      0.0f,
+                      draw(Lifetime),
+                      draw(Size),
+                      draw({0.0f, 2.0f * Pi}),
+                      draw(Spin) * DegToRad};
     if (InWorldSpace) {
         particle.Position = GetTransform().TransformPoint(particle.Position);
         particle.Velocity = GetTransform().TransformDirection(particle.Velocity);

@@ -16,7 +16,9 @@ public:
     std::function<void(PlayableDirector&)> OnMarker;
 
     static void Describe(TypeInfo<AnimationProbe>& type) {
-        type.Field("Amount", &AnimationProbe::Amount).Field("Caption", &AnimationProbe::Caption).Method("Hear", &AnimationProbe::Hear);
+        type.Field("Amount", &AnimationProbe::Amount)
+            .Field("Caption", &AnimationProbe::Caption)
+            .Method("Hear", &AnimationProbe::Hear);
     }
 
     void Hear(const std::string& word) { Heard.push_back(word); }
@@ -34,7 +36,8 @@ protected:
     Ref<T> Load(std::string_view player) {
         Time::SetFixedDeltaTime(0.1f);
         LoadObjects(fmt::format(R"({{"name": "Stage", "components": {{"AnimationProbe": {{}}, {}}},
-            "children": [{{"name": "Door", "position": [7, 0, 0], "components": {{"MeshRenderer": {{}}}}}}]}})", player));
+            "children": [{{"name": "Door", "position": [7, 0, 0], "components": {{"MeshRenderer": {{}}}}}}]}})",
+                                player));
         probe = Find<AnimationProbe>("Stage");
         door = Find("Stage/Door")->GetTransform();
         return Find<T>("Stage");
@@ -43,7 +46,8 @@ protected:
     Ref<PlayableDirector> LoadTimeline(std::string_view wrap) {
         return Load<PlayableDirector>(fmt::format(R"("PlayableDirector": {{"WrapMode": "{}", "PlayOnAwake": true,
             "Timeline": {{"$type": "Timeline", "Tracks": {{"Amount": [[0, 0], [0.4, 4]]}},
-                          "Markers": [[0, "start"], 0.2, [0.4, "end"]]}}}})", wrap));
+                          "Markers": [[0, "start"], 0.2, [0.4, "end"]]}}}})",
+                                                  wrap));
     }
 
     Ref<AnimationProbe> probe;
@@ -91,7 +95,8 @@ TEST_F(AnimationTest, RefusesMalformedAssets) {
         {R"("AnimationClip", "Tracks": {"scale": [[0, 0, "Wobbly"]]})", "Wobbly"},
         {R"("Timeline", "Markers": ["start"])", "a marker is"},
         {R"("AnimatorController", "States": {"A": {}}, "Transitions": [{"To": "B"}])", "no state [B]"},
-        {R"("AnimatorController", "States": {"A": {}}, "Transitions": [{"To": "A", "When": "x > 1"}])", "no parameter [x]"}};
+        {R"("AnimatorController", "States": {"A": {}}, "Transitions": [{"To": "A", "When": "x > 1"}])",
+         "no parameter [x]"}};
     for (int index = 0; const auto& [fields, message] : cases) {
         const std::string path = fmt::format("Assets/Test/Bad{}", index++);
         WriteAsset(path + ".asset", R"({"$type": )" + fields + "}");
@@ -111,7 +116,8 @@ constexpr std::string_view Beast = R"("Animator": {"Controller": {"$type": "Anim
 
 TEST_F(AnimationTest, StateMachineFollowsItsConditions) {
     const auto animator = Load<Animator>(Beast);
-    animator->OnStateEnter.Subscribe(probe, [&](const AnimatorStateInfo& state) { probe->Hear(std::string(state.Name)); });
+    animator->OnStateEnter.Subscribe(probe,
+                                     [&](const AnimatorStateInfo& state) { probe->Hear(std::string(state.Name)); });
     animator->SetInteger("Stage", 1);
     animator->SetBool("Hungry", false);
     Step(2);

@@ -11,7 +11,8 @@ protected:
     template <class T>
     Ref<T> Load(std::string_view fields) {
         Time::SetFixedDeltaTime(0.125f);
-        LoadObjects(fmt::format(R"({{"name": "Effect", "position": [0, 0, 5], "components": {{"{}": {{{}}}}}}})", ClassOf<T>().Name, fields));
+        LoadObjects(fmt::format(R"({{"name": "Effect", "position": [0, 0, 5], "components": {{"{}": {{{}}}}}}})",
+                                ClassOf<T>().Name, fields));
         return Find<T>("Effect");
     }
 };
