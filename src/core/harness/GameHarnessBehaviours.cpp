@@ -1,0 +1,70 @@
+#include "core/harness/GameHarnessBehaviours.h"
+
+#include "core/harness/GameHarness.h"
+#include "core/harness/VessenSystemScheduler.h"
+#include "engine/scene/Scene.h"
+
+namespace vessen::inline core {
+
+VESSEN_REGISTER(GameHarnessActivator);
+VESSEN_REGISTER(GameHarnessGameplayStart);
+VESSEN_REGISTER(GameHarnessLateFixed);
+
+void GameHarnessActivator::Describe(TypeInfo<GameHarnessActivator>& type) {
+    type.ExecuteBefore<GameHarness>();
+}
+
+void GameHarnessActivator::Awake() {
+    if (FindObjectsOfType<GameHarness>().size() <= 1)
+        return;
+    Log::Info("There is already a GameHarness running. Destroying added GameHarness.");
+    DestroyImmediate(GetGameObject());
+}
+
+void GameHarnessGameplayStart::Describe(TypeInfo<GameHarnessGameplayStart>& type) {
+    type.ExecutionOrder(-31000);
+}
+
+void GameHarnessGameplayStart::FixedUpdate() {
+    VessenSystemScheduler::UpdateForTimeslot(SystemExecutionTimeslot::PreGameplayInput);
+    VessenSystemScheduler::UpdateForTimeslot(SystemExecutionTimeslot::GameplayInput);
+}
+
+void GameHarnessLateFixed::Describe(TypeInfo<GameHarnessLateFixed>& type) {
+    type.ExecutionOrder(32000);
+}
+
+void GameHarnessLateFixed::FixedUpdate() {
+    VessenSystemScheduler::UpdateForTimeslot(SystemExecutionTimeslot::PostGameplay);
+    MeasureRate();
+    if (const auto& pause = VessenCoreSettings::Get().PauseOnFrame;
+        pause.Enabled && pause.FrameToPauseOn == GameHarness::FixedFrameCount())
+        Log::Info("Hit frame {}, pausing...", pause.FrameToPauseOn);
+    EndFastForward();
+}
+
+void GameHarnessLateFixed::MeasureRate() {
+    constexpr double Interval = 0.5;  // real seconds
+    const double elapsed = Time::RealTime() - lastFPSLogTime;
+    if (elapsed <= Interval)
+        return;
+    const int frame = GameHarness::FixedFrameCount();
+    GameHarness::Instance()->averageFixedUpdateFPS = static_cast<float>((frame - lastFPSLogFrame) / elapsed);
+    lastFPSLogFrame = frame;
+    lastFPSLogTime = Time::RealTime();
+    if (VessenCoreSettings::Get().LogFixedUpdateFPS)
+        Log::Info("FixedUpdate FPS: [{}]", GameHarness::AverageFixedUpdateFPS());
+}
+
+void GameHarnessLateFixed::EndFastForward() {
+    using enum VessenCoreSettings::TimeScaleOptions;
+    VessenCoreSettings& settings = VessenCoreSettings::Get();
+    if (!settings.FastForwardToFrame.Enabled || settings.FastForwardToFrame.Frame != GameHarness::FixedFrameCount())
+        return;
+    const auto before = GameHarness::Instance()->timeScaleBeforeFastForward;
+    settings.TimeScaleOption = before == FastForward ? Normal : before;
+    Log::Info("(Fast Forward to Frame) Hit frame [{}], running at [{}] speed.", settings.FastForwardToFrame.Frame,
+              EnumName(settings.TimeScaleOption));
+}
+
+}

@@ -1,0 +1,57 @@
+#include "core/harness/PauseFixedUpdate.h"
+
+#include "core/harness/GameHarness.h"
+#include "engine/reflect/Guard.h"
+
+namespace vessen::inline core {
+
+void PauseFixedUpdate::PauseUntil(std::function<bool()> condition) {
+    if (condition())
+        return;
+    waitUntil.push_back(std::move(condition));
+    needsPause = !paused;
+    Log::Info("(PauseFixedUpdate) Requested FixedUpdate pause. FixedFrame: [{}] UpdateFrame: [{}]\n"
+              "The actual pause will happen at the next GameHarness.PostFixedUpdate or GameHarness.BeforeFixedUpdate. "
+              "Whichever is sooner.", GameHarness::FixedFrameCount(), Time::FrameCount());
+}
+
+void PauseFixedUpdate::PauseFixedUpdateIfNeeded() {
+    if (!std::exchange(needsPause, false))
+        return;
+    Time::SetTimeScale(0.0f);
+    pauseTime = Time::RealTime();
+    paused = true;
+}
+
+void PauseFixedUpdate::UpdatePhase() {
+    if (!paused || !IsOver())
+        return;
+    waitUntil.clear();
+    Log::Info("(PauseFixedUpdate) Resuming FixedUpdate. FixedFrame: [{}] UpdateFrame: [{}]",
+              GameHarness::FixedFrameCount(), Time::FrameCount());
+    GameHarness::UpdateTimeScale();
+    paused = false;
+}
+
+bool PauseFixedUpdate::IsOver() const {
+    constexpr double LongestPause = 5.0;  // real seconds
+    try {
+        bool allHold = true;
+        // A copy, since a condition may add another.
+        for (const auto& condition : std::vector(waitUntil))
+            allHold &= condition();
+        if (allHold)
+            return true;
+    } catch (...) {
+        Log::Error("(PauseFixedUpdate) A waitUntil function threw an error. Resuming FixedUpdate to avoid stalling.");
+        LogCaught(nullptr, "a pause condition");
+        return true;
+    }
+    if (Time::RealTime() - pauseTime <= LongestPause)
+        return false;
+    Log::Error("(PauseFixedUpdate) The game paused for way too long -- we may have triggered a bug in the engine "
+               "pausing. Forcefully resuming.");
+    return true;
+}
+
+}
