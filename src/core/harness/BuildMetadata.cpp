@@ -9,7 +9,9 @@ namespace vessen::inline core {
 VESSEN_REGISTER(BuildMetadata);
 
 void GitInfo::Describe(TypeInfo<GitInfo>& type) {
-    type.Field("CommitSha", &GitInfo::CommitSha).Field("BranchName", &GitInfo::BranchName).Field("CommitMessage", &GitInfo::CommitMessage);
+    type.Field("CommitSha", &GitInfo::CommitSha)
+        .Field("BranchName", &GitInfo::BranchName)
+        .Field("CommitMessage", &GitInfo::CommitMessage);
 }
 
 std::vector<std::string> GitInfo::DirtyFiles(std::span<const std::string>) {
@@ -17,7 +19,18 @@ std::vector<std::string> GitInfo::DirtyFiles(std::span<const std::string>) {
 }
 
 void BuildMetadata::Describe(TypeInfo<BuildMetadata>& type) {
-    type.Field("GitInfo", &BuildMetadata::GitInfo).Field("BuildMachineHostName", &BuildMetadata::BuildMachineHostName).Field("BuildMachineUserName", &BuildMetadata::BuildMachineUserName).Field("BuildDate", &BuildMetadata::BuildDate).Field("BuildDateUnixMs", &BuildMetadata::BuildDateUnixMs).Field("AmbitVersion", &BuildMetadata::AmbitVersion).Field("BuildReportSummary", &BuildMetadata::BuildReportSummary).Field("ActiveBuildTarget", &BuildMetadata::ActiveBuildTarget).Field("IsDevelopment", &BuildMetadata::IsDevelopment).Field("Backend", &BuildMetadata::Backend).Field("IsPatchBuild", &BuildMetadata::IsPatchBuild).Field("IsScriptsOnly", &BuildMetadata::IsScriptsOnly);
+    type.Field("GitInfo", &BuildMetadata::GitInfo)
+        .Field("BuildMachineHostName", &BuildMetadata::BuildMachineHostName)
+        .Field("BuildMachineUserName", &BuildMetadata::BuildMachineUserName)
+        .Field("BuildDate", &BuildMetadata::BuildDate)
+        .Field("BuildDateUnixMs", &BuildMetadata::BuildDateUnixMs)
+        .Field("AmbitVersion", &BuildMetadata::AmbitVersion)
+        .Field("BuildReportSummary", &BuildMetadata::BuildReportSummary)
+        .Field("ActiveBuildTarget", &BuildMetadata::ActiveBuildTarget)
+        .Field("IsDevelopment", &BuildMetadata::IsDevelopment)
+        .Field("Backend", &BuildMetadata::Backend)
+        .Field("IsPatchBuild", &BuildMetadata::IsPatchBuild)
+        .Field("IsScriptsOnly", &BuildMetadata::IsScriptsOnly);
 }
 
 Ref<BuildMetadata> BuildMetadata::ReadBuildMetadata() {

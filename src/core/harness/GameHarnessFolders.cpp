@@ -91,7 +91,8 @@ void GameHarness::PruneUserDataFolders() const {
 Path GameHarness::ChooseSaveProfile() const {
     const std::vector<Path> profiles = Subfolders(SaveProfileParent());
     if (!profiles.empty())
-        return *std::ranges::max_element(profiles, {}, [](const Path& profile) { return WriteTime(profile / "savestate.json"); });
+        return *std::ranges::max_element(profiles, {},
+                                         [](const Path& profile) { return WriteTime(profile / "savestate.json"); });
     const Path first = SaveProfileParent() / "SaveProfile_0";
     fs::create_directories(first);
     return first;

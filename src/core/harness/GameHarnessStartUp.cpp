@@ -141,7 +141,8 @@ void GameHarness::ChooseDisplayRate() {
     } else {
         displayFPSTarget = FallbackRate;
         Log::Warning("The current screen resolution has refresh rate: [0]. There may be no screen attached. "
-                     "Overriding the Display FPS Target to be [{}]", FallbackRate);
+                     "Overriding the Display FPS Target to be [{}]",
+                     FallbackRate);
     }
 }
 

@@ -12,7 +12,8 @@ void PauseFixedUpdate::PauseUntil(std::function<bool()> condition) {
     needsPause = !paused;
     Log::Info("(PauseFixedUpdate) Requested FixedUpdate pause. FixedFrame: [{}] UpdateFrame: [{}]\n"
               "The actual pause will happen at the next GameHarness.PostFixedUpdate or GameHarness.BeforeFixedUpdate. "
-              "Whichever is sooner.", GameHarness::FixedFrameCount(), Time::FrameCount());
+              "Whichever is sooner.",
+              GameHarness::FixedFrameCount(), Time::FrameCount());
 }
 
 void PauseFixedUpdate::PauseFixedUpdateIfNeeded() {

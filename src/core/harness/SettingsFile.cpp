@@ -19,7 +19,8 @@ public:
         } catch (const Error& error) {
             // A disabled override holds 0 here, so its owner judges the frame rate.
             if (type.Id != typeid(RuntimeFramerate))
-                Log::Error("A [{}] in [{}] keeps its default: {}.", ShortTypeName(type.Id), file.string(), error.what());
+                Log::Error("A [{}] in [{}] keeps its default: {}.", ShortTypeName(type.Id), file.string(),
+                           error.what());
         }
     }
 

@@ -21,7 +21,9 @@ VessenCoreSettings Load() {
 }
 
 void VessenCoreSettings::FramePauseToggle::Describe(TypeInfo<FramePauseToggle>& type) {
-    type.Field("Enabled", &FramePauseToggle::Enabled).Field("DisableOnPause", &FramePauseToggle::DisableOnPause).Field("FrameToPauseOn", &FramePauseToggle::FrameToPauseOn);
+    type.Field("Enabled", &FramePauseToggle::Enabled)
+        .Field("DisableOnPause", &FramePauseToggle::DisableOnPause)
+        .Field("FrameToPauseOn", &FramePauseToggle::FrameToPauseOn);
 }
 
 void VessenCoreSettings::FastForwardToToggle::Describe(TypeInfo<FastForwardToToggle>& type) {
@@ -33,7 +35,30 @@ void VessenCoreSettings::FramerateToggle::Describe(TypeInfo<FramerateToggle>& ty
 }
 
 void VessenCoreSettings::Describe(TypeInfo<VessenCoreSettings>& type) {
-    type.Field("RuntimePreference", &VessenCoreSettings::RuntimePreference).Field("TrackingSpace", &VessenCoreSettings::TrackingSpace).Field("InputMode", &VessenCoreSettings::InputMode).Field("UseLeftHandedControls", &VessenCoreSettings::UseLeftHandedControls).Field("TimeScaleOption", &VessenCoreSettings::TimeScaleOption).Field("PauseOnFrame", &VessenCoreSettings::PauseOnFrame).Field("FastForwardToFrame", &VessenCoreSettings::FastForwardToFrame).Field("PlayFromBeginningOfGame", &VessenCoreSettings::PlayFromBeginningOfGame).Field("SkipPreIntro", &VessenCoreSettings::SkipPreIntro).Field("LogFixedUpdateFPS", &VessenCoreSettings::LogFixedUpdateFPS).Field("PlayInSceneView", &VessenCoreSettings::PlayInSceneView).Field("RunTestsInFastForward", &VessenCoreSettings::RunTestsInFastForward).Field("RunTestsInRecordMode", &VessenCoreSettings::RunTestsInRecordMode).Field("AutoPauseWhenHeadsetOff", &VessenCoreSettings::AutoPauseWhenHeadsetOff).Field("AuthoringModeEnabled", &VessenCoreSettings::AuthoringModeEnabled).Field("RecordVideoOfSession", &VessenCoreSettings::RecordVideoOfSession).Field("StressTestSaving", &VessenCoreSettings::StressTestSaving).Field("RunPerformanceTest", &VessenCoreSettings::RunPerformanceTest).Field("ChartTimeMode", &VessenCoreSettings::ChartTimeMode).Field("EnabledChartLoggers", &VessenCoreSettings::EnabledChartLoggers).Field("StartWithUserData", &VessenCoreSettings::StartWithUserData).Field("OverwriteUserData", &VessenCoreSettings::OverwriteUserData).Field("OverrideFramerate", &VessenCoreSettings::OverrideFramerate).Field("AllowDeveloperWindow", &VessenCoreSettings::AllowDeveloperWindow);
+    type.Field("RuntimePreference", &VessenCoreSettings::RuntimePreference)
+        .Field("TrackingSpace", &VessenCoreSettings::TrackingSpace)
+        .Field("InputMode", &VessenCoreSettings::InputMode)
+        .Field("UseLeftHandedControls", &VessenCoreSettings::UseLeftHandedControls)
+        .Field("TimeScaleOption", &VessenCoreSettings::TimeScaleOption)
+        .Field("PauseOnFrame", &VessenCoreSettings::PauseOnFrame)
+        .Field("FastForwardToFrame", &VessenCoreSettings::FastForwardToFrame)
+        .Field("PlayFromBeginningOfGame", &VessenCoreSettings::PlayFromBeginningOfGame)
+        .Field("SkipPreIntro", &VessenCoreSettings::SkipPreIntro)
+        .Field("LogFixedUpdateFPS", &VessenCoreSettings::LogFixedUpdateFPS)
+        .Field("PlayInSceneView", &VessenCoreSettings::PlayInSceneView)
+        .Field("RunTestsInFastForward", &VessenCoreSettings::RunTestsInFastForward)
+        .Field("RunTestsInRecordMode", &VessenCoreSettings::RunTestsInRecordMode)
+        .Field("AutoPauseWhenHeadsetOff", &VessenCoreSettings::AutoPauseWhenHeadsetOff)
+        .Field("AuthoringModeEnabled", &VessenCoreSettings::AuthoringModeEnabled)
+        .Field("RecordVideoOfSession", &VessenCoreSettings::RecordVideoOfSession)
+        .Field("StressTestSaving", &VessenCoreSettings::StressTestSaving)
+        .Field("RunPerformanceTest", &VessenCoreSettings::RunPerformanceTest)
+        .Field("ChartTimeMode", &VessenCoreSettings::ChartTimeMode)
+        .Field("EnabledChartLoggers", &VessenCoreSettings::EnabledChartLoggers)
+        .Field("StartWithUserData", &VessenCoreSettings::StartWithUserData)
+        .Field("OverwriteUserData", &VessenCoreSettings::OverwriteUserData)
+        .Field("OverrideFramerate", &VessenCoreSettings::OverrideFramerate)
+        .Field("AllowDeveloperWindow", &VessenCoreSettings::AllowDeveloperWindow);
 }
 
 VessenCoreSettings& VessenCoreSettings::Get() {
@@ -54,13 +79,20 @@ std::vector<std::string> VessenCoreSettings::GetAvailableSaveFolders() {
 
 float VessenCoreSettings::TimeScale() const {
     switch (TimeScaleOption) {
-    case TimeScaleOptions::FPS1: return 1.0f / GameHarness::FixedFPSTarget();
-    case TimeScaleOptions::FPS5: return 5.0f / GameHarness::FixedFPSTarget();
-    case TimeScaleOptions::HalfSpeed: return 0.5f;
-    case TimeScaleOptions::Normal: return 1.0f;
-    case TimeScaleOptions::TwiceSpeed: return 2.0f;
-    case TimeScaleOptions::FourTimesSpeed: return 4.0f;
-    case TimeScaleOptions::FastForward: return 90.0f;
+    case TimeScaleOptions::FPS1:
+        return 1.0f / GameHarness::FixedFPSTarget();
+    case TimeScaleOptions::FPS5:
+        return 5.0f / GameHarness::FixedFPSTarget();
+    case TimeScaleOptions::HalfSpeed:
+        return 0.5f;
+    case TimeScaleOptions::Normal:
+        return 1.0f;
+    case TimeScaleOptions::TwiceSpeed:
+        return 2.0f;
+    case TimeScaleOptions::FourTimesSpeed:
+        return 4.0f;
+    case TimeScaleOptions::FastForward:
+        return 90.0f;
     }
     throw Error("[{}] is not a time scale option.", EnumName(TimeScaleOption));
 }

@@ -10,11 +10,20 @@ void DeterminismSettings::FrameRange::Describe(TypeInfo<FrameRange>& type) {
 }
 
 void DeterminismSettings::Describe(TypeInfo<DeterminismSettings>& type) {
-    type.Field("Enabled", &DeterminismSettings::Enabled).Field("LimitFrameRange", &DeterminismSettings::LimitFrameRange).Field("DumpTransforms", &DeterminismSettings::DumpTransforms).Field("DumpScenes", &DeterminismSettings::DumpScenes).Field("DumpExtras", &DeterminismSettings::DumpExtras);
+    type.Field("Enabled", &DeterminismSettings::Enabled)
+        .Field("LimitFrameRange", &DeterminismSettings::LimitFrameRange)
+        .Field("DumpTransforms", &DeterminismSettings::DumpTransforms)
+        .Field("DumpScenes", &DeterminismSettings::DumpScenes)
+        .Field("DumpExtras", &DeterminismSettings::DumpExtras);
 }
 
 void VessenInputSettings::Describe(TypeInfo<VessenInputSettings>& type) {
-    type.Field("RecordState", &VessenInputSettings::RecordState).Field("RecordingToPlay", &VessenInputSettings::RecordingToPlay).Field("RecordAfterPlaybackFinishes", &VessenInputSettings::RecordAfterPlaybackFinishes).Field("SaveIntoExistingPlayback", &VessenInputSettings::SaveIntoExistingPlayback).Field("UpdateCurrentFrameIndicatorInRealtime", &VessenInputSettings::UpdateCurrentFrameIndicatorInRealtime).Field("DeterminismDebugging", &VessenInputSettings::DeterminismDebugging);
+    type.Field("RecordState", &VessenInputSettings::RecordState)
+        .Field("RecordingToPlay", &VessenInputSettings::RecordingToPlay)
+        .Field("RecordAfterPlaybackFinishes", &VessenInputSettings::RecordAfterPlaybackFinishes)
+        .Field("SaveIntoExistingPlayback", &VessenInputSettings::SaveIntoExistingPlayback)
+        .Field("UpdateCurrentFrameIndicatorInRealtime", &VessenInputSettings::UpdateCurrentFrameIndicatorInRealtime)
+        .Field("DeterminismDebugging", &VessenInputSettings::DeterminismDebugging);
 }
 
 VessenInputSettings& VessenInputSettings::Get() {
@@ -52,7 +61,8 @@ void VessenInputSettings::OnRecordStateChanged() const {
     core.TimeScaleOption = VessenCoreSettings::TimeScaleOptions::Normal;
     core.AutoPauseWhenHeadsetOff = true;
     Log::Info("Preparing session settings for recording/play. PlayInSceneView=false; TimeScaleOption={}; "
-              "AutoPauseWhenHeadsetOff=true", EnumName(core.TimeScaleOption));
+              "AutoPauseWhenHeadsetOff=true",
+              EnumName(core.TimeScaleOption));
 }
 
 }

@@ -20,7 +20,8 @@ void LogRuntime(const XRLoader& loader) {
     const XRRuntimeInfo info = loader.RuntimeInfo();
     Log::Info("$(XRSystem) XR is initialized with OpenXR. Info:\nRuntime Name: {}\nRuntime version: {}\n"
               "Enabled Extensions: [\n{}\n]\nAvailable Extensions: [\n{}\n]\n",
-              info.Name, info.Version, fmt::join(info.EnabledExtensions, "\n"), fmt::join(info.AvailableExtensions, "\n"));
+              info.Name, info.Version, fmt::join(info.EnabledExtensions, "\n"),
+              fmt::join(info.AvailableExtensions, "\n"));
     std::vector<std::string> devices;
     for (const XRNode node : {XRNode::Head, XRNode::LeftHand, XRNode::RightHand})
         if (const InputDevice* device = loader.Device(node))

@@ -10,14 +10,16 @@ namespace vessen::inline core {
 
 struct PrimitiveJsonConverter {
     template <class T>
-    requires std::is_arithmetic_v<T> static Value Write(T source, const JsonWriter& writer) {
+    requires std::is_arithmetic_v<T>
+    static Value Write(T source, const JsonWriter& writer) {
         return JsonUtils::WriteValueWithType(source, typeid(T), writer);
     }
 };
 
 struct EnumJsonConverter {
     template <class E>
-    requires std::is_enum_v<E> static Value Write(E source, const JsonWriter& writer) {
+    requires std::is_enum_v<E>
+    static Value Write(E source, const JsonWriter& writer) {
         return JsonUtils::WriteValueWithType(static_cast<int64_t>(source), typeid(E), writer);
     }
 };
