@@ -38,7 +38,7 @@ std::vector<Note> ReadPhrase(const Line& line, std::string_view chords, double f
         double barStart = time;
         for (size_t i = 2; i < line.Words.size(); ++i) {
             if (line.Words[i] == "|") {
-                if (time > barStart && std::abs(time - barStart - MeasureSeconds) > Tolerance)
+                if (std::abs(std::remainder(time, MeasureSeconds)) > Tolerance)
                     line.Fail(
                         fmt::format("measure {:.0f} lasts {:.2f} s", barStart / MeasureSeconds + 1, time - barStart));
                 barStart = time;
