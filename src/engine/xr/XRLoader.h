@@ -51,6 +51,8 @@ public:
     virtual std::optional<XRFoveation> Foveation() const { return std::nullopt; }
     virtual bool TrySetFoveationLevel(FoveationLevel) { return false; }
     virtual bool TrySetColorSpace(XRColorSpace) { return false; }
+    /// The identifier of the sound device that belongs to the headset.
+    virtual std::optional<std::string_view> AudioOutputId() const { return std::nullopt; }
 
     /// Null while it is not connected.
     const InputDevice* Device(XRNode node) const { return devices.at(static_cast<size_t>(node)); }
