@@ -55,6 +55,8 @@ void RebuildNow(LayoutRect& root);
 /// Rebuilds what is marked. The engine calls it once a frame.
 void Flush();
 bool IsRebuilding();
+/// Whether the rectangle belongs to the chain that is being rebuilt.
+bool IsPlacing(LayoutRect& rect);
 
 }
 
