@@ -36,7 +36,8 @@ Font::Font() : faces(std::make_unique<Faces>()) {
     const FT_Int spread = static_cast<FT_Int>(Spread * TexelsPerEm);
     FT_Property_Set(faces->Library, "bsdf", "spread", &spread);
 
-    for (const std::string& file : FromValue<std::vector<std::string>>(Assets::ReadJson("Assets/Settings/Fonts.json"))) {
+    for (const std::string& file :
+         FromValue<std::vector<std::string>>(Assets::ReadJson("Assets/Settings/Fonts.json"))) {
         FT_Face face = nullptr;
         if (FT_New_Face(faces->Library, file.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, TexelsPerEm))
             throw ContentError("Cannot read the font {}.", file);

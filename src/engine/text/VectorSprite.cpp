@@ -136,7 +136,9 @@ void PaintLayer(const SpriteLayer& layer, int side, std::vector<Color>& pixels) 
 
 void SpriteLayer::Describe(TypeInfo<SpriteLayer>& type) {
     type.Field("Path", &SpriteLayer::Path).Field("Ellipse", &SpriteLayer::Ellipse).Field("Box", &SpriteLayer::Box);
-    type.Field("Turn", &SpriteLayer::Turn).Field("Fill", &SpriteLayer::Fill).Field("FillBottom", &SpriteLayer::FillBottom);
+    type.Field("Turn", &SpriteLayer::Turn)
+        .Field("Fill", &SpriteLayer::Fill)
+        .Field("FillBottom", &SpriteLayer::FillBottom);
     type.Field("Stroke", &SpriteLayer::Stroke).Field("StrokeWidth", &SpriteLayer::StrokeWidth);
 }
 

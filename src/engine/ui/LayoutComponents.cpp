@@ -54,8 +54,8 @@ void AspectRatioFitter::Fit() {
 
     const Vector2 given = followsParent ? rect.Parent()->Size() : rect.Size();
     const bool givenIsNarrower = given.x < given.y * aspectRatio;
-    const bool keepsWidth = followsParent ? givenIsNarrower == (aspectMode == Mode::FitInParent)
-                                          : aspectMode == Mode::WidthControlsHeight;
+    const bool keepsWidth =
+        followsParent ? givenIsNarrower == (aspectMode == Mode::FitInParent) : aspectMode == Mode::WidthControlsHeight;
     // Each step below resizes the rectangle, which would lead back here.
     fitting = true;
     if (followsParent) {

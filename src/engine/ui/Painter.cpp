@@ -37,7 +37,8 @@ void Painter::Box(const RoundedBox& box) {
     const Rect around{-reach.x, -reach.y, reach.x * 2.0f, reach.y * 2.0f};
     const bool rim = box.RimWidth > 0.0f;
     const Vector2 shape(std::min(box.Radius, shorter), rim ? box.RimWidth : box.Blur);
-    Add({rim ? Kind::Rim : Kind::Box, Placed(around, box.Area.Center(), 1.0f), box.Top, box.Bottom, around, shape, half});
+    Add({rim ? Kind::Rim : Kind::Box, Placed(around, box.Area.Center(), 1.0f), box.Top, box.Bottom, around, shape,
+         half});
 }
 
 void Painter::Glyph(const RichCharacter& character, const Vector2& pen, float em, const Color& color, float boldness) {
@@ -45,8 +46,8 @@ void Painter::Glyph(const RichCharacter& character, const Vector2& pen, float em
     if (glyph.Place.width == 0.0f)
         return;
     const float edge = 0.5f - 0.5f * boldness / Font::Spread;
-    Add({Kind::Glyph, Placed(glyph.Area, pen, em * character.Scale), color, color, Upright(glyph.Place), Vector2(edge, 0),
-         Vector2(), character.Italic ? ItalicSlant : 0.0f, pen.y});
+    Add({Kind::Glyph, Placed(glyph.Area, pen, em * character.Scale), color, color, Upright(glyph.Place),
+         Vector2(edge, 0), Vector2(), character.Italic ? ItalicSlant : 0.0f, pen.y});
 }
 
 void Painter::Sprite(const VectorSprite& sprite, const Rect& area, const Color& color) {
@@ -63,7 +64,8 @@ void Painter::Add(const Quad& quad) {
     for (const Vector2& corner : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
         const Vector2 fraction = (corner - quad.Area.Min()) / quad.Area.Size();
         const Color color = Lerp(quad.Bottom, quad.Top, fraction.y);
-        mesh.Positions.push_back(MultiplyPoint(toMesh, {corner.x + quad.Slant * (corner.y - quad.Baseline), corner.y, 0}));
+        mesh.Positions.push_back(
+            MultiplyPoint(toMesh, {corner.x + quad.Slant * (corner.y - quad.Baseline), corner.y, 0}));
         mesh.Colors.push_back(color.WithAlpha(color.a * alpha));
         mesh.Uvs.push_back(quad.Uv.Min() + quad.Uv.Size() * fraction);
         // The interface is not lit, so these two carry the quad's shape.

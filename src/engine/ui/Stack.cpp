@@ -30,7 +30,8 @@ LayoutSizes Stack::CalcAlongAxis(const LayoutRect& own, int axis) const {
     for (const Ref<LayoutRect>& child : Layout::ChildrenOf(own)) {
         const LayoutSizes sizes = GetChildSizes(*child, axis);
         if (RunsAlong(axis))
-            total = {total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred, total.Flexible + sizes.Flexible};
+            total = {total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred,
+                     total.Flexible + sizes.Flexible};
         else
             total = {std::max(total.Min, sizes.Min), std::max(total.Preferred, sizes.Preferred),
                      std::max(total.Flexible, sizes.Flexible)};

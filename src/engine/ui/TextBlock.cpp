@@ -27,8 +27,9 @@ struct PlacedText {
 
     void PaintMarks(Painter& painter, float alpha) const {
         ForEach([&](const RichCharacter& character, size_t index, Vector2 pen, const TextLayout::Line& line) {
-            painter.Fill({pen.x, pen.y - line.Descent * Em, Layout.Advance(index) * Em, (line.Ascent + line.Descent) * Em},
-                         character.Mark.WithAlpha(character.Mark.a * alpha));
+            painter.Fill(
+                {pen.x, pen.y - line.Descent * Em, Layout.Advance(index) * Em, (line.Ascent + line.Descent) * Em},
+                character.Mark.WithAlpha(character.Mark.a * alpha));
         });
     }
 

@@ -51,7 +51,8 @@ void UiDropdown::Open() {
     for (const Ref<UiButton>& item : std::exchange(items, {}))
         DestroyImmediate(item->GetGameObject());
     for (const std::string& option : options) {
-        const Ref<UiButton> item = Instantiate(ItemTemplate, {.Parent = ItemTemplate->GetTransform().Parent(), .Active = true});
+        const Ref<UiButton> item =
+            Instantiate(ItemTemplate, {.Parent = ItemTemplate->GetTransform().Parent(), .Active = true});
         item->GetGameObject().SetName(option);
         item->Label->SetText(option);
         item->OnClick.Subscribe(this, [this, index = static_cast<int>(items.size())] {

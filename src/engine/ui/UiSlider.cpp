@@ -33,7 +33,8 @@ bool UiSlider::OnPointer(PointerAction action, PointerEvent& event) {
             const Rect track = Track->LocalRect();
             SetValue(Lerp(MinValue, MaxValue, InverseLerp(track.x, track.Max().x, point->x)));
         }
-    const bool drags = action == PointerAction::BeginDrag || action == PointerAction::Drag || action == PointerAction::EndDrag;
+    const bool drags =
+        action == PointerAction::BeginDrag || action == PointerAction::Drag || action == PointerAction::EndDrag;
     return drags || Widget::OnPointer(action, event);
 }
 

@@ -13,7 +13,9 @@ void Widget::Look::Describe(TypeInfo<Look>& type) {
 }
 
 void Widget::Describe(TypeInfo<Widget>& type) {
-    type.Field("Interactable", &Widget::Interactable).Field("Tinted", &Widget::Tinted).Field("Swelling", &Widget::Swelling);
+    type.Field("Interactable", &Widget::Interactable)
+        .Field("Tinted", &Widget::Tinted)
+        .Field("Swelling", &Widget::Swelling);
     type.Field("Hover", &Widget::hoverLook).Field("Press", &Widget::pressLook).Field("Locked", &Widget::lockedLook);
 }
 

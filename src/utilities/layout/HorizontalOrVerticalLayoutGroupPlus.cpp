@@ -14,7 +14,11 @@ void HorizontalOrVerticalLayoutGroupPlus::Describe(TypeInfo<HorizontalOrVertical
 }
 
 Stack HorizontalOrVerticalLayoutGroupPlus::AsStack(bool isVertical) const {
-    return {isVertical, Padding(), ChildAlignment(), spacing, {childForceExpandWidth, childForceExpandHeight},
+    return {isVertical,
+            Padding(),
+            ChildAlignment(),
+            spacing,
+            {childForceExpandWidth, childForceExpandHeight},
             {childControlWidth, childControlHeight}};
 }
 

@@ -14,7 +14,8 @@ class PointerTest : public EngineTest {
 protected:
     void LoadPanel(std::string_view children) {
         LoadObjects(fmt::format(R"({{"name": "Panel", "template": "Assets/Kit/Ui/Panel", "position": [0, 1, 2],
-            "rotation": [0, 30, 0], "components": {{"EventSystem": {{}}}}, "children": [{}]}})", children));
+            "rotation": [0, 30, 0], "components": {{"EventSystem": {{}}}}, "children": [{}]}})",
+                                children));
         Step();
     }
 

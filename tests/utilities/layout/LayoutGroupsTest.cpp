@@ -12,12 +12,15 @@ protected:
     void LoadGroup(std::string_view name, std::string_view type, std::string_view fields, float size) {
         const auto child = [](std::string_view name, std::string_view object, std::string_view element) {
             return fmt::format(R"({{"name": "{}", {} "components": {{"LayoutRect": {{"SizeDelta": 40}},
-                "LayoutElement": {{{} "Min": 50, "Preferred": 100}}}}}})", name, object, element);
+                "LayoutElement": {{{} "Min": 50, "Preferred": 100}}}}}})",
+                               name, object, element);
         };
         LoadObjects(fmt::format(R"({{"name": "{}", "children": [{}, {}, {}, {}], "components": {{"LayoutEvents": {{}},
                 "LayoutRect": {{"SizeDelta": {}, "Pivot": [0, 1]}}, "{}": {{{} "Padding": 10, "Spacing": 5}}}}}})",
-                name, child("A", "", ""), child("Off", R"("active": false,)", ""),
-                child("Ignored", "", R"("IgnoreLayout": true,)"), child("B", "", ""), size, type, fields), name);
+                                name, child("A", "", ""), child("Off", R"("active": false,)", ""),
+                                child("Ignored", "", R"("IgnoreLayout": true,)"), child("B", "", ""), size, type,
+                                fields),
+                    name);
         Step(2);
     }
 
@@ -42,7 +45,9 @@ TEST_F(LayoutGroupsTest, RowsAndColumnsShareOutTheirRoom) {
         {"", 300, {10, 10, 137.5f, 280}, 152.5f},
         {tight, 175, {10, 10, 75, 100}, 90},
         {R"("ChildControlWidth": false, "ChildControlHeight": false, "ChildAlignment": "LowerRight",)",
-         300, {107.5f, 250, 40, 40}, 250},
+         300,
+         {107.5f, 250, 40, 40},
+         250},
     };
     int number = 0;
     for (const auto& [fields, size, first, second] : cases) {
