@@ -10,6 +10,8 @@ namespace vessen::inline engine {
 namespace {
 
 constexpr float LargestCaster = 0.8f;  ///< m from its centre
+/// A static object that is moved after all leaves its batch for so long.
+constexpr int FramesToRest = 60;
 constexpr int RedrawQueue = 5000;
 
 const Texture* LightmapOf(const Renderer& renderer) {
@@ -90,10 +92,10 @@ bool DrawList::CanMerge(Renderer& renderer, const DrawItem& item) {
     if (!renderer.GetGameObject().IsStatic() || !renderer.As<MeshRenderer>())
         return false;
     const uint32_t version = renderer.GetTransform().Version();
-    if (!renderer.restingVersion)
-        renderer.restingVersion = version;
+    if (std::exchange(renderer.drawnVersion, version).value_or(version) != version)
+        renderer.restsFrom = Time::FrameCount() + FramesToRest;
     const bool needsOwnProbe = !item.Lightmap && Service<Lighting>().Probes;
-    return renderer.restingVersion == version && item.Queue < Material::SkyQueue && item.Blend == 0.0f &&
+    return Time::FrameCount() >= renderer.restsFrom && item.Queue < Material::SkyQueue && item.Blend == 0.0f &&
            !needsOwnProbe && !renderer.lodGroup && !renderer.HasPropertyBlock();
 }
 

@@ -79,8 +79,9 @@ private:
     std::vector<std::optional<PropertyBlock>> slotBlocks;
     Ref<LodGroup> lodGroup;
     size_t worldIndex = 0;
-    /// Its transform's version when it was first drawn: a static object that moves after all leaves its batch.
-    std::optional<uint32_t> restingVersion;
+    /// Its transform's version when last drawn, and the frame from which it has lain still long enough to be merged.
+    std::optional<uint32_t> drawnVersion;
+    int restsFrom = 0;
     bool seen = false, visible = false;
 };
 

@@ -56,7 +56,7 @@ void StaticBatches::Refresh(Batch& batch) {
     const auto sourceOf = [](const Member& member) {
         const DrawItem& item = member.Item;
         return Source{item.Order.Renderer, item.Shape->Serial(), item.Shape->Version(), item.Range.FirstIndex,
-                      item.LightmapScaleOffset};
+                      item.LightmapScaleOffset, item.ToWorld};
     };
     if (std::ranges::equal(batch.Offered, batch.Sources, {}, sourceOf))
         return;

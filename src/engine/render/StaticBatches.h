@@ -26,6 +26,7 @@ private:
         uint64_t Renderer, Shape;
         uint32_t ShapeVersion, FirstIndex;
         Vector4 LightmapScaleOffset;
+        Matrix4 ToWorld;
 
         bool operator==(const Source&) const = default;
     };

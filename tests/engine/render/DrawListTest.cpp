@@ -44,6 +44,10 @@ TEST_F(DrawListTest, SceneryIsOneCallYetEachPieceMayHideMoveOrBeTinted) {
     pieces[0]->GetTransform().SetPosition({0, 0, 2});
     EXPECT_THAT(Toward({0, 0, 2}), LooksLike("#FFF"));
     EXPECT_THAT(Toward({-1.2f, 0, 2}), LooksLike("#000"));
+    EXPECT_EQ(stats.DrawCalls, 2);
+    Step(60);
+    EXPECT_THAT(Toward({0, 0, 2}), LooksLike("#FFF"));
+    EXPECT_EQ(stats.DrawCalls, 1);
     pieces[2]->Properties().SetColor("_BaseColor", Color::Red);
     EXPECT_THAT(Toward({1.2f, 0, 2}), LooksLike("#F00"));
 }
