@@ -23,7 +23,7 @@ vec4 Cloud(vec3 direction, vec3 sky) {
     vec2 p = direction.xz / (abs(direction.y) + 0.22) * 1.5 + uTime * vec2(0.006, 0.002) + 40.0;
     float broad = Noise(p);
     float density = broad * 0.58 + Noise(p * 2.3 + broad) * 0.28 + Noise(p * 5.9) * 0.14 + _CloudCover * 0.6 - 0.8;
-    vec3 color = mix(_CloudColor, mix(_CloudColor, sky, 0.5) * 0.85, smoothstep(0.08, 0.36, density));
+    vec3 color = mix(_CloudColor * 1.5, mix(_CloudColor, sky, 0.4), smoothstep(0.08, 0.36, density));
     return vec4(color, smoothstep(0.0, 0.16, density) * smoothstep(0.02, 0.22, direction.y) * 0.9);
 }
 

@@ -83,12 +83,14 @@ vec4 Lit(Surface s) {
     // Metal keeps some body, or it would go black in a dim room.
     vec3 body = s.albedo * (diffuse * (1.0 - 0.74 * s.metal + rim3 * s.sheen) + through * sqrt(s.albedo) * 1.6);
     vec3 glint = shine * reflectance + mirrored * fresnel * max(s.gloss, s.metal);
+    // A glow is brightest where it faces the eye, which keeps a lamp's shape.
+    vec3 glow = s.emission * (1.0 - rim * vec3(0.6, 0.75, 0.9));
 #ifdef GLASS
     // Glass hides more of what is behind it where it mirrors more.
     float alpha = Saturate(s.alpha + (rim3 * 0.7 + Luminance(glint)) * Saturate(s.alpha * 10.0));
-    return vec4(ThroughAir((body * s.alpha + glint * 1.5 + baked.rgb * rim3 * 0.4) / max(alpha, 1e-3) + s.emission), alpha);
+    return vec4(ThroughAir((body * s.alpha + glint * 1.5 + baked.rgb * rim3 * 0.4) / max(alpha, 1e-3) + glow), alpha);
 #else
-    return vec4(ThroughAir((body + glint) * GroundShadow(s.normal) + s.emission), s.alpha);
+    return vec4(ThroughAir((body + glint) * GroundShadow(s.normal) + glow), s.alpha);
 #endif
 }
 

@@ -51,7 +51,9 @@ void Bark(inout Surface s, vec3 p, float pixel) {
     float broad = Noise(p * vec3(0.35, 1.6, 1.6));
     float ridge = abs(Noise(p * vec3(1.1, 4.0, 11.0) + broad * 2.0) * 2.0 - 1.0);
     float furrow = (1.0 - smoothstep(0.0, 0.55, ridge) - 0.4) * Resolvable(pixel, 9.0);
-    Darken(s, furrow * 0.42 + (broad - 0.5) * 0.4);
+    float flake = abs(Noise(vec2(p.x * 7.0, p.z * 55.0 + ridge * 3.0)) * 2.0 - 1.0);
+    float crack = (Saturate(1.0 - flake * 2.5) - 0.28) * Resolvable(pixel, 55.0);
+    Darken(s, furrow * 0.42 + crack * 0.2 + (broad - 0.5) * 0.4);
     Emboss(s, -furrow * 0.008);
 }
 

@@ -31,9 +31,10 @@ VARYING vec3 vNormal;   // in the world; not of unit length
 VARYING vec3 vLocal;    // in the mesh
 VARYING vec3 vPattern;  // metres, fixed to the object
 VARYING vec2 vUv;
-VARYING vec2 vUv2;      // the mesh's light-map coordinates
-VARYING vec4 vColor;
-VARYING vec4 vAmbient;  // from the probes or the sky; the sun's visibility in alpha
+// Taken inside the triangle: at a multisampled edge these would otherwise overshoot into specks.
+centroid VARYING vec2 vUv2;      // the mesh's light-map coordinates
+centroid VARYING vec4 vColor;
+centroid VARYING vec4 vAmbient;  // from the probes or the sky; the sun's visibility in alpha
 // The instanced values.
 flat VARYING vec4 vValues0;
 flat VARYING vec4 vValues1;

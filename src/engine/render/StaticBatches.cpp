@@ -55,8 +55,8 @@ void StaticBatches::Finish(std::vector<DrawItem>& items) {
 void StaticBatches::Refresh(Batch& batch) {
     const auto sourceOf = [](const Member& member) {
         const DrawItem& item = member.Item;
-        return Source{item.Order.Renderer, item.Shape->Serial(), item.Shape->Version(), item.Range.FirstIndex,
-                      item.LightmapScaleOffset, item.ToWorld};
+        return Source{item.Order.Renderer,   item.Shape->Serial(),     item.Shape->Version(),
+                      item.Range.FirstIndex, item.LightmapScaleOffset, item.ToWorld};
     };
     if (std::ranges::equal(batch.Offered, batch.Sources, {}, sourceOf))
         return;
@@ -83,6 +83,9 @@ void StaticBatches::AddRuns(const Batch& batch, std::vector<DrawItem>& items) {
                                                .Merged = true,
                                                .Queue = item.Queue});
         run->Range.IndexCount = end - run->Range.FirstIndex;
+        // A run is as far as it reaches, so that water and hills are drawn after the walls that hide them.
+        const float reach = Length(MultiplyVector(item.ToWorld, item.Shape->LocalBounds().Extents));
+        run->Order.Nearness = std::min(run->Order.Nearness, item.Order.Nearness - reach);
     }
 }
 

@@ -148,8 +148,10 @@ void Painter::Plan(const Picture& picture, std::span<const DrawItem> items) {
         if (a.Item->Queue > Material::SkyQueue)
             return a.Item->Order < b.Item->Order;
         // What is near hides what is behind it before that is shaded; batches are the backdrop.
-        return std::tie(a.Item->Merged, a.Shader->Name, a.Likeness, b.Item->Order) <
-               std::tie(b.Item->Merged, b.Shader->Name, b.Likeness, a.Item->Order);
+        if (a.Item->Merged || b.Item->Merged)
+            return std::tie(a.Item->Merged, b.Item->Order) < std::tie(b.Item->Merged, a.Item->Order);
+        return std::tie(a.Shader->Name, a.Likeness, b.Item->Order) <
+               std::tie(b.Shader->Name, b.Likeness, a.Item->Order);
     });
     instances.clear();
     for (const Job& job : jobs)
