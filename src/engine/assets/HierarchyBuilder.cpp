@@ -26,9 +26,10 @@ std::string LastWord(const std::string& path) {
 
 }
 
-GameObject& HierarchyBuilder::BuildScene(const std::string& file) {
+GameObject& HierarchyBuilder::BuildScene(const std::string& file, ComponentFilter wanted) {
     const Value& description = Service<AssetLibrary>().Json(file);
     HierarchyBuilder builder(Service<World>().NewObject(""), file);
+    builder.wanted = wanted;
     return builder.Finish([&] {
         const Value::List* objects = InContext(file, [&] {
             for (const Value::Member& member : description.AsMap())
@@ -126,6 +127,9 @@ void HierarchyBuilder::ApplyProperty(GameObject& object, std::string_view name, 
 }
 
 void HierarchyBuilder::ApplyComponent(GameObject& object, const std::string& key, const Value& fields, Source source) {
+    const std::string_view className = std::string_view(key).substr(0, key.find('#'));
+    if (wanted && !wanted(className))
+        return;
     Component* component = FindComponentByKey(object, key);
     if (fields.IsNull()) {
         if (!component)
@@ -133,7 +137,7 @@ void HierarchyBuilder::ApplyComponent(GameObject& object, const std::string& key
         return DestroyImmediate(component);
     }
     if (!component) {
-        const ClassInfo* type = ClassInfo::Find(std::string_view(key).substr(0, key.find('#')));
+        const ClassInfo* type = ClassInfo::Find(className);
         if (!type)
             throw ContentError("there is no kind of component [{}]", key);
         component = &object.Attach(*type);

@@ -10,8 +10,11 @@ namespace vessen::inline engine {
 /// fields, so that a reference may point anywhere in the file. docs/content.md gives the format.
 class HierarchyBuilder {
 public:
-    /// The scene's roots are the children of the object that this answers.
-    static GameObject& BuildScene(const std::string& file);
+    /// Picks components by the name of their class.
+    using ComponentFilter = bool (*)(std::string_view);
+
+    /// The scene's roots are the children of the object that this answers. A filter leaves other components unread.
+    static GameObject& BuildScene(const std::string& file, ComponentFilter wanted = nullptr);
     /// `known` is set before any field is read, since a field may lead back to the template.
     static GameObject& BuildTemplate(const std::string& path, Ref<Object>& known);
 
@@ -43,6 +46,7 @@ private:
     GameObject& root;
     const std::string& file;
     std::deque<std::string> templateFiles;
+    ComponentFilter wanted = nullptr;
     int templateDepth = 0;
     std::vector<PendingFields> pending;
 };
