@@ -64,7 +64,8 @@ struct Baker {
         std::vector<Vector4> pixels(Texture::CubeFaces * CubeSize * CubeSize, {0, 0, 0, 1});
         ForEachInParallel(pixels.size(), [&](size_t i) {
             for (int ray = 0; ray < CubeRays; ++ray) {
-                const Vector2 uv = (Vector2(i % CubeSize, i / CubeSize % CubeSize) + EvenPoint(ray, 0)) / Vector2(CubeSize);
+                const Vector2 uv =
+                    (Vector2(i % CubeSize, i / CubeSize % CubeSize) + EvenPoint(ray, 0)) / Vector2(CubeSize);
                 const Vector3 direction = Normalized(Texture::CubeDirection(i / CubeSize / CubeSize, uv.x, uv.y));
                 if (const Sight sight = Rays.Look(point, direction); sight != Buried)
                     pixels[i] += Vector4(sight < firstSkySight ? Lit.Radiance(sight) : Lights.Sky(direction.y), 0) /

@@ -10,10 +10,10 @@ constexpr size_t FewestRays = 32, MostRays = 192;
 /// The surroundings' noise is averaged away before it is seen.
 constexpr size_t SurroundingRays = 4;
 constexpr int Bounces = 4, SunRays = 10, LampRays = 4, DenoisePasses = 3;
-constexpr float Lift = 0.006f;      ///< m that a ray starts off its surface
-constexpr float SunSpread = 0.022f;  ///< radians
-constexpr float LampRadius = 0.12f;  ///< m
-constexpr float LampHousing = 0.3f;  ///< m around a lamp in which nothing shades it
+constexpr float Lift = 0.006f;        ///< m that a ray starts off its surface
+constexpr float SunSpread = 0.022f;   ///< radians
+constexpr float LampRadius = 0.12f;   ///< m
+constexpr float LampHousing = 0.3f;   ///< m around a lamp in which nothing shades it
 constexpr float Translucency = 0.5f;  ///< of the light from behind a two-sided surface
 
 Vector3 StartTowards(const Texel& texel, const Vector3& direction) {
@@ -39,7 +39,9 @@ Visibility::Visibility(const Atlas& atlas, const Tracer& tracer) : starts{0}, op
     const size_t used = std::ranges::count_if(std::span(atlas.Texels).first(atlas.OwnCount()), &Texel::Size);
     const size_t rays = Clamp(RayBudget / (used + 1), FewestRays, MostRays);
     for (size_t i = 0; i < atlas.Texels.size(); ++i)
-        starts.push_back(starts.back() + (atlas.Texels[i].Size == 0 ? 0 : i < atlas.OwnCount() ? rays : SurroundingRays));
+        starts.push_back(starts.back() + (atlas.Texels[i].Size == 0 ? 0
+                                          : i < atlas.OwnCount()    ? rays
+                                                                    : SurroundingRays));
     sights.resize(starts.back());
 
     ForEachInParallel(atlas.Texels.size(), [&](size_t index) {

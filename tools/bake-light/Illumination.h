@@ -9,7 +9,9 @@ class Visibility {
 public:
     Visibility(const Atlas& atlas, const Tracer& tracer);
 
-    std::span<const Sight> From(size_t texel) const { return {sights.data() + starts[texel], starts[texel + 1] - starts[texel]}; }
+    std::span<const Sight> From(size_t texel) const {
+        return {sights.data() + starts[texel], starts[texel + 1] - starts[texel]};
+    }
     /// False for a texel that is unused or lies inside something.
     bool IsOpen(size_t texel) const { return open[texel]; }
 

@@ -97,8 +97,9 @@ const Surface::Finish& Surface::FinishOf(size_t triangle) const {
     return Finishes[slot];
 }
 
+// Air.glsl has the same gradient.
 Vector3 Hour::Sky(float height) const {
-    return height >= 0 ? Lerp(Horizon, Zenith, std::sqrt(height)) : Lerp(Horizon, Ground, -height * 6);
+    return Lerp(height > 0 ? Zenith : Ground, Horizon, std::pow(1 - std::abs(height), 5.0f));
 }
 
 std::optional<Stage> Stage::Read(const std::string& sceneFile) {

@@ -36,8 +36,9 @@ Tracer::Tracer(const Stage& stage, const Atlas& atlas) : atlas(atlas), device(rt
     scene = rtcNewScene(device);
     rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_HIGH);
     const RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
-    std::ranges::copy(corners, static_cast<Vector3*>(rtcSetNewGeometryBuffer(
-                                   geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, sizeof(Vector3), corners.size())));
+    std::ranges::copy(
+        corners, static_cast<Vector3*>(rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3,
+                                                               sizeof(Vector3), corners.size())));
     auto* indices = static_cast<uint32_t*>(rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3,
                                                                    3 * sizeof(uint32_t), triangles.size()));
     for (uint32_t i = 0; i < corners.size(); ++i)

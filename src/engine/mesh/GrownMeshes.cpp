@@ -101,6 +101,9 @@ MeshData LeafMesh::Form() const {
     Surfaces::AddGrid(mesh, 2, Segments, [&](int column, int row) { return point(column - 1, row); });
     if (Underside)
         Surfaces::AddGrid(mesh, 2, Segments, [&](int column, int row) { return point(1 - column, row); });
+    // Shaders draw the rib where u is zero.
+    for (size_t i = 0; i < mesh.Uvs.size(); ++i)
+        mesh.Uvs[i] = {mesh.Positions[i].x, Length * (i / 3 % (Segments + 1)) / Segments};
     // Shaders draw the midrib where u is 0.
     const float middle = mesh.Uvs.at(1).x;
     for (Vector2& uv : mesh.Uvs)

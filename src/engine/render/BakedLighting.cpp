@@ -161,8 +161,12 @@ void BakedLighting::ApplyTo(const Scene& scene) const {
 }
 
 IdTable LightingIds(const Scene& scene) {
+    return LightingIds(scene.Roots());
+}
+
+IdTable LightingIds(const std::vector<Ref<Transform>>& roots) {
     IdTable ids;
-    for (const Ref<Transform>& root : scene.Roots())
+    for (const Ref<Transform>& root : roots)
         CollectIds(*root, "", ids);
     return ids;
 }

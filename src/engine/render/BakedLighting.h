@@ -34,6 +34,7 @@ public:
 
 /// A scene's mesh renderers and reflection probes, inactive ones too, by the ids that a bake knows them by.
 std::map<std::string, Ref<Component>> LightingIds(const Scene& scene);
+std::map<std::string, Ref<Component>> LightingIds(const std::vector<Ref<Transform>>& roots);
 
 /// Applies a ".lighting" file to its scene whenever it is enabled. Without the file the scene goes unbaked.
 class BakedLightingLoader final : public Component {

@@ -8,7 +8,8 @@ namespace vessen::inline engine {
 /// Has the build bake the light of this scene's static objects, into <scene>.day.lighting and <scene>.night.lighting.
 class LightBake final : public Component {
 public:
-    /// A scene that is loaded around this one. Its objects and lights take part, and its settings stand for those below.
+    /// A scene that is loaded around this one. Its objects and lights take part, and its settings stand for those
+    /// below.
     std::string Within;
     /// As for Environment. A time without a sky is not baked.
     Ref<Material> DaySky, NightSky;
