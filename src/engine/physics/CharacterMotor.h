@@ -52,6 +52,9 @@ private:
     QueryFilter Filter() const;
     bool IsObstacle(Collider& collider) const;
     bool IsStable(const Vector3& normal) const;
+    /// The centres of the capsule's lower and upper end.
+    std::pair<Vector3, Vector3> Ends(const Vector3& position) const;
+    std::optional<RaycastHit> FirstObstacle() const;
     std::optional<RaycastHit> Sweep(const Vector3& from, const Vector3& direction, float distance);
     std::optional<Vector3> GroundNormalBelow(const Vector3& point);
     void LeaveOverlaps(Vector3& position);

@@ -6,8 +6,10 @@
 namespace vessen::inline engine {
 
 class Mesh;
-struct Geometry;
+namespace simulation {
+struct Solid;
 struct Shape;
+}
 
 /// A solid or a trigger volume. It is part of the nearest body on or above its object; without one it is scenery,
 /// which may still be moved by its transform.
@@ -36,12 +38,18 @@ public:
     void OnFieldsChanged() override;
 
     /// Internal to physics.
-    Shape& Simulated() const { return *shape; }
-    virtual Geometry BuildGeometry(const Vector3& scale) const = 0;
+    simulation::Shape& Simulated() const { return *shape; }
+    virtual simulation::Solid BuildSolid(const Vector3& scale) const = 0;
     void Reattach();
 
 protected:
     Collider();
+
+    template <class T>
+    void Change(T& setting, const T& value) {
+        if (std::exchange(setting, value) != value)
+            OnFieldsChanged();
+    }
 
 private:
     void OnEnable() override;
@@ -51,7 +59,7 @@ private:
     bool isTrigger = false;
     Vector3 center;
     Ref<PhysicsMaterial> material;
-    std::unique_ptr<Shape> shape;
+    std::unique_ptr<simulation::Shape> shape;
 };
 
 class BoxCollider final : public Collider {
@@ -60,7 +68,7 @@ public:
 
     const Vector3& Size() const { return size; }
     void SetSize(const Vector3& value);
-    Geometry BuildGeometry(const Vector3& scale) const override;
+    simulation::Solid BuildSolid(const Vector3& scale) const override;
 
 private:
     Vector3 size{1.0f};
@@ -73,7 +81,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float value);
-    Geometry BuildGeometry(const Vector3& scale) const override;
+    simulation::Solid BuildSolid(const Vector3& scale) const override;
 
 private:
     float radius = 0.5f;
@@ -93,7 +101,7 @@ public:
     void SetHeight(float value);
     CapsuleDirection Direction() const { return direction; }
     void SetDirection(CapsuleDirection value);
-    Geometry BuildGeometry(const Vector3& scale) const override;
+    simulation::Solid BuildSolid(const Vector3& scale) const override;
 
 private:
     float radius = 0.5f;
@@ -110,7 +118,7 @@ public:
     void SetSharedMesh(Ref<Mesh> value);
     bool IsConvex() const override { return convex; }
     void SetConvex(bool value);
-    Geometry BuildGeometry(const Vector3& scale) const override;
+    simulation::Solid BuildSolid(const Vector3& scale) const override;
 
 private:
     Ref<Mesh> mesh;

@@ -57,7 +57,7 @@ public:
     const JointSpring& Spring() const { return spring; }
     void SetSpring(const JointSpring& value) { Change(spring, value); }
 
-    void AddRows(JointRows& rows) const override;
+    void AddRows(simulation::JointRows& rows) const override;
 
 private:
     float AngleBetween(const Quaternion& own, const Quaternion& connected) const;

@@ -4,8 +4,10 @@
 
 namespace vessen::inline engine {
 
+namespace simulation {
 class JointRows;
-class PhysicsWorld;
+class Space;
+}
 
 /// Ties the body on its object to another body or, with none, to the world. The pose at wake-up is its start pose.
 class Joint : public Component {
@@ -28,13 +30,15 @@ public:
 
     void OnFieldsChanged() override { WakeBodies(); }
     /// Internal to physics: what the joint asks of the two bodies in this step.
-    virtual void AddRows(JointRows& rows) const = 0;
+    virtual void AddRows(simulation::JointRows& rows) const = 0;
 
 protected:
     void WakeBodies() const;
     /// The world rotation that the body would have in the start pose, given that of the connected body.
     Quaternion StartRotation(const Quaternion& connected) const { return connected * startRotation; }
     Quaternion ConnectedRotation() const;
+    /// The anchor and the connected anchor in the world, as the step has them.
+    std::pair<Vector3, Vector3> WorldAnchors(const simulation::JointRows& rows) const;
 
     template <class T>
     void Change(T& setting, const T& value) {
@@ -46,6 +50,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
     Vector3 ToConnectedSpace(const Vector3& worldPoint) const;
 
     Ref<Rigidbody> connectedBody;
@@ -54,6 +59,7 @@ private:
     bool enableCollision = false;
     Vector3 startAnchor;
     Quaternion startRotation;
+    simulation::Space* home = nullptr;
 };
 
 /// Pulls its anchor towards the connected anchor.
@@ -73,7 +79,7 @@ public:
     float MaxDistance() const { return maxDistance; }
     void SetMaxDistance(float value) { Change(maxDistance, value); }
 
-    void AddRows(JointRows& rows) const override;
+    void AddRows(simulation::JointRows& rows) const override;
 
 private:
     float spring = 10.0f;

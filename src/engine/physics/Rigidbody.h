@@ -4,7 +4,9 @@
 
 namespace vessen::inline engine {
 
+namespace simulation {
 struct Body;
+}
 
 /// Force and Acceleration act over the step, the other two at once. Force and Impulse are divided by the mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -112,14 +114,14 @@ public:
 
     void OnFieldsChanged() override;
     /// Internal to physics.
-    Body& Simulated() const { return *body; }
+    simulation::Body& Simulated() const { return *body; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
     void ReattachColliders();
-    const Body& Measured() const;
+    const simulation::Body& Measured() const;
 
     float mass = 1.0f;
     float drag = 0.0f;
@@ -134,9 +136,9 @@ private:
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     RigidbodyConstraints constraints;
     std::optional<Vector3> centerOfMass;
-    std::unique_ptr<Body> body;
+    std::unique_ptr<simulation::Body> body;
 
-    friend struct Body;
+    friend struct simulation::Body;
 };
 
 }
