@@ -163,7 +163,7 @@ void CapsuleCollider::SetDirection(CapsuleDirection value) {
 }
 
 Solid CapsuleCollider::BuildSolid(const Vector3& scale) const {
-    const Vector3 along = direction == CapsuleDirection::X ? Axis::Right
+    const Vector3 along = direction == CapsuleDirection::X   ? Axis::Right
                           : direction == CapsuleDirection::Y ? Axis::Up
                                                              : Axis::Forward;
     const float girth = radius * Largest(Abs(scale) * (1.0f - along));

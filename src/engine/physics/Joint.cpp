@@ -77,7 +77,8 @@ void Joint::SetConnectedAnchor(const Vector3& value) {
 }
 
 std::pair<Vector3, Vector3> Joint::WorldAnchors(const simulation::JointRows& rows) const {
-    return {rows.Own.Pose * (anchor * rows.Own.Scale), rows.Connected.Pose * (ConnectedAnchor() * rows.Connected.Scale)};
+    return {rows.Own.Pose * (anchor * rows.Own.Scale),
+            rows.Connected.Pose * (ConnectedAnchor() * rows.Connected.Scale)};
 }
 
 void SpringJoint::Describe(TypeInfo<SpringJoint>& type) {
@@ -95,7 +96,8 @@ void SpringJoint::AddRows(simulation::JointRows& rows) const {
         // With no slack it has no direction of its own, and damps every way.
         for (const Vector3& axis : {Axis::Right, Axis::Up, Axis::Forward})
             rows.Spring(rows.Along(axis, own, connected), Dot(offset, axis), spring, damper);
-    } else if (const float stretch = Length(offset) - Clamp(Length(offset), minDistance, maxDistance); stretch != 0.0f) {
+    } else if (const float stretch = Length(offset) - Clamp(Length(offset), minDistance, maxDistance);
+               stretch != 0.0f) {
         rows.Spring(rows.Along(Normalized(offset), own, connected), stretch, spring, damper);
     }
 }

@@ -122,13 +122,14 @@ std::optional<Penetration> Physics::ComputePenetration(const Collider& first, co
                                                        const Quaternion& firstRotation, const Collider& second,
                                                        const Vector3& secondPosition,
                                                        const Quaternion& secondRotation) {
-    Solid moving = SolidAt(first, firstPosition, firstRotation), fixed = SolidAt(second, secondPosition, secondRotation);
+    Solid moving = SolidAt(first, firstPosition, firstRotation),
+          fixed = SolidAt(second, secondPosition, secondRotation);
     const bool swapped = moving.Type == Solid::Kind::Concave;
     if (swapped)
         std::swap(moving, fixed);
     std::optional<Penetration> deepest;
     for (const Solid& piece : fixed.Pieces(moving.Box(), Service<simulation::Spaces>().Shared.Scratch()))
-        if (const simulation::Gap gap = GapBetween(moving, piece); -gap.Width > (deepest ? deepest->Distance : 0.0f))
+        if (const simulation::Gap gap = GapBetween(moving, piece); - gap.Width > (deepest ? deepest->Distance : 0.0f))
             deepest = {swapped ? -gap.Normal : gap.Normal, -gap.Width};
     return deepest;
 }

@@ -103,7 +103,8 @@ void CookedMesh::AddSide(const Vector3& normal) {
     if (rim.size() < 3)
         return;
     const Vector3 middle = sum / static_cast<float>(rim.size()), u = Perpendicular(normal), v = Cross(normal, u);
-    std::ranges::stable_sort(rim, {}, [&](const Vector3& p) { return std::atan2(Dot(p - middle, v), Dot(p - middle, u)); });
+    std::ranges::stable_sort(rim, {},
+                             [&](const Vector3& p) { return std::atan2(Dot(p - middle, v), Dot(p - middle, u)); });
 
     Side& side = sides.emplace_back(normal);
     const size_t count = std::min(rim.size(), Facet::MaxCorners);

@@ -26,7 +26,8 @@ JointRows::Row JointRows::Independent(Row row) const {
     return row;
 }
 
-JointRows::Row JointRows::Along(const Vector3& direction, const Vector3& ownPoint, const Vector3& connectedPoint) const {
+JointRows::Row JointRows::Along(const Vector3& direction, const Vector3& ownPoint,
+                                const Vector3& connectedPoint) const {
     return Independent(
         {direction, Cross(ownPoint - Own.Center(), direction), -Cross(connectedPoint - Connected.Center(), direction)});
 }

@@ -134,7 +134,8 @@ void ContactFinder::AddFacetContacts(const Solid& first, const Solid& second, co
     for (const Vector3& point : resting->Points()) {
         const float width = Dot(point - base.Corners[0], base.Normal);
         const Vector3 below = point - base.Normal * width;
-        found.push_back(onFirst ? Contact{below, point, -base.Normal, width} : Contact{point, below, base.Normal, width});
+        found.push_back(onFirst ? Contact{below, point, -base.Normal, width}
+                                : Contact{point, below, base.Normal, width});
     }
 }
 

@@ -30,7 +30,8 @@ struct Manifold {
 
     std::span<Contact> Contacts() { return {Points.data(), Count}; }
     std::span<const Contact> Contacts() const { return {Points.data(), Count}; }
-    /// Takes the four that best hold the two apart, the deepest first, and gives them the impulses of those they follow.
+    /// Takes the four that best hold the two apart, the deepest first, and gives them the impulses of those they
+    /// follow.
     void Replace(std::span<const Contact> found, const Vector3& origin);
 };
 

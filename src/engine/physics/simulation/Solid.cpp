@@ -69,8 +69,13 @@ Solid Solid::OfMesh(const CookedMesh& mesh, const Vector3& origin, const Vector3
     Vector3 coreScale = scale * (1.0f - skin / Max(half, Vector3(Least)));
     for (int axis = 0; axis < 3; ++axis)
         coreScale[axis] = Sign(coreScale[axis]) * std::max(std::abs(coreScale[axis]), Least);
-    return {convex ? Kind::Hull : Kind::Concave, skin, origin + mesh.Box().Center * scale, glm::mat3(1.0f), half - skin,
-            coreScale, &mesh};
+    return {convex ? Kind::Hull : Kind::Concave,
+            skin,
+            origin + mesh.Box().Center * scale,
+            glm::mat3(1.0f),
+            half - skin,
+            coreScale,
+            &mesh};
 }
 
 Solid Solid::Triangle(const Vector3& a, const Vector3& b, const Vector3& c) {

@@ -12,9 +12,9 @@ namespace vessen::inline engine::simulation {
 namespace {
 
 constexpr int Iterations = 12;
-constexpr float Slop = 0.0002f;          ///< m that resting things sink into each other
-constexpr float Recovery = 0.4f;         ///< the share of an overlap that one step undoes
-constexpr float Settled = 2e-4f;         ///< m/s: a pass that changes no more than this is the last
+constexpr float Slop = 0.0002f;           ///< m that resting things sink into each other
+constexpr float Recovery = 0.4f;          ///< the share of an overlap that one step undoes
+constexpr float Settled = 2e-4f;          ///< m/s: a pass that changes no more than this is the last
 constexpr float LeastBounceSpeed = 0.5f;  ///< m/s
 
 class RowConstraint final : public btTypedConstraint {
@@ -230,8 +230,8 @@ void Solver::Bounce(const Link& link) {
         const Vector3 turn = Cross(point - body->Center(), normal);
         yield += Dot(normal, body->InverseMass * normal) + Dot(turn, body->InverseInertia * turn);
     }
-    const float lacking =
-        speed * manifold.Surface.Bounciness - Dot(link.First->VelocityAt(point) - link.Second->VelocityAt(point), normal);
+    const float lacking = speed * manifold.Surface.Bounciness -
+                          Dot(link.First->VelocityAt(point) - link.Second->VelocityAt(point), normal);
     if (lacking <= 0.0f || yield <= 0.0f)
         return;
     const Vector3 impulse = normal * (lacking / yield);

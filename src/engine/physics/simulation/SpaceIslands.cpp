@@ -56,7 +56,8 @@ void Space::SolveIslands(float seconds) {
         return index;
     };
     for (const Link& link : links) {
-        const auto [free, other] = link.First->IsFree ? std::pair(link.First, link.Second) : std::pair(link.Second, link.First);
+        const auto [free, other] =
+            link.First->IsFree ? std::pair(link.First, link.Second) : std::pair(link.Second, link.First);
         if (other->IsFree) {
             const int a = root(free), b = root(other);
             islandOf[std::max(a, b)] = std::min(a, b);

@@ -75,8 +75,9 @@ void Space::UpdateContacts(Pair& pair, float seconds) {
         return DropContacts(pair);
     const bool ahead = LooksAhead(*first.Carrier) || LooksAhead(*second.Carrier);
     const float span = ahead ? seconds : 0.0f;
-    const std::span<const Contact> found = finder.Find(first.InWorld, second.InWorld, Path(first, span) - Path(second, span),
-                                                       Swing(first, span) + Swing(second, span));
+    const std::span<const Contact> found =
+        finder.Find(first.InWorld, second.InWorld, Path(first, span) - Path(second, span),
+                    Swing(first, span) + Swing(second, span));
     if (found.empty())
         return DropContacts(pair);
 
