@@ -125,13 +125,12 @@ void Solver::Workbench::AddContacts(const Link& link) {
     int index = 0;
     for (const Contact& contact : link.Contacts->Contacts()) {
         btManifoldPoint& point = manifold.getContactPoint(index++);
-        point.m_positionWorldOnA = ToBullet(contact.OnFirst);
-        point.m_positionWorldOnB = ToBullet(contact.OnSecond);
-        point.m_normalWorldOnB = ToBullet(contact.Normal);
-        point.m_distance1 = std::max(contact.Width, deepest);
+        point = btManifoldPoint(ToBullet(contact.OnFirst), ToBullet(contact.OnSecond), ToBullet(contact.Normal),
+                                std::max(contact.Width, deepest));
+        point.m_positionWorldOnA = point.m_localPointA;
+        point.m_positionWorldOnB = point.m_localPointB;
         point.m_combinedFriction = link.Contacts->Surface.Friction;
         point.m_appliedImpulse = contact.Impulse;
-        point.m_appliedImpulseLateral1 = point.m_appliedImpulseLateral2 = 0.0f;
     }
 }
 
