@@ -146,6 +146,33 @@ TEST_F(PhysicsTest, CallbacksMayDestroyReparentSpawnAndThrow) {
     EXPECT_THAT(log.TakeErrors(), AllOf(::testing::Not(IsEmpty()), ::testing::Each(HasSubstr("Sour fruit"))));
 }
 
+TEST_F(PhysicsTest, APieceJoinsACompoundWhereItIsAndLeavesItAgain) {
+    const auto compound = AddBody("Compound", {0, 3, 0}), piece = AddBody("Piece", {0.2f, 3, 0});
+    Transform& node = piece->GetTransform();
+    piece->SetVelocity({3, 0, 0});
+    Destroy(piece);
+    node.SetParent(compound->GetTransform());
+    EXPECT_VECTOR_NEAR(compound->CenterOfMass(), Vector3(0.1f, 0, 0), 1e-5f);
+    Step(3);
+    EXPECT_VECTOR_NEAR(node.LocalPosition(), Vector3(0.2f, 0, 0), 1e-5f);
+    const auto own = node.GetGameObject().AddComponent<Rigidbody>();
+    EXPECT_EQ(node.GetComponent<Collider>()->AttachedRigidbody(), own);
+    EXPECT_EQ(compound->CenterOfMass(), Vector3());
+}
+
+TEST_F(PhysicsTest, ASceneWithLocalPhysicsMovesOnlyByHand) {
+    WriteAsset("Assets/Test/Local.scene", R"({"objects": [{"name": "Ball", "position": [0, 0.1, 0],
+        "components": {"Rigidbody": {}, "SphereCollider": {"Radius": 0.04}}}]})");
+    const Ref<Scene> scene = Scenes::LoadNow("Assets/Test/Local", true);
+    Step(5);
+    EXPECT_EQ(Find<Rigidbody>("Ball")->Position().y, 0.1f);
+    for (int step = 0; step < 30; ++step)
+        Physics::Simulate(*scene, 0.01f);
+    EXPECT_LT(Find<Rigidbody>("Ball")->Position().y, -0.2f) << "the shelf is in another world";
+    Scenes::UnloadAsync(scene);
+    StepUntil([&] { return !scene; });
+}
+
 TEST_F(PhysicsTest, MovedSceneryCarriesWhatLiesOnItAndWhatBelongsToIt) {
     Transform& shelf = Find("Shelf")->GetTransform();
     const auto guest = AddBody("Guest", {0, 0.04f, 0}, Cube);

@@ -49,9 +49,7 @@ private:
 
 /// Brakes rolling and spinning in proportion to the load, which is what lets a ball come to rest.
 void ResistRolling(Body& first, Body& second, const Manifold& manifold) {
-    float load = 0.0f;
-    for (const Contact& contact : manifold.Contacts())
-        load += contact.Impulse;
+    const float load = Length(manifold.Impulse);
     const Vector3 spin = first.Spin - second.Spin, axis = Normalized(spin);
     const float yield = Dot(axis, (first.InverseInertia + second.InverseInertia) * axis);
     if (yield <= 0.0f)
@@ -204,7 +202,8 @@ void Solver::Solve(std::span<const Link> links, float seconds) {
         link.Contacts->Impulse = {};
         int index = 0;
         for (Contact& contact : link.Contacts->Contacts()) {
-            contact.Impulse = solved->getContactPoint(index++).m_appliedImpulse;
+            const float impulse = solved->getContactPoint(index++).m_appliedImpulse;
+            contact.Impulse = std::isfinite(impulse) ? impulse : 0.0f;
             link.Contacts->Impulse += contact.Normal * contact.Impulse;
         }
         ++solved;

@@ -212,6 +212,9 @@ void Space::WriteTransforms() {
     // Parents first, since moving one moves all below it.
     std::ranges::sort(moved, {}, &Body::Depth);
     for (Body* body : moved) {
+        // Its colliders have joined another body, within which its last step must not shift them.
+        if (body->Shapes.empty() && body->Owner->IsMarkedForDestruction())
+            continue;
         if (body->IsFree || body->TransformPose() != body->Pose)
             body->Node->SetPose(body->Pose.Position, body->Pose.Rotation);
         body->MarkTransformSeen();

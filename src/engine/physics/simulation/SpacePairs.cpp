@@ -90,7 +90,8 @@ void Space::UpdateContacts(Pair& pair, float seconds) {
         spareManifolds.pop_back();
     }
     Manifold& manifold = manifolds[pair.ManifoldIndex];
-    manifold.Replace(found, first.InWorld.Position);
+    const bool firstIsSmaller = Largest(first.InWorld.OuterHalfSize()) <= Largest(second.InWorld.OuterHalfSize());
+    manifold.Replace(found, (firstIsSmaller ? first : second).InWorld.Position);
     manifold.Surface = SurfaceOf(first).CombinedWith(SurfaceOf(second));
     const Contact& deepest = manifold.Points.front();
     manifold.Approach = first.Carrier->VelocityAt(deepest.OnFirst) - second.Carrier->VelocityAt(deepest.OnSecond);
