@@ -42,10 +42,10 @@ RenderStats WorldPainter::Render(const View& view, const RenderTexture& target) 
     list.Collect(view);
 
     const Material* sky = Service<RenderWorld>().Sky();
-    Painter::Picture picture{.Frame = FrameValues::OfWorld(view),
-                             .Air = sky ? &sky->Properties : nullptr,
-                             .Reflection = ReflectionAt(view.Position),
-                             .GroundShadows = &groundShadows};
+    GpuPainter::Picture picture{.Frame = FrameValues::OfWorld(view),
+                                .Air = sky ? &sky->Properties : nullptr,
+                                .Reflection = ReflectionAt(view.Position),
+                                .GroundShadows = &groundShadows};
     picture.Frame.GroundShadowArea = PaintGroundShadows(view.Position, stats);
     picture.ClearColor = {Vector3(view.Background.value_or(Color::Black).ToLinear()) * picture.Frame.FadeToBlack, 1.0f};
     if (!view.Background) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/GpuPainter.h"
 
 namespace vessen::inline engine {
 
@@ -12,13 +12,13 @@ public:
 
     RenderStats Render(const View& view, const RenderTexture& target);
     void ConvertToEquirect(Texture& cube, const RenderTexture& target);
-    Painter& Gpu() { return painter; }
+    GpuPainter& Gpu() { return painter; }
 
 private:
     /// Draws a soft spot for each caster into a map of the ground around the eye, and answers the map's area.
     Vector4 PaintGroundShadows(const Vector3& eye, RenderStats& stats);
 
-    Painter painter;
+    GpuPainter painter;
     DrawList list;
     Mesh square, skyShell;
     Material defaultSky, shadowSpot, equirect;

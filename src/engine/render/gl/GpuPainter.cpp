@@ -1,4 +1,4 @@
-#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/GpuPainter.h"
 
 #include "engine/render/Lighting.h"
 
@@ -33,7 +33,7 @@ uint64_t LikenessOf(const DrawItem& item, const Program& program) {
     return hash;
 }
 
-const PropertyBlock::Entry* FindValue(PropertyId id, const DrawItem& item, const Painter::Picture& picture) {
+const PropertyBlock::Entry* FindValue(PropertyId id, const DrawItem& item, const GpuPainter::Picture& picture) {
     const PropertyBlock* const sources[] = {item.Blocks[0], item.Blocks[1], &item.Surface->Properties, &ShaderGlobals(),
                                             picture.Air};
     for (const PropertyBlock* source : sources)
@@ -42,12 +42,12 @@ const PropertyBlock::Entry* FindValue(PropertyId id, const DrawItem& item, const
     return nullptr;
 }
 
-Vector4 NumbersOf(const ShaderSource::Property& property, const DrawItem& item, const Painter::Picture& picture) {
+Vector4 NumbersOf(const ShaderSource::Property& property, const DrawItem& item, const GpuPainter::Picture& picture) {
     const PropertyBlock::Entry* entry = FindValue(property.Id, item, picture);
     return entry ? entry->Linear : property.Default;
 }
 
-const Texture* TextureOf(PropertyId id, const DrawItem& item, const Painter::Picture& picture) {
+const Texture* TextureOf(PropertyId id, const DrawItem& item, const GpuPainter::Picture& picture) {
     if (id == LightmapId)
         return item.Lightmap;
     if (id == ReflectionId)
@@ -58,7 +58,7 @@ const Texture* TextureOf(PropertyId id, const DrawItem& item, const Painter::Pic
     return entry ? entry->Map.Get() : nullptr;
 }
 
-GpuInstance InstanceOf(const DrawItem& item, const Program& program, const Painter::Picture& picture) {
+GpuInstance InstanceOf(const DrawItem& item, const Program& program, const GpuPainter::Picture& picture) {
     const Matrix4 rows = glm::transpose(item.ToWorld);
     LightProbe light;
     if (item.Lightmap)
@@ -96,12 +96,12 @@ void SetState(const DrawItem& item) {
 
 }
 
-Painter::Painter() {
+GpuPainter::GpuPainter() {
     glGenBuffers(1, &frameBuffer);
 }
 
-void Painter::Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
-                    RenderStats& stats) {
+void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
+                       RenderStats& stats) {
     Plan(picture, items);
     meshes.SetInstances(instances);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
@@ -134,7 +134,7 @@ void Painter::Paint(const Picture& picture, std::span<const DrawItem> items, con
     textures.EndDrawing(target);
 }
 
-void Painter::Plan(const Picture& picture, std::span<const DrawItem> items) {
+void GpuPainter::Plan(const Picture& picture, std::span<const DrawItem> items) {
     jobs.clear();
     for (const DrawItem& item : items) {
         const int variant =
@@ -158,7 +158,7 @@ void Painter::Plan(const Picture& picture, std::span<const DrawItem> items) {
         instances.push_back(InstanceOf(*job.Item, *job.Shader, picture));
 }
 
-void Painter::SetUniforms(const Job& job, const Picture& picture) {
+void GpuPainter::SetUniforms(const Job& job, const Picture& picture) {
     for (const auto& [property, location, unit] : job.Shader->Uniforms) {
         if (property.Size == 0) {
             textures.Bind(unit, TextureOf(property.Id, *job.Item, picture), property.IsCube);
@@ -170,7 +170,7 @@ void Painter::SetUniforms(const Job& job, const Picture& picture) {
     }
 }
 
-void Painter::Sweep() {
+void GpuPainter::Sweep() {
     meshes.Sweep();
     textures.Sweep();
 }

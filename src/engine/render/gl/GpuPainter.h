@@ -10,7 +10,7 @@
 namespace vessen::inline engine {
 
 /// Sorts items, joins those that are alike into instanced draw calls, and makes the calls.
-class Painter {
+class GpuPainter {
 public:
     struct Picture {
         FrameValues Frame;
@@ -21,7 +21,7 @@ public:
         const Texture* GroundShadows = nullptr;
     };
 
-    Painter();
+    GpuPainter();
 
     /// Adds its work to the counters.
     void Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
