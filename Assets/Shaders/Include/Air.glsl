@@ -30,5 +30,7 @@ vec3 Grade(vec3 color) {
 
 // The last step for whatever belongs to the world rather than the interface.
 vec3 ThroughAir(vec3 color) {
-    return Grade(mix(_FogColor, color, exp(-_FogDensity * distance(vWorld, uEye))));
+    // The first tens of metres count for less, or bright fog would grey the shadows indoors.
+    float far = distance(vWorld, uEye);
+    return Grade(mix(_FogColor, color, exp(-_FogDensity * far * far / (far + 80.0))));
 }

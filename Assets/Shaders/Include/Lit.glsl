@@ -35,7 +35,8 @@ float GroundShadow(vec3 normal) {
 // Without a probe, a bright sky over a darker ground, as bright as the light that reaches the surface.
 vec3 Mirrored(vec3 direction, float gloss, vec3 ambient) {
 #if defined(REFLECTION_PROBE) && defined(MIRRORS)
-    return textureLod(uReflection, direction, (1.0 - gloss) * 5.0).rgb;
+    // Brighter than life: what can be grabbed should catch the eye in a dim room.
+    return textureLod(uReflection, direction, (1.0 - gloss) * 5.0).rgb * 1.4 + Luminance(ambient) * 0.3;
 #else
     float edge = 0.8 - gloss * 0.78;
     float up = smoothstep(-edge, edge, direction.y);

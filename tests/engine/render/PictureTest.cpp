@@ -136,7 +136,7 @@ TEST_F(PictureTest, ABlendShapeMovesThePictureAndTheBounds) {
 TEST_F(PictureTest, FogAndVolumesTouchTheWorldButNotTheInterface) {
     LoadObjects(R"({"name": "Air", "components": {
         "Environment": {"Sky": {"$type": "Material", "Shader": "Sky",
-                                "Properties": {"_FogColor": "#0000C0", "_FogDensity": 5}}},
+                                "Properties": {"_FogColor": "#0000C0", "_FogDensity": 500}}},
         "PostProcessVolume": {"Weight": 0, "Filter": "#000"}}})");
     AddSquare(Left, {});
     AddSquare(Right, Flat("#FFF"));
