@@ -2,7 +2,8 @@
 
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
-#include "engine/scene/Scene.h"
+#include "core/loading/SceneLoadingManager.h"
+#include "engine/render/Camera.h"
 
 namespace vessen::inline core {
 
@@ -40,6 +41,8 @@ void GameHarnessLateFixed::FixedUpdate() {
     if (const auto& pause = VessenCoreSettings::Get().PauseOnFrame;
         pause.Enabled && pause.FrameToPauseOn == GameHarness::FixedFrameCount())
         Log::Info("Hit frame {}, pausing...", pause.FrameToPauseOn);
+    if (!warnedAboutTooManyCameras && Camera::All().size() > 1)
+        WarnAboutCameras();
     EndFastForward();
 }
 
@@ -54,6 +57,20 @@ void GameHarnessLateFixed::MeasureRate() {
     lastFPSLogTime = Time::RealTime();
     if (VessenCoreSettings::Get().LogFixedUpdateFPS)
         Log::Info("FixedUpdate FPS: [{}]", GameHarness::AverageFixedUpdateFPS());
+}
+
+void GameHarnessLateFixed::WarnAboutCameras() {
+    // The loading scene's overlaps with the game's for a few steps on purpose.
+    const auto counts = [](const Ref<Camera>& camera) {
+        return !SceneLoadingManager::IsOutsideProfileInstance(camera->GetGameObject());
+    };
+    if (std::ranges::count_if(Camera::All(), counts) <= 1)
+        return;
+    std::vector<std::string> lines;
+    for (const Ref<Camera>& camera : Camera::All())
+        lines.push_back("\t" + camera->ToString());
+    Log::Warning("There is more than one camera enabled in the scene:\n{}", fmt::join(lines, "\n"));
+    warnedAboutTooManyCameras = true;
 }
 
 void GameHarnessLateFixed::EndFastForward() {

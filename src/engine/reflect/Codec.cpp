@@ -1,5 +1,6 @@
 #include "engine/reflect/Codec.h"
 
+#include "engine/reflect/SharedRecords.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/system/Error.h"
 
@@ -36,6 +37,12 @@ Value WriteNumbers(const T& floats) {
     std::array<float, sizeof(T) / sizeof(float)> numbers;
     std::memcpy(numbers.data(), &floats, sizeof(T));
     return Value::List(numbers.begin(), numbers.end());
+}
+
+SharingReader::Record NewRecord(const ClassInfo& declared, const Value& value) {
+    const Value* name = value.Find("$type");
+    const ClassInfo* actual = name ? ClassInfo::Find(name->AsText()) : &declared;
+    return {actual, actual && actual->NewRecord ? actual->NewRecord() : nullptr};
 }
 
 Curve::Key ReadKey(const Value& value) {
@@ -97,24 +104,32 @@ ObjectId detail::ReadRef(const Value& value, Reader& reader, const RefTarget& ta
 }
 
 std::shared_ptr<void> detail::ReadSharedRecord(const ClassInfo& declared, const Value& value, Reader& reader) {
-    const Value* name = value.Find("$type");
-    const ClassInfo* actual = name ? ClassInfo::Find(name->AsText()) : &declared;
-    const std::shared_ptr<void> record = actual && actual->NewRecord ? actual->NewRecord() : nullptr;
+    auto* sharing = dynamic_cast<SharingReader*>(&reader);
+    const Value* earlier = sharing ? value.Find("$ref") : nullptr;
+    const auto [actual, record] = earlier ? sharing->Records[earlier->AsWhole()] : NewRecord(declared, value);
     void* asDeclared = record ? actual->Upcast(record.get(), *declared.Id) : nullptr;
     if (!asDeclared)
-        throw ContentError("[$type] does not name a kind of [{}]", declared.Name);
+        throw ContentError("[{}] does not name a kind of [{}]", earlier ? "$ref" : "$type", declared.Name);
+    if (const Value* id = sharing ? value.Find("$id") : nullptr)
+        sharing->Records[id->AsWhole()] = {actual, record};
     actual->ReadFields(record.get(), value, reader);
     return {record, asDeclared};
 }
 
 Value detail::WriteSharedRecord(const ClassInfo& declared, const std::type_info& actual, const void* record,
                                 Writer& writer) {
-    if (actual == *declared.Id)
-        return declared.WriteFields(record, writer);
-    const ClassInfo& info = ClassInfo::Registered(actual);
+    const ClassInfo& info = actual == *declared.Id ? declared : ClassInfo::Registered(actual);
+    Value::Map header;
+    if (writer.WritesTypeNames && &info != &declared)
+        header.push_back({"$type", info.Name});
+    if (auto* sharing = dynamic_cast<SharingWriter*>(&writer)) {
+        const auto [entry, isNew] = sharing->Ids.emplace(record, sharing->Ids.size());
+        if (!isNew)
+            return Value::Map{{"$ref", entry->second}};
+        header.push_back({"$id", entry->second});
+    }
     Value value = info.WriteFields(record, writer);
-    if (writer.WritesTypeNames)
-        value.AsMap().insert(value.AsMap().begin(), {"$type", info.Name});
+    value.AsMap().insert(value.AsMap().begin(), header.begin(), header.end());
     return value;
 }
 

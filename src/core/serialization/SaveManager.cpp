@@ -1,0 +1,135 @@
+#include "core/serialization/SaveManager.h"
+
+#include "core/coroutines/WaitUtils.h"
+#include "core/harness/GameHarness.h"
+#include "core/harness/VessenSystemScheduler.h"
+#include "core/harness/XRSystem.h"
+#include "core/serialization/ErrorWatch.h"
+#include "core/serialization/IdentityManager.h"
+#include "engine/reflect/Guard.h"
+
+namespace vessen::inline core {
+
+VESSEN_REGISTER(SaveManager);
+
+void SaveManager::Describe(TypeInfo<SaveManager>& type) {
+    type.ExecutionOrder(-20000).ExecuteAfter<IdentityManager>();
+}
+
+void SaveManager::RegisterForSaveAndRestore(Ref<SavableBehaviour> savable) {
+    toSave.push_back(savable);
+    toRestore.push_back(savable);
+}
+
+void SaveManager::Unregister(Ref<SavableBehaviour> savable) {
+    std::erase(toSave, savable);
+    std::erase(toRestore, savable);
+}
+
+void SaveManager::RequestSave(std::source_location caller) {
+    saveRequested = true;
+    locationsThatRequestedSave.insert(fmt::format("{}:{}", caller.file_name(), caller.line()));
+}
+
+Routine SaveManager::RequestAndWaitForSave(std::source_location caller) {
+    RequestSave(caller);
+    if (noSavingAllowed)
+        co_await WaitForFixedUpdate();
+    else
+        co_await WaitUtils::WaitUntilFixed([self = Ref(this)] { return !self || !self->saveRequested; });
+}
+
+void SaveManager::Awake() {
+    using enum SystemExecutionTimeslot;
+    VessenSystemScheduler::ScheduleSystem(this, RestoreGameState, [this] { RestorePass(); }, {.RunIfDisabled = true});
+    VessenSystemScheduler::ScheduleSystem(this, SaveGameState, [this] { SavePass(); }, {.RunIfDisabled = true});
+    Guard(this, "reading the profile", [this] { ReadProfile(); });
+    totalPlayTimeOffset = CurrentSaveState.GetGlobal<float>(SaveKeyTotalPlayTime).value_or(0.0f) - Time::Now();
+}
+
+void SaveManager::ReadProfile() {
+    const std::string file = SaveState::GetSaveFilePath();
+    if (CurrentSaveState.ReadFromProfile())
+        Log::Info("(SaveManager) Loaded Save State from the profile: {}", file);
+    else
+        Log::Info("(SaveManager) New game. Restore phase initiated but there is no saved state in the selected "
+                  "profile: [{}].",
+                  file);
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    Log::Info("(SaveManager) Application Paused. Requesting Save.");
+    RequestSave();
+}
+
+void SaveManager::Visit(Ref<SavableBehaviour> savable, std::string_view activity, const std::function<void()>& action) {
+    const SavableBehaviour* component = savable.Get();
+    if (!component)
+        return;
+    CurrentSaveState.CurrentSavable = savable;
+    const ErrorWatch watch;
+    if (!Guard(component, activity, action))
+        Log::Error("Encountered exception when {} object [{}]", activity, component->ToString());
+    else if (watch.SawError())
+        Log::Error("Encountered error when {} object [{}]", activity, component->ToString());
+}
+
+void SaveManager::RestorePass() {
+    constexpr int MostPasses = 50;
+    if (toRestore.empty())
+        return;
+    // What one pass spawns or wakes is restored by the next.
+    for (int pass = 1; pass <= MostPasses && !toRestore.empty(); ++pass) {
+        Log::Info("(SaveManager) Starting restore for [{}] objects. Pass {}.", toRestore.size(), pass);
+        for (const Ref<SavableBehaviour>& savable : std::exchange(toRestore, {})) {
+            Visit(savable, "restoring", [&] {
+                savable->Setup(CurrentSaveState);
+                if (savable->SavableEnabled)
+                    savable->Restore(CurrentSaveState);
+            });
+        }
+    }
+    if (!toRestore.empty())
+        Log::Error("Detected infinite loop in object restore phase.");
+    // Saving those that were never restored would replace their stored values with defaults.
+    for (const Ref<SavableBehaviour>& unrestored : std::exchange(toRestore, {}))
+        Unregister(unrestored);
+    Log::Info("(SaveManager) Finished restoring game state.");
+}
+
+bool SaveManager::HeadsetCameOff() {
+    constexpr double LeastGap = 3.0;  // seconds since the last save
+    const bool wasOn = std::exchange(headsetOnPrevious, XRSystem::IsUserPresent());
+    return wasOn && !headsetOnPrevious && Time::Now() - lastSaveTime > LeastGap;
+}
+
+void SaveManager::SavePass() {
+    constexpr int StressInterval = 60;  // fixed steps
+    const bool stress =
+        VessenCoreSettings::Get().StressTestSaving && GameHarness::FixedFrameCount() % StressInterval == 0;
+    const bool cameOff = HeadsetCameOff();
+    if (!noSavingAllowed && (stress || cameOff || saveRequested))
+        SaveNow();
+}
+
+void SaveManager::SaveNow() {
+    saveRequested = false;
+    Log::Info("(SaveManager) Saving the game. There are [{}] ISavable objects to save.\nSave requested by [{}]",
+              toSave.size(), fmt::join(locationsThatRequestedSave, "\n"));
+    locationsThatRequestedSave.clear();
+    lastSaveTime = Time::Now();
+
+    for (const Ref<SavableBehaviour>& savable : std::vector(toSave)) {
+        Visit(savable, "saving", [&] {
+            CurrentSaveState.Put("__name", savable->Name());
+            savable->Save(CurrentSaveState);
+        });
+    }
+    CurrentSaveState.PutGlobal(SaveKeyTotalPlayTime, static_cast<float>(totalPlayTimeOffset + Time::Now()));
+    CurrentSaveState.WriteToProfile();
+    Log::Info("(SaveManager) Finished saving the game.");
+}
+
+}

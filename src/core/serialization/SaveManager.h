@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/serialization/SavableBehaviour.h"
+#include "engine/scene/Scene.h"
+
+#include <set>
+
+namespace vessen::inline core {
+
+/// Restores and saves the profile's savable components, each in its own timeslot before a fixed step's gameplay.
+/// It saves when asked, when the application is paused and when the headset comes off; never on quitting.
+class SaveManager final : public Component {
+public:
+    static constexpr std::string_view SaveKeyTotalPlayTime = "TotalPlayTimeSeconds";
+
+    SaveState CurrentSaveState;
+
+    static void Describe(TypeInfo<SaveManager>& type);
+    static Ref<SaveManager> Instance() { return FindCached<SaveManager>(); }
+
+    void RegisterForSaveAndRestore(Ref<SavableBehaviour> savable);
+    void Unregister(Ref<SavableBehaviour> savable);
+
+    /// The next fixed step in which saving is allowed saves.
+    void RequestSave(std::source_location caller = std::source_location::current());
+    /// Ends when the save is made; while saving is not allowed, after one step.
+    Routine RequestAndWaitForSave(std::source_location caller = std::source_location::current());
+    bool IsSaveRequested() const { return saveRequested; }
+    /// For sequences that must not be saved halfway. Requests wait meanwhile.
+    void SetNoSaving(bool noSaving) { noSavingAllowed = noSaving; }
+    bool NoSavingAllowed() const { return noSavingAllowed; }
+
+private:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ReadProfile();
+    void RestorePass();
+    void SavePass();
+    bool HeadsetCameOff();
+    void SaveNow();
+    /// Reports what the action logs or throws as the component's failure at "saving" or "restoring".
+    void Visit(Ref<SavableBehaviour> savable, std::string_view activity, const std::function<void()>& action);
+
+    std::vector<Ref<SavableBehaviour>> toSave, toRestore;
+    std::set<std::string> locationsThatRequestedSave;
+    double lastSaveTime = 0.0;         ///< game seconds
+    double totalPlayTimeOffset = 0.0;  ///< seconds played before this run's clock began
+    bool headsetOnPrevious = false;
+    bool saveRequested = false;
+    bool noSavingAllowed = false;
+};
+
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/reflect/TypeInfo.h"
+#include "engine/system/Files.h"
+
+namespace vessen::inline core {
+
+/// All that one profile has saved: texts under keys, kept in "savestate.json". A value is anything that can be a
+/// field, and is encoded as it is put. A reference is stored as its object's identity.
+class SaveState {
+public:
+    static constexpr std::string_view Version = "2";
+
+    enum class SerializationStrategy {
+        /// The forms of scene files.
+        AmbitJson,
+        TypedJson,
+        /// These two keep the classes of records held through a base.
+        ReflectionBinary,
+        ReflectionJson
+    };
+
+    struct Encoding {
+        SerializationStrategy Strategy;
+        /// Whether an empty reference, pointer or optional is a value like any other, or else a mistake.
+        bool AllowNull;
+
+        Encoding(SerializationStrategy strategy = SerializationStrategy::TypedJson, bool allowNull = false)
+            : Strategy(strategy), AllowNull(allowNull) {}
+    };
+    static inline const Encoding AllowNull{SerializationStrategy::TypedJson, true};
+
+    /// Whose identity comes before the sub-keys. The save manager sets it.
+    Ref<Object> CurrentSavable;
+
+    template <class T>
+    void Put(std::string_view subKey, const T& value, Encoding encoding = {}) {
+        if (const auto key = KeyOf(subKey))
+            PutGlobal(*key, value, encoding);
+    }
+
+    /// When nothing is stored or it cannot be read, the variable stays as it was and the answer is false.
+    template <class T>
+    bool GetInto(std::string_view subKey, T& variable, Encoding encoding = {}) const {
+        const auto key = KeyOf(subKey);
+        return key && GetIntoGlobal(*key, variable, encoding);
+    }
+
+    template <class T>
+    std::optional<T> Get(std::string_view subKey, Encoding encoding = {}) const {
+        const auto key = KeyOf(subKey);
+        return key ? GetGlobal<T>(*key, encoding) : std::optional<T>();
+    }
+
+    /// The same three under a key of the caller's own.
+    template <class T>
+    void PutGlobal(std::string_view key, const T& value, Encoding encoding = {}) {
+        if constexpr (requires { requires std::is_polymorphic_v<typename T::element_type>; })
+            if (const auto* record = value.get(); record && typeid(*record) != typeid(typename T::element_type))
+                WarnOfDerivedRecord(key, encoding);
+        Encode(key, TypeOf<T>(), &value, encoding);
+    }
+
+    template <class T>
+    bool GetIntoGlobal(std::string_view key, T& variable, Encoding encoding = {}) const {
+        std::optional<T> value = GetGlobal<T>(key, encoding);
+        if (value)
+            variable = std::move(*value);
+        return value.has_value();
+    }
+
+    template <class T>
+    std::optional<T> GetGlobal(std::string_view key, Encoding encoding = {}) const {
+        std::optional<T> value(std::in_place);
+        Decoded outcome = Decode(key, TypeOf<T>(), &*value, encoding.Strategy);
+        if constexpr (requires { value->WasSet(); })
+            if (outcome == Decoded::Value && !*value)
+                outcome = Decoded::None;
+        if (!Accept(key, outcome, encoding))
+            value.reset();
+        return value;
+    }
+
+    /// Answers whether there was such a value.
+    bool Clear(std::string_view subKey);
+    /// Throws when there is none.
+    const std::string& GetRawString(std::string_view subKey) const;
+
+    /// False, with nothing changed, when the profile has no file; throws when it cannot be read. The folder is the
+    /// harness's profile unless given.
+    bool ReadFromProfile(const std::optional<Path>& overrideSaveFolder = {});
+    /// Throws with the old file left whole. An old file that could not be read is first copied aside.
+    void WriteToProfile(const std::optional<Path>& overrideSaveFolder = {});
+    static Path GetSaveFilePath(const std::optional<Path>& overrideSaveFolder = {});
+    static std::string CombineKeys(std::string_view baseKey, std::string_view subKey);
+
+private:
+    enum class Decoded { Failure, None, Value };
+
+    /// None, which is logged, when CurrentSavable has no identity.
+    std::optional<std::string> KeyOf(std::string_view subKey) const;
+    void Encode(std::string_view key, const FieldType& type, const void* source, Encoding encoding);
+    Decoded Decode(std::string_view key, const FieldType& type, void* target, SerializationStrategy strategy) const;
+    static bool Accept(std::string_view key, Decoded outcome, Encoding encoding);
+    static void WarnOfDerivedRecord(std::string_view key, Encoding encoding);
+    bool WouldLoseUnreadFile(const Path& file) const;
+
+    std::map<std::string, std::string, std::less<>> saveState{{"Version", std::string(Version)}};
+    /// The file that it last read or wrote in full, and the one that it last failed to read.
+    Path soundFile, unreadFile;
+};
+
+}

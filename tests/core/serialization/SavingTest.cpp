@@ -1,0 +1,230 @@
+#include "core/serialization/CoreUtils.h"
+#include "core/serialization/WeakRef.h"
+#include "engine/xr/SimulatedHeadset.h"
+#include "support/ProfileTest.h"
+
+namespace vessen {
+namespace {
+
+using Strategy = SaveState::SerializationStrategy;
+
+/// Saves a count and a friend; given a template, spawns it whenever it is restored.
+class Keeper final : public SavableBehaviour {
+public:
+    int Count = 0;
+    Ref<Object> Friend;
+    Ref<Keeper> Offspring, Spawned;
+    bool Fails = false;
+
+    static void Describe(TypeInfo<Keeper>& type) {
+        type.Extends<SavableBehaviour>().Field("Offspring", &Keeper::Offspring);
+    }
+
+    void Save(SaveState& state) override {
+        if (Fails)
+            throw Error("Broken.");
+        state.Put("Count", Count);
+        state.Put("Friend", Friend, SaveState::AllowNull);
+    }
+
+    void Restore(SaveState& state) override {
+        SavableBehaviour::Restore(state);
+        if (Offspring)
+            Spawned = CoreUtils::SpawnPrefab(Offspring, {}, {}, {.Identity = CombineIdentity(Identity, "child")});
+        state.GetInto("Count", Count);
+        state.GetInto("Friend", Friend, SaveState::AllowNull);
+    }
+};
+VESSEN_REGISTER(Keeper);
+
+class SavingTest : public ProfileTest {
+protected:
+    SavingTest() {
+        WriteAsset("Assets/Test/Child.template",
+                   R"({"components": {"Keeper": {}}, "children": [{"name": "Head", "components": {"Keeper": {}}}]})");
+    }
+
+    int SavesLogged() {
+        return static_cast<int>(
+            std::ranges::count(log.Take(LogLevel::Info), "(SaveManager) Finished saving the game."));
+    }
+    static Ref<Object> Holder(const std::string& identity) {
+        return IdentityManager::Instance()->GetObject(identity, true);
+    }
+};
+
+TEST_F(SavingTest, ValuesReferencesAndSpawnedObjectsSurviveARestart) {
+    WriteAsset("Assets/Resources/SavableAssets.asset", R"({"$type": "SavableAssets", "Assets": ["Assets/Test"]})");
+    LoadObjects(R"({"name": "A", "components": {"Keeper": {"Offspring": "Assets/Test/Child"}}},
+                   {"name": "B", "components": {"Keeper": {"Identity": "bee"}}})");
+    Restart();
+    Step();
+    InAnotherProcess([this] {
+        Find<Keeper>("A")->Friend = Find<Keeper>("B");
+        Find<Keeper>("B")->Friend = Find<Keeper>("A")->Offspring;
+        Find<Keeper>("A")->Spawned->Count = 7;
+        Save();
+        Find<Keeper>("A")->Spawned->Count = 8;
+        Restart();
+    });
+
+    Restart();
+    Step();
+    EXPECT_EQ(Find<Keeper>("A")->Friend, Find<Keeper>("B"));
+    EXPECT_EQ(Find<Keeper>("B")->Friend, Find<Keeper>("A")->Offspring);
+    EXPECT_EQ(Find<Keeper>("A")->Spawned->Count, 7);
+
+    const Value file = Value::Parse(Files::Read(SaveState::GetSaveFilePath()));
+    EXPECT_TRUE(std::ranges::all_of(file.AsMap(), &Value::IsText, &Value::Member::Content));
+    EXPECT_EQ(file.At("Version").AsText(), "2");
+    EXPECT_EQ(file.At("Test/A:Keeper/Friend").AsText(), "\"bee\"");
+    EXPECT_EQ(file.At("Test/A:Keeper/child/Head:Keeper/__name").AsText(), "\"Head\"");
+    EXPECT_EQ(Store().GetGlobal<std::string>("Version"), "2");
+}
+
+TEST_F(SavingTest, NamesakesGetIdentitiesOfTheirOwnAndPlainCopiesNone) {
+    LoadObjects(R"({"name": "A", "components": {"Keeper": {}}},
+                   {"name": "A", "components": {"Keeper": {}, "Keeper#2": {}}})");
+    EXPECT_TRUE(Holder("Test/A:Keeper") && Holder("Test/A#2:Keeper") && Holder("Test/A#2:Keeper#2"));
+    const auto plain = CoreUtils::SpawnPrefab(Assets::Load<Keeper>("Assets/Test/Child"), {}, {});
+    EXPECT_FALSE(plain->HasIdentity());
+    Save();
+    EXPECT_THAT(Files::Read(SaveState::GetSaveFilePath()), ::testing::Not(HasSubstr("Head")));
+}
+
+TEST_F(SavingTest, ARefusedDuplicateLeavesTheHolderAlone) {
+    LoadObjects(R"({"name": "A", "components": {"Keeper": {"Identity": "one"}}},
+                   {"name": "B", "components": {"Keeper": {"Identity": "one"}}})");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("already a living object with the identity [one]")));
+    const WeakRef<Keeper> weak("one");
+    DestroyImmediate(Find("B"));
+    EXPECT_EQ(weak.Get(), Find<Keeper>("A"));
+    DestroyImmediate(Find("A"));
+    EXPECT_FALSE(weak.HasValue());
+    LoadObjects(R"({"name": "C", "components": {"ComponentIdentities": {"GameObjectIdentity": "one"}}})", "Other");
+    EXPECT_EQ(Holder("one"), Find("C"));
+    EXPECT_FALSE(weak.HasValue());
+    EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre(HasSubstr("wrong type")));
+}
+
+TEST_F(SavingTest, AValueThatCannotBeReadLeavesTheVariableAlone) {
+    Store().PutGlobal("text", std::string("abc"));
+    Store().PutGlobal("none", std::optional<int>(), SaveState::AllowNull);
+    int number = 5;
+    EXPECT_FALSE(Store().GetIntoGlobal("text", number));
+    EXPECT_FALSE(Store().GetIntoGlobal("none", number));
+    EXPECT_FALSE(Store().GetIntoGlobal("missing", number));
+    EXPECT_EQ(number, 5);
+    Store().PutGlobal("text", std::optional<int>());
+    EXPECT_EQ(Store().GetGlobal<std::string>("text"), "abc");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("deserializing value for key: text"), HasSubstr("'allowNull'")));
+    EXPECT_THROW(Store().PutGlobal("object", GameObject::Create("Nameless")), Error);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not currently registered")));
+}
+
+TEST_F(SavingTest, EveryStrategyReadsWhatItWrote) {
+    const std::vector<Vector3> points{{1.0f, 2.0f, 0.1f}};
+    for (const auto strategy :
+         {Strategy::AmbitJson, Strategy::TypedJson, Strategy::ReflectionBinary, Strategy::ReflectionJson}) {
+        Store().PutGlobal("points", points, strategy);
+        EXPECT_EQ(Store().GetGlobal<std::vector<Vector3>>("points", strategy), points);
+    }
+}
+
+TEST_F(SavingTest, TakingTheHeadsetOffSavesUnlessASaveWasJustMade) {
+    const auto takeOffAfter = [this](int seconds) {
+        headset->Body.Worn = true;
+        Save();
+        SavesLogged();
+        Step(seconds * 72);
+        headset->Body.Worn = false;
+        Step(5 * 72);
+        return SavesLogged();
+    };
+    EXPECT_EQ(takeOffAfter(2), 0);
+    EXPECT_EQ(takeOffAfter(4), 1);
+}
+
+TEST_F(SavingTest, RequestsWaitWhileSavingIsNotAllowedAndPlayTimeAddsUp) {
+    SaveManager::Instance()->SetNoSaving(true);
+    EXPECT_EQ(RunToEnd(SaveManager::Instance()->RequestAndWaitForSave()), 1);
+    Step(70);
+    EXPECT_EQ(SavesLogged(), 0);
+    SaveManager::Instance()->SetNoSaving(false);
+    Step();
+    EXPECT_EQ(SavesLogged(), 1);
+    Restart();
+    Step(71);
+    RunToEnd(SaveManager::Instance()->RequestAndWaitForSave());
+    EXPECT_NEAR(*Store().GetGlobal<float>(SaveManager::SaveKeyTotalPlayTime), 2.0f, 1e-3f);
+}
+
+TEST_F(SavingTest, DestructionInPlayLastsAndUnloadingDoesNot) {
+    LoadObjects(R"({"name": "Eaten", "components": {"SaveGameObjectDestroyed": {}}},
+                   {"name": "Lamp", "components": {"GameObjectSaving": {"SaveActive": true}}})");
+    const auto room = LoadObjects(R"({"name": "Left", "components": {"SaveGameObjectDestroyed": {}}},
+        {"name": "Idle", "components": {"SaveGameObjectDestroyed": {"enabled": false}}})",
+                                  "Room");
+    Step();
+    Destroy(Find("Eaten"));
+    Find("Lamp")->SetActive(false);
+    Scenes::UnloadAsync(room);
+    StepUntil([&] { return !room; });
+    Save();
+
+    Restart();
+    Scenes::LoadNow("Assets/Test/Room");
+    Step();
+    EXPECT_THROW(Find("Eaten"), Error);
+    EXPECT_TRUE(Find("Left") && Find("Idle"));
+    EXPECT_FALSE(Find("Lamp")->IsActiveSelf());
+}
+
+TEST_F(SavingTest, OneFailingComponentDoesNotStopTheSave) {
+    LoadObjects(R"({"name": "A", "components": {"Keeper": {}}}, {"name": "B", "components": {"Keeper": {}}})");
+    Find<Keeper>("A")->Fails = true;
+    Save();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Broken."), "Encountered exception when saving object [(Test)/A:Keeper]"));
+    EXPECT_THAT(Files::Read(SaveState::GetSaveFilePath()), HasSubstr("Test/B:Keeper/Count"));
+}
+
+TEST_F(SavingTest, WhatEndlessRestoresLeaveWaitingIsNotSavedOver) {
+    WriteAsset("Assets/Test/Egg.template", R"({"components": {"Keeper": {"Offspring": "Assets/Test/Hen"}}})");
+    WriteAsset("Assets/Test/Hen.template", R"({"components": {"Keeper": {"Offspring": "Assets/Test/Egg"}}})");
+    LoadObjects(R"({"name": "A", "template": "Assets/Test/Egg"})");
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Detected infinite loop in object restore phase."));
+    const auto all = FindObjectsOfType<Keeper>();
+    ASSERT_EQ(all.size(), 51u);
+    const std::string key =
+        std::ranges::max(all, {}, [](Ref<Keeper> keeper) { return keeper->Identity.size(); })->Identity + "/Count";
+    Store().PutGlobal(key, 3);
+    Save();
+    EXPECT_EQ(Store().GetGlobal<int>(key), 3);
+}
+
+TEST_F(SavingTest, ADamagedFileIsKeptBeforeItIsReplaced) {
+    const Path file = SaveState::GetSaveFilePath();
+    Files::Write(file, R"({"Version": "2", "Half)");
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file.string())));
+    Save();
+    Save();
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), R"({"Version": "2", "Half)");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
+
+    Files::Write(file, "[]");
+    SaveState().WriteToProfile();
+    EXPECT_EQ(Files::Read(file.string() + ".damaged2"), "[]");
+}
+
+TEST_F(SavingTest, ASecondSetOfManagersDestroysItself) {
+    const auto first = SaveManager::Instance();
+    LoadObjects(R"({"template": "Assets/Core/Serialization/ProfileInstanceManagers"})");
+    EXPECT_THAT(FindObjectsOfType<SaveManager>(), ElementsAre(first));
+}
+
+}
+}
