@@ -8,12 +8,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# GCC 12's optimiser raises these inside the standard library for correct code.
-add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 # Clones replay input, so the same sums must give the same bits. The bounds checks turn a bad index into a clear stop.
 add_compile_options(-ffp-contract=off -D_GLIBCXX_ASSERTIONS)
 # Source positions in logs read "src/...", wherever the checkout lies.
-add_compile_options(-fmacro-prefix-map=../../=)
+add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" -fmacro-prefix-map=../../=)
 add_link_options(-fuse-ld=mold)
 
 if(VESSEN_SANITIZE)
@@ -22,8 +20,8 @@ if(VESSEN_SANITIZE)
 endif()
 
 find_program(CCACHE ccache)
-if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
+# A precompiled header without time stamps can be cached.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -9,7 +9,7 @@ target_link_libraries(vessen_common INTERFACE fmt::fmt glm::glm Threads::Threads
 set(VESSEN_PRECOMPILED
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <variant> <vector> <boost/describe/enum.hpp> <boost/describe/enumerators.hpp>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <engine/assets/Assets.h> <engine/scene/Scene.h>)
 
 # vessen_layer(NAME [FOLDERS ...] [USES layers...] [WRAPS libraries...]) makes the library vessen_NAME.
 # Classes register themselves and may be named by scene data alone, so every object file reaches the program.
