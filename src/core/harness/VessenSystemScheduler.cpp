@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Guard.h"
 
-namespace vessen::core::VessenSystemScheduler {
+namespace vessen::inline core::VessenSystemScheduler {
 namespace {
 
 using TaskList = std::vector<std::shared_ptr<const Task>>;
