@@ -38,11 +38,8 @@ Ref<Scene> EngineTest::LoadObjects(std::string_view objects, std::string_view na
 }
 
 Ref<GameObject> EngineTest::Find(std::string_view path) {
-    const std::string_view rootName = path.substr(0, path.find('/'));
-    for (const Ref<Transform>& root : FindObjectsOfType<Transform>(Inactive::Include))
-        if (!root->Parent() && root->Name() == rootName)
-            if (const Ref<Transform> found = root->Find(path.substr(std::min(path.size(), rootName.size() + 1))))
-                return found->GetGameObject();
+    if (const Ref<GameObject> found = Scenes::FindByPath(path))
+        return found;
     throw Error("There is no object [{}].", path);
 }
 

@@ -12,12 +12,8 @@ namespace vessen {
 namespace {
 
 GameObject& FindByPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (const Ref<Scene>& scene : Scenes::All())
-        for (const Ref<Transform>& root : scene->Roots())
-            if (root->Name() == path.substr(0, slash))
-                if (const Ref<Transform> found = slash == path.npos ? root : root->Find(path.substr(slash + 1)))
-                    return found->GetGameObject();
+    if (const Ref<GameObject> found = Scenes::FindByPath(path))
+        return *found;
     throw Error("there is no object [{}]", path);
 }
 

@@ -27,7 +27,11 @@ bool CoroutineBody::Step() {
 
 std::string CoroutineBody::Name() const {
     // The compiler gives "Result namespace::Class::Function(Arguments)".
-    std::string_view rest = location.function_name();
+    constexpr std::string_view Anonymous = "(anonymous namespace)";
+    std::string signature = location.function_name();
+    if (const size_t at = signature.find(Anonymous); at != signature.npos)
+        signature.erase(at, Anonymous.size());
+    std::string_view rest = signature;
     rest = rest.substr(0, rest.find('('));
     rest.remove_prefix(rest.rfind(' ') + 1);
 

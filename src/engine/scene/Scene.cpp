@@ -135,6 +135,18 @@ bool Scenes::Exists(std::string_view path) {
     return Assets::FindFile(WithExtension(path)).has_value();
 }
 
+Ref<GameObject> Scenes::FindByPath(std::string_view path) {
+    const std::string_view rootName = path.substr(0, path.find('/'));
+    std::vector<Ref<Scene>> scenes = All();
+    scenes.push_back(Persistent());
+    for (const Ref<Scene>& scene : scenes)
+        for (const Ref<Transform>& root : scene->Roots())
+            if (root->Name() == rootName)
+                if (const Ref<Transform> found = root->Find(path.substr(std::min(path.size(), rootName.size() + 1))))
+                    return found->GetGameObject();
+    return {};
+}
+
 Ref<Scene> Scenes::Active() {
     return List().Active ? List().Active : List().Persistent;
 }

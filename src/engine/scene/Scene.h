@@ -84,6 +84,8 @@ const std::vector<Ref<Scene>>& All();
 /// By path or by name.
 Ref<Scene> Find(std::string_view pathOrName);
 bool Exists(std::string_view path);
+/// An object, active or not, by its path from a root of any scene: "Lever/Handle".
+Ref<GameObject> FindByPath(std::string_view path);
 /// Where new objects go. Without any scene, among those that survive loads.
 Ref<Scene> Active();
 void SetActive(Ref<Scene> scene);
@@ -139,6 +141,19 @@ Ref<T> FindCached(Inactive inactive = Inactive::Skip) {
     if (!cached)
         cached = FindObjectOfType<T>(inactive);
     return cached;
+}
+
+/// The same for a class of which exactly one must be loaded. Throws when there are none or several.
+template <class T>
+T& FindSingle() {
+    static Ref<T> cached;
+    if (!cached) {
+        const std::vector<Ref<T>> all = FindObjectsOfType<T>();
+        if (all.size() != 1)
+            throw Error("There must be exactly one [{}], but there are [{}].", ShortTypeName(typeid(T)), all.size());
+        cached = all.front();
+    }
+    return *cached;
 }
 
 }
