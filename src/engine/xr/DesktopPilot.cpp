@@ -1,0 +1,104 @@
+#include "engine/xr/DesktopPilot.h"
+
+namespace vessen::inline engine {
+namespace {
+
+constexpr float LookPerPixel = 0.12f;  ///< degrees
+constexpr float WristPerPixel = 0.4f;  ///< degrees
+constexpr float WristPerNotch = 15.0f; ///< degrees
+constexpr float PushPerNotch = 0.06f;  ///< m
+constexpr float MaxPitch = 88.0f;      ///< degrees
+constexpr float WalkSpeed = 1.3f;      ///< m/s
+constexpr float CrouchHeight = 0.85f;  ///< m, of the eyes
+constexpr float LowestHead = 0.3f;     ///< m
+constexpr float LookLag = 0.02f;       ///< s
+constexpr float BodyLag = 0.1f;        ///< s
+
+float KeyAxis(const KeyboardState& keys, Key negative, Key positive) {
+    return static_cast<float>(keys.Has(positive) - keys.Has(negative));
+}
+
+Vector3 InsidePlaySpace(const Vector3& point) {
+    constexpr float Half = SimulatedBody::PlaySpaceSize / 2.0f;
+    return {Clamp(point.x, -Half, Half), point.y, Clamp(point.z, -Half, Half)};
+}
+
+ArmOrders ReadOrders(const DesktopState& input) {
+    const MouseState& mouse = input.Mouse;
+    ArmOrders orders{mouse.Buttons.Has(MouseButton::Left), input.Keys.Has(Key::LeftShift), input.Keys.Has(Key::F)};
+    if (input.Keys.Has(Key::Q) || mouse.Buttons.Has(MouseButton::Middle))
+        orders.Wrist = {-mouse.Delta.y * WristPerPixel, mouse.Scroll.y * WristPerNotch, -mouse.Delta.x * WristPerPixel};
+    else
+        orders.Push = mouse.Scroll.y * PushPerNotch;
+    return orders;
+}
+
+}
+
+void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, std::optional<float> surface, float seconds) {
+    const bool switchDown = input.Keys.Has(Key::Tab);
+    leftActive ^= !std::exchange(switchWasDown, switchDown) && switchDown;
+    PilotArm& arm = leftActive ? leftArm : rightArm;
+    PilotArm& otherArm = leftActive ? rightArm : leftArm;
+    const ArmOrders orders = ReadOrders(input);
+
+    Look(orders.Wrist ? Vector2() : input.Mouse.Delta, seconds);
+    const Vector3 stride = Walk(input.Keys, seconds);
+    // Leaning along the line of sight brings the hand further without moving the aim.
+    const float leanedBy = (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
+    const bool inReach = surface && lean + *surface <= PilotArm::MaxReach;
+    lean += leanedBy;
+    body.Head = HeadPose();
+
+    const Gaze gaze{body.Head, lean, inReach ? std::optional(*surface - leanedBy) : std::nullopt, stride};
+    arm.Steer(leftActive ? body.Left : body.Right, orders, gaze, seconds);
+    otherArm.Idle(leftActive ? body.Right : body.Left, gaze, seconds);
+    hasTarget = inReach && !arm.IsClosed();
+    PressButtons(body, input);
+}
+
+void DesktopPilot::Look(const Vector2& pixels, float seconds) {
+    wantedLook.x += pixels.x * LookPerPixel;
+    wantedLook.y = Clamp(wantedLook.y - pixels.y * LookPerPixel, -MaxPitch, MaxPitch);
+    look += (wantedLook - look) * Easing(seconds, LookLag);
+}
+
+Vector3 DesktopPilot::Walk(const KeyboardState& keys, float seconds) {
+    const Vector3 heading{KeyAxis(keys, Key::A, Key::D), 0.0f, KeyAxis(keys, Key::S, Key::W)};
+    const float ease = Easing(seconds, BodyLag);
+    velocity = Lerp(velocity, Euler(0.0f, look.x, 0.0f) * Normalized(heading) * WalkSpeed, ease);
+    height = Lerp(height, keys.Has(Key::C) ? CrouchHeight : SimulatedBody::EyeHeight, ease);
+
+    const Vector3 wanted = feet + velocity * seconds;
+    const Vector3 before = std::exchange(feet, InsidePlaySpace(wanted));
+    atEdge = feet != wanted && heading != Vector3();
+    return feet - before;
+}
+
+TrackedPose DesktopPilot::HeadPose() const {
+    const Quaternion rotation = Euler(look.y, look.x, 0.0f);
+    Vector3 position = InsidePlaySpace(feet + Axis::Up * height + rotation * Axis::Forward * lean);
+    position.y = std::max(position.y, LowestHead);
+    return {position, rotation};
+}
+
+void DesktopPilot::PressButtons(SimulatedBody& body, const DesktopState& input) const {
+    const KeyboardState& keys = input.Keys;
+    body.Left.Primary = keys.Has(Key::R);
+    body.Left.Secondary = keys.Has(Key::X);
+    body.Right.Primary = keys.Has(Key::E);
+    body.Right.Secondary = keys.Has(Key::B);
+
+    const Vector2 stick{KeyAxis(keys, Key::LeftArrow, Key::RightArrow),
+                        keys.Has(Key::Space) ? 1.0f : KeyAxis(keys, Key::DownArrow, Key::UpArrow)};
+    for (SimulatedController* hand : {&body.Left, &body.Right}) {
+        const bool active = (hand == &body.Left) == leftActive;
+        const bool pulled = active && input.Mouse.Buttons.Has(MouseButton::Right);
+        hand->Trigger = pulled ? 1.0f : 0.0f;
+        hand->Stick = active ? Normalized(stick) : Vector2();
+        hand->StickClick = active && keys.Has(Key::V);
+        hand->Menu = active && keys.Has(Key::M);
+    }
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/input/WindowInput.h"
+#include "engine/xr/PilotArm.h"
+
+namespace vessen::inline engine {
+
+/// Moves the simulated body by keyboard and mouse, smoothly and within what a person can do.
+/// The keys are listed in docs/playing.md and on the key card.
+class DesktopPilot {
+public:
+    /// `surface` is the distance from the head to what it looks at, if that is near.
+    void Step(SimulatedBody& body, const DesktopState& input, std::optional<float> surface, float seconds);
+
+    bool IsLeftHandActive() const { return leftActive; }
+    /// A click now would put the hand on something.
+    bool HasTarget() const { return hasTarget; }
+    /// It is being walked against the edge of the play space.
+    bool IsAtEdge() const { return atEdge; }
+
+private:
+    void Look(const Vector2& pixels, float seconds);
+    /// Answers how far the feet moved.
+    Vector3 Walk(const KeyboardState& keys, float seconds);
+    TrackedPose HeadPose() const;
+    void PressButtons(SimulatedBody& body, const DesktopState& input) const;
+
+    PilotArm leftArm{-1.0f}, rightArm{1.0f};
+    bool leftActive = false;
+    bool switchWasDown = false;
+    Vector2 look, wantedLook;  ///< degrees of yaw and pitch
+    Vector3 feet, velocity;
+    float height = SimulatedBody::EyeHeight;
+    float lean = 0.0f;
+    bool hasTarget = false;
+    bool atEdge = false;
+};
+
+}

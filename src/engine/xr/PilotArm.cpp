@@ -1,0 +1,171 @@
+#include "engine/xr/PilotArm.h"
+
+namespace vessen::inline engine {
+namespace {
+
+// Places are in the head's space, for the right hand.
+constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
+constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
+constexpr float AimDistance = 2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight
+
+constexpr float MinReach = 0.2f;      ///< m
+constexpr float FreeReach = 0.6f;     ///< m, when nothing in reach is looked at
+constexpr float GrabStandOff = 0.03f; ///< m short of the surface, so as not to knock the thing away
+constexpr float TouchDepth = 0.02f;   ///< m past the surface, so as to press a button
+constexpr float Arrived = 0.02f;      ///< m from its goal
+constexpr float CarryAngle = 30.0f;   ///< degrees that the gaze turns before a thing counts as taken from its place
+constexpr float DrawInSpeed = 1.5f;   ///< m/s at which a carried thing comes to arm's length
+
+constexpr float Lag = 0.05f;             ///< s
+constexpr float MaxSpeed = 5.5f;         ///< m/s
+constexpr float SqueezeSeconds = 0.05f;  ///< from open to closed
+constexpr float PatienceSeconds = 0.6f;  ///< after which it counts as arrived wherever it is
+constexpr float MinHoldSeconds = 0.12f;
+constexpr float LetGoSeconds = 0.2f;  ///< that it stays, so that what it drops falls straight
+
+constexpr float MinThrowSpeed = 2.5f;  ///< m/s
+constexpr float ChargeSeconds = 1.0f;  ///< of winding up, for a throw at MaxSpeed
+constexpr float ThrowLift = 0.2f;      ///< m of rise for each metre, against the drop
+constexpr float SwingLength = 0.5f;    ///< m at full speed before the hand opens
+
+}
+
+void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
+    ChooseMode(hand, orders, gaze);
+    grabWasDown = orders.Grab;
+    ChooseReach(orders, gaze, seconds);
+    if (orders.Wrist)
+        wrist += *orders.Wrist;
+    else if (mode == Mode::Resting)
+        wrist *= 1.0f - Easing(seconds, 4.0f * Lag);
+    Move(hand, gaze, seconds);
+}
+
+void PilotArm::Idle(SimulatedController& hand, const Gaze& gaze, float seconds) {
+    grabWasDown = false;
+    if (mode != Mode::Holding && !(mode == Mode::Out && byWheel)) {
+        Steer(hand, {}, gaze, seconds);
+        return;
+    }
+    keepsHold = mode == Mode::Holding;
+    const Vector3 fromHead = hand.Pose.Position + gaze.Stride - gaze.Head.Position;
+    hand.Pose.Position = gaze.Head.Position + ClampLength(fromHead, Length);
+}
+
+float PilotArm::WantedLean() const {
+    const bool reaching = mode != Mode::Resting && mode != Mode::WindingUp && mode != Mode::Swinging;
+    return reaching ? std::max(0.0f, reach - Length) : 0.0f;
+}
+
+void PilotArm::Enter(Mode next) {
+    if (next == Mode::Resting || next == Mode::LettingGo)
+        byWheel = keepsHold = closed = false;
+    if (next == Mode::Holding)
+        closed = true;
+    mode = next;
+    modeSeconds = 0.0f;
+}
+
+void PilotArm::ChooseMode(const SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze) {
+    const bool clicked = orders.Grab && !grabWasDown;
+    const bool there = Distance(hand.Pose.Position, Goal(hand, gaze)) < Arrived && gaze.Lean > WantedLean() - Arrived;
+    const bool arrived = there || modeSeconds > PatienceSeconds;
+    if (orders.Throw && (mode == Mode::Resting || mode == Mode::Out || mode == Mode::Holding)) {
+        Enter(Mode::WindingUp);
+        return;
+    }
+
+    switch (mode) {
+    case Mode::Resting:
+    case Mode::Out:
+        if (clicked)
+            Enter(Mode::Closing);
+        else if (const bool out = orders.Touch || orders.Push > 0.0f || (byWheel && reach > MinReach);
+                 out != (mode == Mode::Out))
+            Enter(out ? Mode::Out : Mode::Resting);
+        break;
+    case Mode::Closing:
+        if (arrived) {
+            Enter(Mode::Holding);
+            grabDirection = gaze.Head.Rotation * Axis::Forward;
+            byWheel = carrying = false;
+        }
+        break;
+    case Mode::Holding:
+        keepsHold &= !clicked;
+        if (!orders.Grab && !keepsHold && modeSeconds > MinHoldSeconds)
+            Enter(Mode::LettingGo);
+        break;
+    case Mode::WindingUp:
+        if (!orders.Throw && arrived)
+            BeginSwing(hand, gaze);
+        break;
+    case Mode::Swinging:
+        if (modeSeconds * engine::Length(swingVelocity) >= SwingLength)
+            Enter(Mode::LettingGo);
+        break;
+    case Mode::LettingGo:
+        if (clicked || modeSeconds > LetGoSeconds)
+            Enter(clicked ? Mode::Closing : Mode::Resting);
+        break;
+    }
+}
+
+void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds) {
+    if (mode != Mode::Out && mode != Mode::Closing && mode != Mode::Holding)
+        return;
+    if (orders.Push != 0.0f) {
+        if (mode == Mode::Out && !byWheel && !orders.Touch)
+            reach = RestPlace.z;
+        byWheel = true;
+        reach += orders.Push;
+    } else if (mode == Mode::Holding) {
+        // A lever keeps the lean that reached it; a fruit is drawn in, and the head comes upright again.
+        carrying |= Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
+        if (carrying && !byWheel && reach > Length)
+            reach = MoveTowards(reach, Length, DrawInSpeed * seconds);
+    } else if (!byWheel) {
+        const float past = mode == Mode::Closing ? -GrabStandOff : TouchDepth;
+        reach = gaze.Surface ? gaze.Lean + *gaze.Surface + past : FreeReach;
+    }
+    reach = Clamp(reach, MinReach, MaxReach);
+}
+
+void PilotArm::BeginSwing(const SimulatedController& hand, const Gaze& gaze) {
+    const Vector3 aim = gaze.Head.Position + gaze.Head.Rotation * Axis::Forward * AimDistance;
+    const Vector3 direction = Normalized(Normalized(aim - hand.Pose.Position) + Axis::Up * ThrowLift);
+    swingVelocity = direction * Lerp(MinThrowSpeed, MaxSpeed, modeSeconds / ChargeSeconds);
+    reach = FreeReach;
+    Enter(Mode::Swinging);
+}
+
+Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const {
+    const auto fromHead = [&](const Vector3& place) {
+        return gaze.Head.Position + gaze.Head.Rotation * (place * Vector3(side, 1.0f, 1.0f));
+    };
+    if (mode == Mode::Resting)
+        return fromHead(RestPlace);
+    if (mode == Mode::WindingUp)
+        return fromHead(WindUpPlace);
+    if (mode == Mode::LettingGo)
+        return hand.Pose.Position;
+    return fromHead(Axis::Forward * Clamp(reach - gaze.Lean, MinReach, Length));
+}
+
+void PilotArm::Move(SimulatedController& hand, const Gaze& gaze, float seconds) {
+    Vector3& position = hand.Pose.Position;
+    position += gaze.Stride;
+    if (mode == Mode::Swinging)
+        position += swingVelocity * seconds;
+    else
+        position += ClampLength((Goal(hand, gaze) - position) * Easing(seconds, Lag), MaxSpeed * seconds);
+
+    const Vector3 aim = Axis::Forward * AimDistance - RestPlace * Vector3(side, 1.0f, 1.0f);
+    const Quaternion pointing = mode == Mode::Resting ? LookRotation(aim) : IdentityRotation;
+    hand.Pose.Rotation = Slerp(hand.Pose.Rotation, gaze.Head.Rotation * pointing * Euler(wrist), Easing(seconds, Lag));
+    // It opens at once, so that a throw leaves at the swing's full speed.
+    hand.Grip = closed ? MoveTowards(hand.Grip, 1.0f, seconds / SqueezeSeconds) : 0.0f;
+    modeSeconds += seconds;
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/xr/SimulatedBody.h"
+
+#include <optional>
+
+namespace vessen::inline engine {
+
+/// What the person at the mouse asks of a hand in one step.
+struct ArmOrders {
+    bool Grab = false;
+    bool Touch = false;
+    bool Throw = false;
+    float Push = 0.0f;  ///< m outwards
+    /// Degrees of pitch, yaw and roll to add, while the wrist is being turned.
+    std::optional<Vector3> Wrist;
+};
+
+/// The head, as an arm needs to know it.
+struct Gaze {
+    TrackedPose Head;
+    float Lean = 0.0f;             ///< m that the head has moved along its line of sight
+    std::optional<float> Surface;  ///< m from the head to what it looks at
+    Vector3 Stride;                ///< m walked in this step
+};
+
+/// Moves one simulated hand. It rests low in the view, goes out along the line of sight to what is looked at, closes
+/// once it is there, and then carries what it holds at that distance.
+class PilotArm {
+public:
+    static constexpr float Length = 0.8f;    ///< m from the eyes
+    static constexpr float MaxReach = 1.8f;  ///< m with a lean: from standing, just enough for the floor
+
+    /// -1 for the left, 1 for the right.
+    explicit PilotArm(float side) : side(side) {}
+
+    /// For the hand that the mouse has.
+    void Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
+    /// For the other: it stays where it is if it holds something or was put there by the wheel, and else rests.
+    void Idle(SimulatedController& hand, const Gaze& gaze, float seconds);
+    /// How far the head has to lean for this hand to get where it is going, in metres.
+    float WantedLean() const;
+    bool IsClosed() const { return closed; }
+
+private:
+    enum class Mode { Resting, Out, Closing, Holding, WindingUp, Swinging, LettingGo };
+
+    void Enter(Mode next);
+    void ChooseMode(const SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze);
+    void ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds);
+    void BeginSwing(const SimulatedController& hand, const Gaze& gaze);
+    Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
+    void Move(SimulatedController& hand, const Gaze& gaze, float seconds);
+
+    float side;
+    Mode mode = Mode::Resting;
+    float modeSeconds = 0.0f;
+    float reach = 0.0f;   ///< m from where the head is when it does not lean
+    bool byWheel = false; ///< the wheel has set the reach, so it does not follow the surface
+    bool closed = false;
+    bool grabWasDown = false;
+    bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click
+    bool carrying = false;   ///< what it took has left its place
+    Vector3 grabDirection;
+    Vector3 wrist;          ///< degrees
+    Vector3 swingVelocity;  ///< m/s
+};
+
+/// The share of the way to its goal that something covers in a step, when it lags by so many seconds.
+inline float Easing(float seconds, float lag) {
+    return 1.0f - std::exp(-seconds / lag);
+}
+
+}
