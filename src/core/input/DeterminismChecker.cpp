@@ -33,7 +33,7 @@ DeterminismChecker& DeterminismChecker::Instance() {
 }
 
 void DeterminismChecker::Awake() {
-    if (!Settings().Enabled || IsMarkedForDestruction())
+    if (!Settings().Enabled)
         return;
     dataObjects.reserve(GameObjectDataBufferSize);
     const Path folder = std::filesystem::absolute(DeterminismFileSaveFolder);

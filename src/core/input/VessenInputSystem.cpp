@@ -67,11 +67,6 @@ VessenInputSystem& VessenInputSystem::Instance() {
 }
 
 void VessenInputSystem::Awake() {
-    // It lies on a spare copy of the harness, which is on its way out.
-    destroyed = IsMarkedForDestruction();
-    if (destroyed)
-        return;
-
     const VessenInputSettings& settings = VessenInputSettings::Get();
     Log::Info("(VessenInputSystem): Awake");
     Log::Info("(VessenInputSystem) VessenInputSettings:\n{}", JsonUtils::ToJson(settings, Value::Style::Indented));

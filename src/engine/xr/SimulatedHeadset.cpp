@@ -1,6 +1,7 @@
 #include "engine/xr/SimulatedHeadset.h"
 
 #include "engine/system/Error.h"
+#include "engine/xr/DesktopSeat.h"
 #include "engine/xr/XRManager.h"
 
 namespace vessen::inline engine {
@@ -12,6 +13,9 @@ constexpr float PressPoint = 0.5f;
 }
 
 VESSEN_REGISTER(SimulatedHeadset);
+
+SimulatedHeadset::SimulatedHeadset() = default;
+SimulatedHeadset::~SimulatedHeadset() = default;
 
 void SimulatedHeadset::Describe(TypeInfo<SimulatedHeadset>& type) {
     type.Extends<XRLoader>().Field("Rate", &SimulatedHeadset::Rate);
@@ -53,14 +57,22 @@ bool SimulatedHeadset::Initialize() {
 
 void SimulatedHeadset::Start() {
     running = true;
+    if (!seat && !scripted && FindService<WindowInput>())
+        seat = std::make_unique<DesktopSeat>();
+    if (seat)
+        seat->SetTaken(true);
     QueueBody();
 }
 
 void SimulatedHeadset::Stop() {
     running = false;
+    if (seat)
+        seat->SetTaken(false);
 }
 
 void SimulatedHeadset::QueueInput() {
+    if (seat)
+        seat->Step(Body);
     OnStep.Emit();
     QueueBody();
 }

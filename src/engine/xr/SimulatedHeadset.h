@@ -6,6 +6,8 @@
 
 namespace vessen::inline engine {
 
+class DesktopSeat;
+
 struct HapticImpulse {
     XRNode Hand;
     float Amplitude;
@@ -22,6 +24,8 @@ public:
     Signal<> OnStep;
     Signal<HapticImpulse> OnHaptic;
 
+    SimulatedHeadset();
+    ~SimulatedHeadset() override;
     static void Describe(TypeInfo<SimulatedHeadset>& type);
     /// Makes a simulated headset the only loader, and leaves its body to the caller. Call it before XR starts.
     static SimulatedHeadset& UseScripted(float rate = 72.0f);
@@ -29,6 +33,7 @@ public:
     XRLoaderKind Kind() const override { return XRLoaderKind::Simulated; }
     XRRuntimeInfo RuntimeInfo() const override { return {"Simulated headset", "1"}; }
     float DisplayRate() const override { return Rate; }
+    bool HasEyeViews() const override { return false; }
     bool IsDisplayRunning() const override { return running; }
     std::optional<bool> UserPresence() const override { return Body.Worn; }
     bool HasFocus() const override { return Body.Focused; }
@@ -51,6 +56,7 @@ private:
     const InputDeviceDescription handDescription{"Simulated", "", "Vessen", "Simulated controller"};
     TrackingOriginModeFlags originMode = TrackingOriginModeFlags::Floor;
     TrackedPose origin;  ///< in the room
+    std::unique_ptr<DesktopSeat> seat;  ///< null while a script has the body
     bool scripted = false;
     bool running = false;
 };

@@ -68,7 +68,9 @@ public:
     /// Amplitude 0 to 1. False when that hand cannot rumble.
     virtual bool SendHapticImpulse(XRNode hand, float amplitude, float seconds) = 0;
 
-    /// For the renderer, once in every frame that it draws, with its context current. EndFrame always follows.
+    /// False for one that is seen through the window alone, and so needs no frames.
+    virtual bool HasEyeViews() const { return true; }
+    /// For XRPresenter, once in every frame that it draws, with OpenGL current. EndFrame always follows.
     virtual XRFrame BeginFrame() { return {}; }
     /// The views' textures are drawn.
     virtual void EndFrame() {}

@@ -5,6 +5,7 @@
 #include "engine/system/Engine.h"
 #include "engine/system/Error.h"
 #include "engine/system/Log.h"
+#include "engine/xr/XRPresenter.h"
 
 namespace vessen::inline engine {
 
@@ -66,11 +67,14 @@ void XRManager::StartSubsystems() {
         return;
     active->Start();
     running = true;
+    if (active->HasEyeViews())
+        presenter = std::make_unique<XRPresenter>(*active);
 }
 
 void XRManager::StopSubsystems() {
     if (!std::exchange(running, false))
         return;
+    presenter.reset();
     active->Stop();
     for (const XRNode node : {XRNode::Head, XRNode::LeftHand, XRNode::RightHand})
         active->Disconnect(node);

@@ -5,6 +5,8 @@
 
 namespace vessen::inline engine {
 
+class XRPresenter;
+
 /// Tries the loaders that "Assets/Settings/XR.json" lists, in order, and runs the first that works.
 class XRManager {
 public:
@@ -38,6 +40,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<XRLoader>> loaders;
+    std::unique_ptr<XRPresenter> presenter;
     XRLoader* active = nullptr;
     bool initialized = false;
     bool running = false;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vessen::inline engine {
+
+class LayoutRect;
+class TextBlock;
+
+/// What the window shows over the game for the person at the keyboard: the list of keys, a dot where the head looks,
+/// and a line of status. It keeps its rectangle over the whole of the main camera's picture.
+class KeyCard final : public Component {
+public:
+    Ref<LayoutRect> Screen;
+    Ref<GameObject> Keys;
+    /// Around the dot, while a click would put the hand on something.
+    Ref<GameObject> TargetRing;
+    Ref<TextBlock> Status;
+
+    static void Describe(TypeInfo<KeyCard>& type);
+
+private:
+    void LateUpdate() override;
+};
+
+}

@@ -1,0 +1,121 @@
+#include "engine/xr/DesktopPilot.h"
+#include "support/EngineTest.h"
+
+namespace vessen::inline tests {
+namespace {
+
+class DesktopPilotTest : public ::testing::Test {
+protected:
+    static constexpr float StepSeconds = 1.0f / 72.0f;
+
+    /// Whatever is asked, the body keeps to what a person can do.
+    void Run(float seconds) {
+        for (int i = 0; i < RoundToInt(seconds / StepSeconds); ++i) {
+            const Vector3 before = body.Right.Pose.Position;
+            pilot.Step(body, input, target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt,
+                       StepSeconds);
+            input.Mouse.Delta = input.Mouse.Scroll = {};
+            velocity = (body.Right.Pose.Position - before) / StepSeconds;
+            ASSERT_LT(Length(velocity), 6.0f);
+            ASSERT_LT(Distance(body.Right.Pose.Position, body.Head.Position), 0.9f);
+            ASSERT_LE(std::max(std::abs(body.Head.Position.x), std::abs(body.Head.Position.z)), 1.5f);
+        }
+    }
+
+    void Tap(Key key) {
+        for (const bool down : {true, false}) {
+            input.Keys.Set(key, down);
+            Run(StepSeconds);
+        }
+    }
+
+    void Click(bool down) { input.Mouse.Buttons.Set(MouseButton::Left, down); }
+
+    /// Looks down by so many pixels, at something so far away.
+    void LookAt(float pixels, float distance) {
+        input.Mouse.Delta.y = -pixels;
+        Run(0.5f);
+        target = body.Head.Position + body.Head.Rotation * Axis::Forward * distance;
+    }
+
+    DesktopPilot pilot;
+    SimulatedBody body;
+    DesktopState input;
+    std::optional<Vector3> target;
+    Vector3 velocity;
+};
+
+TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor) {
+    for (const float distance : {0.35f, 0.8f, 1.2f, 1.7f}) {
+        LookAt(130.0f, distance);
+        Click(true);
+        Run(StepSeconds);
+        Click(false);
+        for (int i = 0; i < 50 && body.Right.Grip == 0.0f; ++i)
+            Run(StepSeconds);
+        ASSERT_GT(body.Right.Grip, 0.0f);
+        EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target, 0.06f) << distance;
+        EXPECT_LT(Length(velocity), 0.7f) << "it would knock the thing away";
+        target.reset();
+        Run(1.5f);
+        EXPECT_EQ(body.Right.Grip, 0.0f);
+        EXPECT_NEAR(body.Head.Position.y, SimulatedBody::EyeHeight, 0.01f);
+    }
+}
+
+TEST_F(DesktopPilotTest, AHeldThingIsPulledTurnedAndKeptWhileTheOtherHandWorks) {
+    LookAt(0.0f, 0.7f);
+    Click(true);
+    Run(1.0f);
+    input.Mouse.Scroll.y = -5.0f;
+    Run(0.5f);
+    EXPECT_NEAR(body.Right.Pose.Position.z, 0.37f, 0.01f);
+
+    input.Keys.Set(Key::Q, true);
+    input.Mouse.Delta.x = 225.0f;
+    Run(0.5f);
+    input.Keys.Set(Key::Q, false);
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Rotation * Axis::Up, Axis::Right, 0.01f);
+    EXPECT_VECTOR_NEAR(body.Head.Rotation * Axis::Forward, Axis::Forward, 0.01f);
+
+    Tap(Key::Tab);
+    Click(false);
+    input.Keys.Set(Key::Space, true);
+    input.Keys.Set(Key::W, true);
+    Run(3.0f);
+    EXPECT_TRUE(pilot.IsAtEdge());
+    EXPECT_EQ(body.Left.Stick.y, 1.0f);
+    EXPECT_EQ(body.Right.Stick.y, 0.0f);
+    Tap(Key::Tab);
+    Run(0.5f);
+    EXPECT_EQ(body.Right.Grip, 1.0f);
+    for (const bool down : {true, false}) {
+        Click(down);
+        Run(0.1f);
+        EXPECT_EQ(body.Right.Grip, down ? 1.0f : 0.0f);
+    }
+}
+
+TEST_F(DesktopPilotTest, AThrowLeavesAlongTheGazeAndHarderForALongerWindUp) {
+    float lastSpeed = 2.0f;
+    for (const float windUp : {StepSeconds, 1.5f}) {
+        Click(true);
+        Run(1.0f);
+        input.Keys.Set(Key::F, true);
+        Run(windUp);
+        input.Keys.Set(Key::F, false);
+        std::vector<Vector3> swing;
+        for (int i = 0; i < 100 && body.Right.Grip > 0.0f; ++i, Run(StepSeconds))
+            swing.push_back(velocity);
+        ASSERT_EQ(body.Right.Grip, 0.0f);
+        EXPECT_LT(Angle(swing.back(), Axis::Forward), 20.0f);
+        EXPECT_VECTOR_NEAR(swing.at(swing.size() - 6), swing.back(), 0.01f);
+        EXPECT_GT(Length(swing.back()), lastSpeed + 0.5f);
+        lastSpeed = Length(swing.back());
+        Click(false);
+        Run(0.5f);
+    }
+}
+
+}
+}
