@@ -1,0 +1,62 @@
+#include "engine/input/Devices.h"
+#include "engine/input/InputSystem.h"
+#include "engine/xr/KeyCard.h"
+#include "engine/xr/XRManager.h"
+#include "support/ChildProcess.h"
+#include "support/EngineTest.h"
+
+namespace vessen::inline tests {
+namespace {
+
+/// Runs its test in a process that has an X server of its own.
+class WindowPlayTest : public EngineTest {
+protected:
+    WindowPlayTest() : EngineTest(MessageFromParent() ? DisplayMode::Window : DisplayMode::None) {}
+
+    void Send(const std::string& events, const std::function<bool()>& effect) {
+        SCOPED_TRACE(events);
+        ASSERT_EQ(std::system(("xdotool " + events).c_str()), 0);
+        StepUntil(effect, 300);
+    }
+};
+
+TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
+    if (!MessageFromParent()) {
+        EXPECT_TRUE(PassesInChildProcess("window", "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24'"));
+        return;
+    }
+    LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}},
+        {"name": "Ball", "position": [0, 1.6, 1.3], "components": {"SphereCollider": {"Radius": 0.1}}})");
+    XRManager::Get().InitializeLoader();
+    XRManager::Get().StartSubsystems();
+    const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+    const XRController& left = *InputSystem::Get().GetDevice<XRController>("LeftHand");
+    const XRController& right = *InputSystem::Get().GetDevice<XRController>("RightHand");
+    const auto isDown = [](const XRController& hand, const char* button) {
+        return [control = hand.TryGetChildControl<ButtonControl>(button)] { return control->IsPressed(); };
+    };
+    engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&] {
+        Find<Transform>("Eye")->SetPose(head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
+    });
+    Step(5);
+    const KeyCard& card = *FindObjectOfType<KeyCard>();
+    EXPECT_TRUE(card.Keys->IsActiveInHierarchy());
+    EXPECT_TRUE(card.TargetRing->IsActiveInHierarchy());
+
+    Send("mousedown 1", isDown(right, "gripPressed"));
+    EXPECT_VECTOR_NEAR(right.DevicePosition.ReadValue(), Vector3(0.0f, 1.6f, 1.2f), 0.07f);
+    Send("mouseup 1 key Tab click 3", isDown(left, "triggerPressed"));
+    Send("key b", isDown(right, "secondaryButton"));
+    Send("keydown d keydown c", [&] {
+        return head.DevicePosition.ReadValue().x > 0.3f && head.DevicePosition.ReadValue().y < 1.0f;
+    });
+    Send("keyup d keyup c mousemove_relative 150 0 mousemove_relative 150 100", [&] {
+        const Vector3 forward = head.DeviceRotation.ReadValue() * Axis::Forward;
+        return forward.x > 0.25f && forward.y < -0.1f;
+    });
+    Send("key h", [&] { return !card.Keys->IsActiveInHierarchy(); });
+    Send("key Escape", [] { return !Service<AppWindow>().IsMouseCaptured(); });
+}
+
+}
+}
