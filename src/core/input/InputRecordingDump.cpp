@@ -37,10 +37,10 @@ void DumpInputRecording(const InputRecording& recording, const Path& dumpPath) {
             rows[i] += "|" + (machine.Device() ? controls[i]->ValueText() : "null");
     }
 
-    const std::string text = fmt::format(
-        "Recording of device [{}]. Frames: [{}] Usage: [{}] Variants: [{}] Description: [{}]\n{}\n{}\n",
-        recording.DeviceLayoutName, machine.RecordingLength(), recording.DeviceUsage, recording.DeviceVariants,
-        recording.DeviceDescription.ToString(), frames, fmt::join(rows, "\n"));
+    const std::string text =
+        fmt::format("Recording of device [{}]. Frames: [{}] Usage: [{}] Variants: [{}] Description: [{}]\n{}\n{}\n",
+                    recording.DeviceLayoutName, machine.RecordingLength(), recording.DeviceUsage,
+                    recording.DeviceVariants, recording.DeviceDescription.ToString(), frames, fmt::join(rows, "\n"));
     Log::Write(LogLevel::Info, text);
     Files::Write(dumpPath, text);
     Log::Info("Device recording dump finished.");

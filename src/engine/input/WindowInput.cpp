@@ -30,16 +30,17 @@ VESSEN_START_HOOK(InstallWindowInput, StartRank::Engine) {
 WindowInput::WindowInput()
     : keyboard(InputSystem::Get().AddDevice(Layouts::Keyboard)), mouse(InputSystem::Get().AddDevice(Layouts::Mouse)) {
     const AppWindow& window = Service<AppWindow>();
-    subscriptions = {window.OnKey.Subscribe([this](const KeyEvent& event) {
-                         if (static_cast<size_t>(event.Scancode) < KeyCodeCount)
-                             waiting.push_back(event);
-                     }),
-                     window.OnMouseButton.Subscribe([this](const MouseButtonEvent& event) { waiting.push_back(event); }),
-                     window.OnMouseMove.Subscribe([this](const MouseMoveEvent& event) {
-                         state.Mouse.Position = {event.Position.x, Graphics::ScreenSize().y - event.Position.y};
-                         motion += Vector2(event.Delta.x, -event.Delta.y);
-                     }),
-                     window.OnWheel.Subscribe([this](float notches) { scroll += notches; })};
+    subscriptions = {
+        window.OnKey.Subscribe([this](const KeyEvent& event) {
+            if (static_cast<size_t>(event.Scancode) < KeyCodeCount)
+                waiting.push_back(event);
+        }),
+        window.OnMouseButton.Subscribe([this](const MouseButtonEvent& event) { waiting.push_back(event); }),
+        window.OnMouseMove.Subscribe([this](const MouseMoveEvent& event) {
+            state.Mouse.Position = {event.Position.x, Graphics::ScreenSize().y - event.Position.y};
+            motion += Vector2(event.Delta.x, -event.Delta.y);
+        }),
+        window.OnWheel.Subscribe([this](float notches) { scroll += notches; })};
 }
 
 void WindowInput::QueueStep() {

@@ -3,16 +3,16 @@
 namespace vessen::inline engine {
 namespace {
 
-constexpr float LookPerPixel = 0.12f;  ///< degrees
-constexpr float WristPerPixel = 0.4f;  ///< degrees
-constexpr float WristPerNotch = 15.0f; ///< degrees
-constexpr float PushPerNotch = 0.06f;  ///< m
-constexpr float MaxPitch = 88.0f;      ///< degrees
-constexpr float WalkSpeed = 1.3f;      ///< m/s
-constexpr float CrouchHeight = 0.85f;  ///< m, of the eyes
-constexpr float LowestHead = 0.3f;     ///< m
-constexpr float LookLag = 0.02f;       ///< s
-constexpr float BodyLag = 0.1f;        ///< s
+constexpr float LookPerPixel = 0.12f;   ///< degrees
+constexpr float WristPerPixel = 0.4f;   ///< degrees
+constexpr float WristPerNotch = 15.0f;  ///< degrees
+constexpr float PushPerNotch = 0.06f;   ///< m
+constexpr float MaxPitch = 88.0f;       ///< degrees
+constexpr float WalkSpeed = 1.3f;       ///< m/s
+constexpr float CrouchHeight = 0.85f;   ///< m, of the eyes
+constexpr float LowestHead = 0.3f;      ///< m
+constexpr float LookLag = 0.02f;        ///< s
+constexpr float BodyLag = 0.1f;         ///< s
 
 float KeyAxis(const KeyboardState& keys, Key negative, Key positive) {
     return static_cast<float>(keys.Has(positive) - keys.Has(negative));

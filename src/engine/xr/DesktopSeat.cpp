@@ -10,7 +10,7 @@
 namespace vessen::inline engine {
 namespace {
 
-constexpr float AimRadius = 0.015f;      ///< m of forgiveness around the line of sight
+constexpr float AimRadius = 0.015f;     ///< m of forgiveness around the line of sight
 constexpr float LargestHandle = 0.15f;  ///< m, half the size: a larger trigger is a zone, not a thing to touch
 
 bool IsTouchable(const Collider& collider, const Transform& player) {

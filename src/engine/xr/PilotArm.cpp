@@ -8,13 +8,13 @@ constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
 constexpr float AimDistance = 2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight
 
-constexpr float MinReach = 0.2f;      ///< m
-constexpr float FreeReach = 0.6f;     ///< m, when nothing in reach is looked at
-constexpr float GrabStandOff = 0.03f; ///< m short of the surface, so as not to knock the thing away
-constexpr float TouchDepth = 0.02f;   ///< m past the surface, so as to press a button
-constexpr float Arrived = 0.02f;      ///< m from its goal
-constexpr float CarryAngle = 30.0f;   ///< degrees that the gaze turns before a thing counts as taken from its place
-constexpr float DrawInSpeed = 1.5f;   ///< m/s at which a carried thing comes to arm's length
+constexpr float MinReach = 0.2f;       ///< m
+constexpr float FreeReach = 0.6f;      ///< m, when nothing in reach is looked at
+constexpr float GrabStandOff = 0.03f;  ///< m short of the surface, so as not to knock the thing away
+constexpr float TouchDepth = 0.02f;    ///< m past the surface, so as to press a button
+constexpr float Arrived = 0.02f;       ///< m from its goal
+constexpr float CarryAngle = 30.0f;    ///< degrees that the gaze turns before a thing counts as taken from its place
+constexpr float DrawInSpeed = 1.5f;    ///< m/s at which a carried thing comes to arm's length
 
 constexpr float Lag = 0.05f;             ///< s
 constexpr float MaxSpeed = 5.5f;         ///< m/s

@@ -55,8 +55,8 @@ private:
     float side;
     Mode mode = Mode::Resting;
     float modeSeconds = 0.0f;
-    float reach = 0.0f;   ///< m from where the head is when it does not lean
-    bool byWheel = false; ///< the wheel has set the reach, so it does not follow the surface
+    float reach = 0.0f;    ///< m from where the head is when it does not lean
+    bool byWheel = false;  ///< the wheel has set the reach, so it does not follow the surface
     bool closed = false;
     bool grabWasDown = false;
     bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click

@@ -55,7 +55,7 @@ private:
     const InputDeviceDescription headDescription{"Simulated", "", "Vessen", "Simulated headset"};
     const InputDeviceDescription handDescription{"Simulated", "", "Vessen", "Simulated controller"};
     TrackingOriginModeFlags originMode = TrackingOriginModeFlags::Floor;
-    TrackedPose origin;  ///< in the room
+    TrackedPose origin;                 ///< in the room
     std::unique_ptr<DesktopSeat> seat;  ///< null while a script has the body
     bool scripted = false;
     bool running = false;

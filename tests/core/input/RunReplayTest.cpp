@@ -82,7 +82,9 @@ TEST_F(RunReplayTest, AThousandStepsReplayInANewProcessToTheSameTrace) {
     }
 
     const Path tool = fs::read_symlink("/proc/self/exe").replace_filename("vessen-pack-recording");
-    ASSERT_EQ(std::system(fmt::format("'{}' '{}/run' Run '{}'", tool.string(), *parent, config.DataFolder.string()).c_str()), 0);
+    ASSERT_EQ(
+        std::system(fmt::format("'{}' '{}/run' Run '{}'", tool.string(), *parent, config.DataFolder.string()).c_str()),
+        0);
     StartRun(Replay + trace, 90.0f);
     LoadYard();
     const Vector3 livePosition(5.0f, 2.0f, 5.0f);
@@ -112,7 +114,8 @@ TEST_F(RunReplayTest, RecordingGoesOnAfterAReplayWithAllDevicesAligned) {
     headset->Body.Left.Connected = true;
     Step(3);
     std::vector<std::string> presence;
-    for (const InputRecording& device : RecordedInputs::FromJson(*VessenInputSystem::Instance().SaveInputRecording()).Inputs) {
+    for (const InputRecording& device :
+         RecordedInputs::FromJson(*VessenInputSystem::Instance().SaveInputRecording()).Inputs) {
         presence.push_back(device.DeviceUsage);
         for (int frame = 0; frame < device.Frames.Count(); ++frame)
             presence.back() += device.Frames.At(frame).empty() ? '-' : '#';

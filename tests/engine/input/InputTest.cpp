@@ -29,7 +29,8 @@ TEST_F(InputTest, ASlowFramesMouseMotionIsSharedAmongItsSteps) {
     Service<WindowInput>();
     const Mouse& mouse = *InputSystem::Get().GetDevice<Mouse>();
     std::vector<int> rises;
-    engine->Loop().InsertAfter(Phase::LatchInput, "Watch", [&] { rises.push_back(RoundToInt(mouse.Delta.ReadValue().y)); });
+    engine->Loop().InsertAfter(Phase::LatchInput, "Watch",
+                               [&] { rises.push_back(RoundToInt(mouse.Delta.ReadValue().y)); });
 
     Service<AppWindow>().OnMouseMove.Emit({{10.0f, 20.0f}, {0.0f, -40.0f}});
     engine->RunFrame(4.001 * Time::FixedDeltaTime());

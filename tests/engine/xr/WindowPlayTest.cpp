@@ -47,9 +47,8 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     EXPECT_VECTOR_NEAR(right.DevicePosition.ReadValue(), Vector3(0.0f, 1.6f, 1.2f), 0.07f);
     Send("mouseup 1 key Tab click 3", isDown(left, "triggerPressed"));
     Send("key b", isDown(right, "secondaryButton"));
-    Send("keydown d keydown c", [&] {
-        return head.DevicePosition.ReadValue().x > 0.3f && head.DevicePosition.ReadValue().y < 1.0f;
-    });
+    Send("keydown d keydown c",
+         [&] { return head.DevicePosition.ReadValue().x > 0.3f && head.DevicePosition.ReadValue().y < 1.0f; });
     Send("keyup d keyup c mousemove_relative 150 0 mousemove_relative 150 100", [&] {
         const Vector3 forward = head.DeviceRotation.ReadValue() * Axis::Forward;
         return forward.x > 0.25f && forward.y < -0.1f;
