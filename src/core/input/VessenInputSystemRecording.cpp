@@ -4,7 +4,7 @@
 #include "core/harness/XRSystem.h"
 #include "core/serialization/JsonUtils.h"
 #include "engine/input/InputSystem.h"
-#include "engine/system/Platform.h"
+#include "engine/system/SystemInfo.h"
 #include "utilities/general/Utils.h"
 #include "utilities/scene/AmbitUtils.h"
 

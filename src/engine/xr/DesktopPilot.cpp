@@ -1,5 +1,7 @@
 #include "engine/xr/DesktopPilot.h"
 
+#include <utility>
+
 namespace vessen::inline engine {
 namespace {
 
