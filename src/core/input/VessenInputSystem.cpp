@@ -56,7 +56,8 @@ const InputDevice* FindLiveDevice(const DeviceQuery& query) {
 VESSEN_REGISTER(VessenInputSystem);
 
 void VessenInputSystem::Describe(TypeInfo<VessenInputSystem>& type) {
-    type.ExecuteAfter<GameHarness>();
+    // Between GameHarness and GameHarnessGameplayStart: any later, and a replay would lag a step and lose its edges.
+    type.ExecutionOrder(-31500);
 }
 
 VessenInputSystem& VessenInputSystem::Instance() {

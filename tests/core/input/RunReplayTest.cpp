@@ -95,7 +95,10 @@ TEST_F(RunReplayTest, AThousandStepsReplayInANewProcessToTheSameTrace) {
     }
     EXPECT_VECTOR_NEAR(Find<Transform>("Yard/Paddle")->Position(), livePosition, 1e-4f);
     Restart();
-    EXPECT_TRUE(Files::Read(NewestTrace()) == Files::Read(*parent + "/trace"));
+    // Any output is the first lines at which the traces part.
+    EXPECT_NE(
+        std::system(fmt::format("diff '{}/trace' '{}' 2>&1 | grep -m 8 .", *parent, NewestTrace().string()).c_str()),
+        0);
 }
 
 TEST_F(RunReplayTest, RecordingGoesOnAfterAReplayWithAllDevicesAligned) {
