@@ -1,6 +1,6 @@
 #include "game/timeline/FadeToBlackPlayableAsset.h"
 
-#include "core/player/GlobalFade.h"
+#include "core/hud/GlobalFade.h"
 
 namespace vessen::inline game {
 

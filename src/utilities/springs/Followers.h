@@ -24,6 +24,15 @@ public:
 
     static void Describe(TypeInfo<FollowTransform>& type);
     static float TimeIndependentLerp(float dt, float smoothing) { return 1.0f - std::pow(smoothing, dt); }
+    /// Follows nothing, at no offset. The springs stay as they are.
+    void Reset() {
+        Target = nullptr;
+        PositionMode = RotationMode = FollowMode::None;
+        PositionLerpSmoothing = RotationLerpSmoothing = 0.0f;
+        RelativePositionIsLocal = true;
+        RelativePosition = {};
+        RelativeOrientation = {};
+    }
 
 private:
     void Awake() override;

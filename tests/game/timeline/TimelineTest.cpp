@@ -1,4 +1,4 @@
-#include "core/player/GlobalFade.h"
+#include "core/hud/GlobalFade.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/system/Time.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"

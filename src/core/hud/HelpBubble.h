@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "utilities/general/ScriptParams.h"
+
+namespace vessen::inline engine {
+class LineRenderer;
+}
+
+namespace vessen::inline core {
+
+/// A speech bubble that hovers near something, joined to it by a line. With a duration it hides itself.
+class HelpBubble final : public Component {
+public:
+    enum class LineStartPosition { Bottom, Left };
+    VESSEN_NESTED_ENUM(LineStartPosition, Bottom, Left);
+
+    struct Params : ScriptParams<Params> {
+        Ref<GameObject> HelpBubblePrefab_Grab, HelpBubblePrefab_DeleteClone, HelpBubblePrefab_GenericText;
+
+        static void Describe(TypeInfo<Params>& type);
+    };
+
+    /// The line's end, and its two possible starts.
+    Ref<Transform> Loc_Target, Loc_BubbleBottom, Loc_BubbleLeft;
+    Ref<Transform> Bubble;
+    Ref<LineRenderer> Line;
+
+    static void Describe(TypeInfo<HelpBubble>& type);
+
+    static Ref<HelpBubble> Spawn(Ref<Transform> pointingAt, const Vector3& offset, Ref<GameObject> prefab,
+                                 bool showTargetLine = true, bool followTarget = true,
+                                 std::optional<float> duration = {}, bool offsetIsWorldSpace = true, float scale = 1.0f,
+                                 LineStartPosition targetLineStartPos = LineStartPosition::Bottom,
+                                 const Vector3& targetOffsetWorld = {});
+    static Ref<HelpBubble> Spawn(Ref<Transform> pointingAt, const Vector3& offsetWorld, std::string_view helpText,
+                                 bool showTargetLine = true, bool followTarget = true,
+                                 std::optional<float> duration = {},
+                                 LineStartPosition targetLineStartPos = LineStartPosition::Bottom);
+    static Ref<HelpBubble> Spawn(const Vector3& pointingAt, const Vector3& offsetWorld, std::string_view helpText,
+                                 bool showTargetLine = true, std::optional<float> duration = {},
+                                 LineStartPosition targetLineStartPos = LineStartPosition::Bottom);
+
+    /// It closes, and destroys itself half a second later.
+    void Hide();
+
+private:
+    static Ref<HelpBubble> Create(Ref<GameObject> prefab, const Vector3& position, bool showTargetLine,
+                                  std::optional<float> duration, LineStartPosition lineStart);
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void SetText(std::string_view text);
+
+    LineStartPosition lineStart = LineStartPosition::Bottom;
+    std::optional<float> closeTime;  ///< game seconds
+};
+
+}
