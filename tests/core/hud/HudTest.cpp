@@ -43,8 +43,16 @@ TEST_F(HudTest, TheFadeIsTheProductOfItsLayersAndTakesWholeSteps) {
     Step(StepsPerSecond / 2);
     EXPECT_NEAR(Visibility(), 0.5f, 1e-4f);
     EXPECT_EQ(StepUntil([] { return Visibility() == 0.0f; }), StepsPerSecond / 2);
-    Engine::Current().OnQuitting.Emit();
-    EXPECT_EQ(Visibility(), 1.0f);
+}
+
+using GlobalFadeTest = EngineTest;
+
+TEST_F(GlobalFadeTest, QuittingLeavesThePictureClear) {
+    GlobalFade::FadeToBlack().AddOverrideLayer(0.0f);
+    float atQuit = 0.0f;
+    engine->OnQuitting.Subscribe(nullptr, [&] { atQuit = ShaderGlobals().GetFloat("_FadeToBlack"); });
+    engine.reset();
+    EXPECT_EQ(atQuit, 1.0f);
 }
 
 TEST_F(HudTest, ABubbleTrailsItsTargetThenRetractsItsLineAndGoes) {
