@@ -59,13 +59,15 @@ Ref<HelpBubble> HelpBubble::Spawn(Ref<Transform> pointingAt, const Vector3& offs
                                   bool showTargetLine, bool followTarget, std::optional<float> duration,
                                   bool offsetIsWorldSpace, float scale, LineStartPosition targetLineStartPos,
                                   const Vector3& targetOffsetWorld) {
-    const Vector3 position = pointingAt->Position() + (offsetIsWorldSpace ? offset : pointingAt->TransformVector(offset));
+    const Vector3 position =
+        pointingAt->Position() + (offsetIsWorldSpace ? offset : pointingAt->TransformVector(offset));
     const Ref<HelpBubble> bubble = Create(prefab, position, showTargetLine, duration, targetLineStartPos);
     AmbitUtils::ScaleAround(*bubble->Bubble, bubble->Loc_BubbleBottom->Position(), Vector3(scale));
 
     using enum FollowTransform::FollowMode;
     if (followTarget) {
-        SpringVector3& spring = Follow(bubble->GetGameObject(), pointingAt, Spring, offset, offsetIsWorldSpace).PositionSpring;
+        SpringVector3& spring =
+            Follow(bubble->GetGameObject(), pointingAt, Spring, offset, offsetIsWorldSpace).PositionSpring;
         spring.SpringConstantK = FollowStiffness;
         spring.SpringConstantDamping = FollowDamping;
     }
