@@ -1,5 +1,6 @@
 #include "core/harness/GameHarness.h"
 
+#include "core/debug/Charting.h"
 #include "core/harness/PauseFixedUpdate.h"
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/harness/XRSystem.h"
@@ -15,6 +16,7 @@ namespace {
 struct Run {
     Ref<GameHarness> Harness;
     PauseFixedUpdate Pauser;
+    ChartLogger FrameCountChart{"Frame Count"}, FrameLifecycleChart{"Frame Lifecycle"};
     bool InSceneLoadingPhase = false;
 };
 
@@ -141,6 +143,7 @@ void GameHarness::UpdateTimeScale() {
 void GameHarness::PreFixedUpdate() {
     using enum SystemExecutionTimeslot;
     ++fixedFrameCount;
+    Service<Run>().FrameCountChart.Debug(static_cast<float>(fixedFrameCount));
     for (const auto timeslot : {BeforeFixedUpdate, GameObjectInstantiation, RestoreGameState, SaveGameState})
         VessenSystemScheduler::UpdateForTimeslot(timeslot);
     UpdateTimeScale();

@@ -3,6 +3,7 @@
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/loading/SceneLoadingManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 namespace vessen::inline core {
@@ -37,6 +38,10 @@ void GameHarnessLateFixed::Describe(TypeInfo<GameHarnessLateFixed>& type) {
 
 void GameHarnessLateFixed::FixedUpdate() {
     VessenSystemScheduler::UpdateForTimeslot(SystemExecutionTimeslot::PostGameplay);
+    // By index, since a physics callback may add a scene.
+    for (size_t i = 0; i < Scenes::All().size(); ++i)
+        if (Scene& scene = *Scenes::All()[i]; scene.HasLocalPhysics())
+            Physics::Simulate(scene, Time::FixedDeltaTime());
     MeasureRate();
     if (const auto& pause = VessenCoreSettings::Get().PauseOnFrame;
         pause.Enabled && pause.FrameToPauseOn == GameHarness::FixedFrameCount())

@@ -1,5 +1,6 @@
 #include "core/harness/VessenCoreSettings.h"
 
+#include "core/debug/Charting.h"
 #include "core/harness/GameHarness.h"
 #include "core/harness/Paths.h"
 #include "core/harness/SettingsFile.h"
@@ -75,6 +76,13 @@ std::vector<std::string> VessenCoreSettings::GetAvailableSaveFolders() {
     for (const Path& folder : Subfolders(Paths::Absolute().UserDataParent))
         names.push_back(folder.filename());
     return names;
+}
+
+std::vector<std::string> VessenCoreSettings::GetAllLoggers() {
+    std::vector<std::string> labels;
+    for (const ChartLogger* logger : ChartLogger::LoggersAvailable())
+        labels.push_back(logger->GetLabel());
+    return labels;
 }
 
 float VessenCoreSettings::TimeScale() const {

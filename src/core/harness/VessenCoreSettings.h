@@ -74,6 +74,8 @@ struct VessenCoreSettings {
     static void SetSettingsOverride(VessenCoreSettings settings);
     /// The choices for StartWithUserData: "Create New", then the folders' names.
     static std::vector<std::string> GetAvailableSaveFolders();
+    /// The choices for EnabledChartLoggers: one label for each chart channel.
+    static std::vector<std::string> GetAllLoggers();
 
     /// Game seconds in a real second.
     float TimeScale() const;

@@ -2,6 +2,8 @@
 
 #include "core/harness/GameHarness.h"
 #include "core/harness/SettingsFile.h"
+#include "core/input/VessenInputSystem.h"
+#include "engine/scene/Scene.h"
 
 namespace vessen::inline core {
 
@@ -43,6 +45,21 @@ int VessenInputSettings::CurrentFrame() {
 
 void VessenInputSettings::SetCurrentFrame(int frame) {
     VessenCoreSettings::Get().PauseOnFrame = {.Enabled = true, .DisableOnPause = true, .FrameToPauseOn = frame};
+}
+
+int VessenInputSettings::MaxFramesInRecording() const {
+    constexpr int Stride = 800;  // fixed steps
+    const auto input = FindCached<VessenInputSystem>();
+    if (!input || !input->IsInPlayback() || RecordState == SessionState::None)
+        return 0;
+    if (RecordState == SessionState::Playback && CurrentFrame() < input->PlaybackLength())
+        return input->PlaybackLength();
+    return (CurrentFrame() / Stride + 1) * Stride;
+}
+
+GlobalInputs VessenInputSettings::OverridingSessionInputs() {
+    const auto input = FindCached<VessenInputSystem>();
+    return input ? input->Globals() : GlobalInputs();
 }
 
 bool VessenInputSettings::ShowOverrideSessionInputs() const {

@@ -4,6 +4,8 @@
 
 namespace vessen::inline core {
 
+struct GlobalInputs;
+
 /// Whether a run records its input, replays a recording, or does neither.
 enum class SessionState { Recording, Playback, None };
 VESSEN_ENUM(SessionState, Recording, Playback, None);
@@ -50,6 +52,10 @@ struct VessenInputSettings {
     /// The fixed step's number, or 0 without a harness. Setting it asks for a pause at that step.
     static int CurrentFrame();
     static void SetCurrentFrame(int frame);
+    /// The range of a slider over the replay's steps; 0 unless one is running.
+    int MaxFramesInRecording() const;
+    /// The input system's, or all zero without one.
+    static GlobalInputs OverridingSessionInputs();
     bool ShowOverrideSessionInputs() const;
     /// Brings the core settings in line with a changed RecordState.
     void OnRecordStateChanged() const;

@@ -5,6 +5,16 @@
 #include "utilities/general/AssertMore.h"
 
 namespace vessen::inline core {
+namespace {
+
+Routine RunOnManager(Routine change) {
+    const StoppableCoroutine running = SceneLoadingManager::Instance()->RunCoroutine(std::move(change));
+    const auto isOver = [running] { return !running.IsRunning(); };
+    co_await WaitUtils::WaitUntilFixed(isOver);
+}
+
+}
+
 VESSEN_REGISTER(SceneLoadingManager);
 
 Ref<SceneLoadingManager> SceneLoadingManager::Instance() {
@@ -22,6 +32,44 @@ void SceneLoadingManager::Awake() {
     Scenes::OnUnloaded().Subscribe(this, [](const Ref<Scene>& scene) {
         Log::Info("(SceneManager) Finished unloading scene [{}]. {}", scene->Name(), GameHarness::FrameNumberSummary());
     });
+}
+
+Routine SceneLoadingManager::LoadSceneAsync(std::string path, LoadSceneMode mode, bool makeActive, OnSceneLoad onLoad) {
+    const LoadSceneParameters parameters{mode, Instance()->LoadScenesWithLocalPhysics};
+    return RunOnManager(SceneChanges::Load({std::move(path), parameters, makeActive, std::move(onLoad)}));
+}
+
+Routine SceneLoadingManager::UnloadSceneAsync(Ref<Scene> scene) {
+    return RunOnManager(SceneChanges::Unload(scene));
+}
+
+Routine SceneLoadingManager::ReloadProfileInstance() {
+    constexpr float LoadingWait = 0.5f;  // seconds
+    Instance()->reloadingProfileInstance = true;
+    co_await WaitForFixedUpdate();
+
+    Log::Info("==== ({}) Reloading Profile Instance ====", GameHarness::FixedFrameCount());
+    co_await LoadSceneAsync(std::string(LoadScenePath), LoadSceneMode::Additive);
+    const Ref<Scene> loading = Scenes::Find(LoadScenePath);
+    std::vector<Ref<Transform>> ownRoots = loading->Roots();
+    Scenes::SetActive(loading);
+    for (const Ref<Scene>& scene : ScenesToUnload())
+        co_await UnloadSceneAsync(scene);
+
+    Log::Info("({}) Activating gameobjects in loading scene: [{}]", GameHarness::FixedFrameCount(),
+              loading->FilePath());
+    ActivateSceneGameObjects(*loading);
+    Log::Info("({}) START Simulating loading wait. ", GameHarness::FixedFrameCount());
+    co_await WaitUtils::WaitForSecondsFixed(LoadingWait);
+    Log::Info("({}) STOP Simulating loading wait.", GameHarness::FixedFrameCount());
+    co_await LoadSceneAsync(std::string(MainScenePath), LoadSceneMode::Additive, true);
+
+    // Only logged: giving up here would leave the loading scene standing for good.
+    std::erase_if(ownRoots, std::logical_not());
+    AssertMore::ElementsAreEqualUnordered(loading->Roots(), ownRoots,
+                                          {"Extra objects were accidentally spawned into the LoadingScene!", false});
+    co_await UnloadSceneAsync(loading);
+    Instance()->reloadingProfileInstance = false;
 }
 
 Routine SceneLoadingManager::WaitForPreciseFrame(int frame) {

@@ -133,6 +133,15 @@ TEST_F(GameHarnessTest, ASecondHarnessDestroysItself) {
     EXPECT_TRUE(XRSystem::IsRunning());
 }
 
+TEST_F(GameHarnessTest, StepsAScenesOwnPhysics) {
+    StartHarness();
+    WriteAsset("Assets/Test/Apart.scene",
+               R"({"objects": [{"name": "Ball", "components": {"Rigidbody": {}, "SphereCollider": {}}}]})");
+    Scenes::LoadNow("Assets/Test/Apart", true);
+    Step(72);
+    EXPECT_NEAR(Find<Transform>("Ball")->Position().y, -4.9f, 0.2f);
+}
+
 TEST_F(GameHarnessTest, ShutsDownPastAnError) {
     StartHarness();
     const auto broken = NewProbe(), sound = NewProbe();
