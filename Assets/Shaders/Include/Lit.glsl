@@ -80,6 +80,9 @@ vec4 Lit(Surface s) {
     vec3 reflectance = mix(vec3(0.04), s.albedo, s.metal);
     vec3 fresnel = mix(reflectance, vec3(1.0), rim3 * rim * s.gloss * s.gloss);
     vec3 mirrored = Mirrored(reflect(-toEye, s.normal), s.gloss, diffuse * 0.4 + baked.rgb * 0.6);
+    // Baked lamps leave no highlight, so metal is given one from above, and brighter surroundings than it has.
+    shine += baked.rgb * s.metal * Highlight(s.normal, toEye, vec3(0.3, 0.93, 0.2), s.gloss * 0.8);
+    mirrored += Luminance(mirrored) * s.metal * 0.8;
 
     // Metal keeps some body, or it would go black in a dim room.
     vec3 body = s.albedo * (diffuse * (1.0 - 0.74 * s.metal + rim3 * s.sheen) + through * sqrt(s.albedo) * 1.6);

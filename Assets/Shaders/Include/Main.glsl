@@ -45,7 +45,7 @@ void main() {
 
     gl_Position = uWorldToClip * vec4(vWorld, 1.0);
 #ifdef AT_INFINITY
-    gl_Position.z = gl_Position.w * 0.9999999;
+    gl_Position.z = gl_Position.w * 0.999995;
 #endif
 }
 

@@ -39,6 +39,14 @@ TEST_F(PictureTest, TheFadeDarkensEverything) {
     EXPECT_EQ(std::ranges::max(Shoot().Pixels), 0);
 }
 
+TEST_F(PictureTest, TheSkyHasNoHolesWhereverOneLooks) {
+    view.Background.reset();
+    for (int i = 0; i < 100; ++i) {
+        view.Rotation = Euler(i * 0.9f - 45, i * 37.3f, 0);
+        ASSERT_GT(std::ranges::min(Shoot().Pixels), 0) << i;
+    }
+}
+
 TEST_F(PictureTest, APropertyBlockChangesItsRendererAndNotItsNeighbour) {
     const Ref<Renderer> tinted = AddSquare(Left, Flat("#0F0"));
     AddSquare(Right, Flat("#0F0"));
