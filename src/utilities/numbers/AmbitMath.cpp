@@ -1,6 +1,23 @@
 #include "utilities/numbers/AmbitMath.h"
 
 namespace vessen::inline utilities::AmbitMath {
+namespace {
+
+/// From the axes of the body's inertia tensor to the world's.
+Quaternion InertiaFrame(const Rigidbody& body) {
+    return body.Rotation() * body.InertiaTensorRotation();
+}
+
+/// rad/s², about the axes of the inertia tensor.
+Vector3 AngularAcceleration(const Rigidbody& body, const Vector3& force, const Vector3& position) {
+    Vector3 acceleration = Inverse(InertiaFrame(body)) * Cross(position - body.WorldCenterOfMass(), force);
+    const Vector3 inertia = body.InertiaTensor();
+    for (int axis = 0; axis < 3; ++axis)
+        acceleration[axis] = inertia[axis] == 0.0f ? 0.0f : acceleration[axis] / inertia[axis];
+    return acceleration;
+}
+
+}
 
 float AngleSigned(const Vector3& v1, const Vector3& v2, const Vector3& n) {
     return std::atan2(Dot(n, Cross(v1, v2)), Dot(v1, v2)) * RadToDeg;
@@ -98,6 +115,23 @@ Vector3 AdvectPointByVelocities(const Vector3& velocity, const Vector3& angularV
     return advectedPointWorldSpace +
            GetPointVelocity(bodyCenterOfMassWorldSpace, velocity, angularVelocity, advectedPointWorldSpace) *
                Time::DeltaTime();
+}
+
+void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position, float maxAngularAcceleration, ForceMode forceMode) {
+    if (forceMode == ForceMode::Acceleration)
+        force *= body.Mass();
+    const Vector3 acceleration = ClampLength(AngularAcceleration(body, force, position), maxAngularAcceleration);
+    body.AddTorque(InertiaFrame(body) * (acceleration * body.InertiaTensor()));
+    body.AddForce(force);
+}
+
+PointMotion GetPointVelocityAfterForce(const Rigidbody& body, const Vector3& force, const Vector3& forcePosition, const Vector3& velReadPosition) {
+    const float dt = Time::DeltaTime();
+    const Vector3 center = body.WorldCenterOfMass();
+    const Vector3 velocity = body.Velocity() + force / body.Mass() * dt;
+    const Vector3 spin = body.AngularVelocity() + InertiaFrame(body) * AngularAcceleration(body, force, forcePosition) * dt;
+    const Vector3 position = AdvectPointByVelocities(velocity, spin, center, velReadPosition);
+    return {position, GetPointVelocity(center, velocity, spin, position)};
 }
 
 }

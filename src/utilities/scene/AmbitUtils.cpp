@@ -1,9 +1,18 @@
 #include "utilities/scene/AmbitUtils.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+
 #include <ranges>
 
 namespace vessen::inline utilities::AmbitUtils {
 namespace {
+
+std::vector<Ref<Collider>> OnlyEnabled(std::vector<Ref<Collider>> colliders) {
+    std::erase_if(colliders, [](const Ref<Collider>& collider) { return !collider->IsEnabled(); });
+    return colliders;
+}
 
 std::string WithoutEmptyLines(std::string_view text) {
     std::string kept;
@@ -78,6 +87,28 @@ Ref<Transform> FirstChildOrDefault(const Transform& parent, std::string_view nam
         if (const Ref<Transform> found = child->Name() == name ? child : FirstChildOrDefault(*child, name))
             return found;
     return {};
+}
+
+std::vector<Ref<Collider>> GetActiveColliders(const GameObject& object) {
+    return OnlyEnabled(object.GetComponents<Collider>());
+}
+
+std::vector<Ref<Collider>> GetActiveCollidersInChildren(const GameObject& object) {
+    return OnlyEnabled(object.GetComponentsInChildren<Collider>());
+}
+
+void EnableCollisions(const Rigidbody& body1, const Rigidbody& body2, bool enable) {
+    const std::vector<Ref<Collider>> others = body2.GetComponentsInChildren<Collider>();
+    for (const Ref<Collider>& first : body1.GetComponentsInChildren<Collider>())
+        for (const Ref<Collider>& second : others)
+            Physics::IgnoreCollision(*first, *second, !enable);
+}
+
+bool PointInFrustum(const Camera& camera, const Vector3& worldPosition) {
+    const Vector2 size = camera.PixelSize();
+    const View view = camera.GetView(size.x / size.y);
+    const Vector4 clip = view.WorldToClip() * Vector4(worldPosition, 1.0f);
+    return std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w && Dot(worldPosition - view.Position, view.Rotation * Axis::Forward) > 0.0f;
 }
 
 void ScaleAround(Transform& target, const Vector3& pivotWorld, const Vector3& scale) {
