@@ -6,8 +6,6 @@
 namespace vessen::inline kappel {
 namespace {
 
-struct KnownMapper : Ref<KVRAttachPointMapper> {};
-
 std::pair<uint32_t, uint32_t> KeyOf(ObjectId id) {
     return {id.Index, id.Generation};
 }
@@ -26,14 +24,15 @@ void KVRSnappable::Awake() {
     Item = GetComponentInParent<KVRInteractableItem>();
     if (!Item)
         Log::Error("No KVRInteractableItem found on this object. {}", Name());
+    mapper = KVRAttachPointMapper::Instance();
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {
-        KVRAttachPointMapper::Instance().Register(*collider, *this);
+        mapper->Register(*collider, *this);
         registered.push_back(collider);
     }
 }
 
 void KVRSnappable::OnDestroy() {
-    if (const Ref<KVRAttachPointMapper> mapper = Service<KnownMapper>())
+    if (mapper)
         for (const Ref<Collider>& collider : registered)
             mapper->Deregister(collider);
 }
@@ -112,14 +111,7 @@ void KVRSnapSpot::Detach() {
 }
 
 KVRAttachPointMapper& KVRAttachPointMapper::Instance() {
-    Ref<KVRAttachPointMapper>& known = Service<KnownMapper>();
-    if (!known) {
-        const auto all = FindObjectsOfType<KVRAttachPointMapper>();
-        if (all.size() != 1)
-            throw Error("There must be exactly one KVRAttachPointMapper, but there are [{}].", all.size());
-        known = all.front();
-    }
-    return *known;
+    return FindSingle<KVRAttachPointMapper>();
 }
 
 void KVRAttachPointMapper::Register(const Collider& collider, KVRSnappable& snappable) {

@@ -4,6 +4,7 @@
 
 namespace vessen::inline kappel {
 
+class KVRAttachPointMapper;
 class KVRSnapSpot;
 
 /// The point of an item that a snap spot takes it by.
@@ -27,6 +28,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    Ref<KVRAttachPointMapper> mapper;
     std::vector<Ref<Collider>> registered;
 };
 

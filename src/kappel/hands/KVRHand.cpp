@@ -83,9 +83,7 @@ void KVRHand::FixedUpdate() {
 }
 
 const KVRButtonInputs& KVRHand::Input(KVRButtons button) const {
-    if (button != KVRButtons::Grip && button != KVRButtons::Trigger)
-        throw Error("The argument [button] is out of range: [{}].", EnumName(button));
-    return button == KVRButtons::Grip ? gripInputs : triggerInputs;
+    return GripOrTrigger(button, gripInputs, triggerInputs);
 }
 
 bool KVRHand::IsRight() const {

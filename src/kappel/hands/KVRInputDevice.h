@@ -10,6 +10,14 @@ class KVRHand;
 enum class KVRButtons { System, ApplicationMenu, Grip, DPad_Left, DPad_Up, DPad_Right, DPad_Down, A, B, X, Y, Axis0, Axis1, Axis2, Axis3, Axis4, Touchpad, Trigger, Back, Stick };
 VESSEN_ENUM(KVRButtons, System, ApplicationMenu, Grip, DPad_Left, DPad_Up, DPad_Right, DPad_Down, A, B, X, Y, Axis0, Axis1, Axis2, Axis3, Axis4, Touchpad, Trigger, Back, Stick);
 
+/// Picks by button, and throws for any other.
+template <class T>
+const T& GripOrTrigger(KVRButtons button, const T& grip, const T& trigger) {
+    if (button != KVRButtons::Grip && button != KVRButtons::Trigger)
+        throw Error("The argument [button] is out of range: [{}].", EnumName(button));
+    return button == KVRButtons::Grip ? grip : trigger;
+}
+
 /// Where a hand reads its buttons: its own rig's input, live or replayed. This is all that ties clones to the kit.
 class KVRInputDevice : public Component {
 public:

@@ -1,0 +1,44 @@
+#include "core/clock/PlatformTime.h"
+
+#include "core/clock/LoopingManager.h"
+#include "core/harness/VessenSystemScheduler.h"
+#include "core/player/PlayerRig.h"
+#include "core/serialization/SaveState.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+
+namespace vessen::inline core {
+
+VESSEN_REGISTER(PlatformTime);
+
+void PlatformTime::Describe(TypeInfo<PlatformTime>& type) {
+    type.Extends<SavableBehaviour>().ExecuteAfter<LoopingManager>();
+}
+
+Ref<PlatformTime> PlatformTime::Instance() {
+    return FindCached<PlatformTime>();
+}
+
+void PlatformTime::Awake() {
+    SavableBehaviour::Awake();
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { ++currentFrame; }, {.RunIfDisabled = true});
+}
+
+void PlatformTime::Save(SaveState& state) {
+    state.Put("CurrentFrame", currentFrame);
+}
+
+void PlatformTime::Restore(SaveState& state) {
+    SavableBehaviour::Restore(state);
+    state.GetInto("CurrentFrame", currentFrame);
+    // The clones jump to the restored phase now, so that their hands do not sweep there through the room.
+    for (const Ref<PlayerRig>& rig : FindObjectsOfType<PlayerRig>()) {
+        if (rig->Input && rig->Input->Playback) {
+            rig->Input->UpdatePlaybackDevices();
+            rig->Controller->UpdatePose();
+        }
+    }
+    Physics::SyncTransforms();
+}
+
+}
