@@ -3,7 +3,6 @@
 #include "core/clock/PlatformTime.h"
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
-#include "core/loading/SessionDiagnostics.h"
 #include "core/serialization/SaveState.h"
 #include "engine/scene/Scene.h"
 #include "utilities/numbers/NumUtils.h"
@@ -33,7 +32,6 @@ void LoopingManager::Save(SaveState& state) {
 void LoopingManager::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
     state.GetInto("CurrentFrame", currentFrame);
-    SessionDiagnostics::SendGameEvent("profile_instance_start", "");
 }
 
 int LoopingManager::CurrentFrame(ClockType type) {

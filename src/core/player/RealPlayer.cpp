@@ -7,6 +7,7 @@
 #include "core/player/XRRigInputState.h"
 #include "core/player/desktop/DesktopRigInputState.h"
 #include "core/serialization/SaveManager.h"
+#include "engine/reflect/Guard.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/xr/XRLoader.h"
@@ -55,8 +56,8 @@ Ref<RealPlayer> RealPlayer::Instance() {
     return FindCached<RealPlayer>();
 }
 
-void RealPlayer::OnLoaded() {
-    SavableBehaviour::OnLoaded();
+void RealPlayer::OnAfterDeserialize() {
+    SavableBehaviour::OnAfterDeserialize();
     Rig = GetComponent<PlayerRig>();
 }
 

@@ -32,7 +32,7 @@ public:
     void SetHandsVisible(bool visible);
     void SetCloningGlovesOn(bool on);
 
-    void OnLoaded() override;
+    void OnAfterDeserialize() override;
     void Save(SaveState& state) override;
     void Restore(SaveState& state) override;
 
