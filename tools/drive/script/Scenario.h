@@ -1,0 +1,30 @@
+#pragma once
+
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+/// A scripted game, from its first scene to a verdict.
+struct Scenario {
+    std::string_view Name;
+    /// Where the game starts, and restarts.
+    std::string_view StartScene;
+    /// Tests run it at 80 and 90 Hz as well as at 72.
+    bool AllRates = false;
+    /// Fills the data folder before the game first starts: settings, or a save to begin from.
+    void (*Prepare)(const std::filesystem::path& dataFolder) = nullptr;
+    Routine (*Play)(Player& player) = nullptr;
+
+    /// By name.
+    static const std::map<std::string_view, Scenario>& All();
+    static bool Register(Scenario scenario, Routine (*play)(Player&));
+};
+
+}
+
+/// Defines a scenario, a routine of `Player& player`. The further arguments are the members of Scenario:
+///     VESSEN_SCENARIO(CloneLever, .Name = "clone-lever", .StartScene = "Assets/Dev/Playground") { ... }
+#define VESSEN_SCENARIO(Function, ...) \
+    static ::vessen::Routine Function(::vessen::Player& player); \
+    [[maybe_unused]] static const bool listed##Function = ::vessen::Scenario::Register({__VA_ARGS__}, &Function); \
+    static ::vessen::Routine Function(::vessen::Player& player)
