@@ -1,7 +1,10 @@
 #include "utilities/tweening/TweenExtensions.h"
 
 #include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/Error.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextBlock.h"
 #include "utilities/tweening/LabColorPlugin.h"
 
 namespace vessen::inline utilities::TweenExtensions {
@@ -24,6 +27,36 @@ Vector3TweenParameters Uniform(const FloatTweenParameters& settings) {
     return {Vector3(settings.EndValue), settings.Duration, settings.Easing};
 }
 
+}
+
+ValueTween<float> DOAlpha(Ref<CanvasGroup> group, float end, float duration) {
+    return Tweens::To(
+        group, [=] { return group->Alpha(); }, [=](float alpha) { group->SetAlpha(alpha); }, end, duration);
+}
+
+ValueTween<float> DOAlpha(Ref<CanvasGroup> group, float start, float end, float duration) {
+    return DOAlpha(group, end, duration).From(start, false);
+}
+
+ValueTween<Color> DOColorLab(Ref<Graphic> graphic, const Color& end, float duration) {
+    return ToLab(
+        graphic, [=] { return graphic->GetColor(); }, [=](const Color& color) { graphic->SetColor(color); }, end,
+        duration);
+}
+
+ValueTween<Color> DOColorLab(Ref<Graphic> graphic, const ColorTweenParameters& settings) {
+    return ApplySettings(DOColorLab(graphic, settings.EndValue, settings.Duration), settings);
+}
+
+ValueTween<Color> DOColorLab(Ref<TextStyle> style, const Color& end, float duration) {
+    const auto set = [=](const Color& color) {
+        style->OutlineColor = color;
+        for (const Ref<TextBlock>& text : FindObjectsOfType<TextBlock>())
+            if (text->Style() == style)
+                text->OnFieldsChanged();
+    };
+    return ToLab(
+        style, [=] { return style->OutlineColor; }, set, end, duration);
 }
 
 ValueTween<Color> DOColorLab(Ref<Material> material, const Color& end, float duration) {
