@@ -26,7 +26,8 @@ TEST_F(Bodies, TheTrackerKeepsOrderHidesTheInactiveAndDropsTheStale) {
 }
 
 TEST_F(Bodies, AForceOnATurnedCompoundActsAsPredicted) {
-    LoadObjects(R"({"name": "Bar", "rotation": [20, 30, 0], "components": {"Rigidbody": {"UseGravity": false, "AngularDrag": 0}},
+    LoadObjects(
+        R"({"name": "Bar", "rotation": [20, 30, 0], "components": {"Rigidbody": {"UseGravity": false, "AngularDrag": 0}},
                     "children": [{"name": "Slant", "rotation": [0, 0, 40], "components": {"BoxCollider": {"Size": [1, 0.2, 0.4]}}}]})");
     const Ref<Rigidbody> body = Find<Rigidbody>("Bar");
     Step();

@@ -20,9 +20,11 @@ void LoopingManager::Awake() {
     const float rate = GameHarness::FixedFPSTarget();
     const int measure = FramesPerMeasureAtFPS(rate);
     beatLengthFrames = FramesPerBeatAtFPS(rate);
-    Log::Info("LoopingManager: Target Measure Length = {}s, Frames Per Measure = {}, Actual Measure Length = {}s. Frame {}",
-              MeasureLengthSeconds, measure, static_cast<float>(measure) / rate, GameHarness::FixedFrameCount());
-    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { ++currentFrame; }, {.RunIfDisabled = true});
+    Log::Info(
+        "LoopingManager: Target Measure Length = {}s, Frames Per Measure = {}, Actual Measure Length = {}s. Frame {}",
+        MeasureLengthSeconds, measure, static_cast<float>(measure) / rate, GameHarness::FixedFrameCount());
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { ++currentFrame; },
+                                          {.RunIfDisabled = true});
 }
 
 void LoopingManager::Save(SaveState& state) {

@@ -21,7 +21,8 @@ Ref<PlatformTime> PlatformTime::Instance() {
 
 void PlatformTime::Awake() {
     SavableBehaviour::Awake();
-    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { ++currentFrame; }, {.RunIfDisabled = true});
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { ++currentFrame; },
+                                          {.RunIfDisabled = true});
 }
 
 void PlatformTime::Save(SaveState& state) {

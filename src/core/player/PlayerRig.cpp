@@ -48,13 +48,15 @@ void PlayerRig::Initialize(std::unique_ptr<RigInputState> input) {
 }
 
 void PlayerRig::PlayRecording(const IRigInputRecording& recording, const PlaybackOptions& options) {
-    const float recorded = recording.Globals.FixedTimeStep, running = VessenInputSystem::Instance().Globals().FixedTimeStep;
+    const float recorded = recording.Globals.FixedTimeStep,
+                running = VessenInputSystem::Instance().Globals().FixedTimeStep;
     if (recorded == 0.0f)
         Log::Warning("Recording has timestep of 0. It was recorded before saving this data. "
                      "We can't verify this recording was recorded at the proper framerate.");
     else if (recorded != running)
         Log::Error("Recordings must be played with the same timestep they were recorded with. "
-                   "Recording timestep: {} Global timestep: {}", recorded, running);
+                   "Recording timestep: {} Global timestep: {}",
+                   recorded, running);
     Initialize(recording.CreateInputState(options));
     isAuthoredPlayback = recording.IsAuthored;
 }
@@ -78,7 +80,8 @@ bool PlayerRig::IsInAuthorMode() const {
 
 RigPose RigPose::Of(const PlayerRig& rig) {
     using TransformHelpers::ToLocalStruct;
-    return {ToLocalStruct(rig.Head->GetTransform()), ToLocalStruct(rig.LeftHand->GetTransform()), ToLocalStruct(rig.RightHand->GetTransform())};
+    return {ToLocalStruct(rig.Head->GetTransform()), ToLocalStruct(rig.LeftHand->GetTransform()),
+            ToLocalStruct(rig.RightHand->GetTransform())};
 }
 
 void RigPose::Describe(TypeInfo<RigPose>& type) {

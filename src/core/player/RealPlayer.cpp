@@ -68,15 +68,18 @@ void RealPlayer::Awake() {
 
     const auto recenter = [this] {
         const XRRigInputState* input = Rig->XRInput();
-        if (ResetOrientationOnPlay && input && input->TrackingOrigin() == TrackingOriginModeFlags::Device && XRSystem::Loader())
+        if (ResetOrientationOnPlay && input && input->TrackingOrigin() == TrackingOriginModeFlags::Device &&
+            XRSystem::Loader())
             XRSystem::Loader()->TryRecenter();
     };
     VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::PreGameplayInput, recenter, {.RunOnce = true});
 }
 
 void RealPlayer::RemoveOtherPlayers() {
-    for (const Ref<RealPlayer>& other : FindObjectsOfType<RealPlayer>(LeaveOtherInactivePlayerRigs ? Inactive::Skip : Inactive::Include))
-        if (other && other != this && (other->GetGameObject().IsActiveInHierarchy() || !other->LeaveOtherInactivePlayerRigs))
+    for (const Ref<RealPlayer>& other :
+         FindObjectsOfType<RealPlayer>(LeaveOtherInactivePlayerRigs ? Inactive::Skip : Inactive::Include))
+        if (other && other != this &&
+            (other->GetGameObject().IsActiveInHierarchy() || !other->LeaveOtherInactivePlayerRigs))
             DestroyImmediate(other->GetGameObject());
 }
 

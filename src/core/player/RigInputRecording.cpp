@@ -17,11 +17,13 @@ std::shared_ptr<IRigInputRecording> RigInputRecorder::GetRecording() const {
 }
 
 RigInputPlayback::RigInputPlayback(const IRigInputRecording& recording, const PlaybackOptions& options)
-    : loop(LoopingManager::Instance().LoopForSpan(recording.StartingFrame, recording.RecordedFrameCount(), options.MinLoopMeasures)),
+    : loop(LoopingManager::Instance().LoopForSpan(recording.StartingFrame, recording.RecordedFrameCount(),
+                                                  options.MinLoopMeasures)),
       clock(options.Clock), clamp(options.ClampInputFrames) {
     const int measure = LoopingManager::FramesPerMeasure();
-    Log::Info("Created new clone playback of length: {} / {} ; Measures: {} ; Recorded length: {} ; Phase Offset: {} ; Clock: {} ",
-              loop.TotalLength, measure, loop.TotalLength / measure, loop.RecordedLength, loop.PlayOffset, EnumName(clock));
+    Log::Info(
+        "Created new clone playback of length: {} / {} ; Measures: {} ; Recorded length: {} ; Phase Offset: {} ; Clock: {} ",
+        loop.TotalLength, measure, loop.TotalLength / measure, loop.RecordedLength, loop.PlayOffset, EnumName(clock));
 }
 
 float RigInputPlayback::CurrentPaddingProgress() const {

@@ -36,7 +36,8 @@ public:
     void Step();
     void UpdatePlaybackDevices();
 
-    virtual std::unique_ptr<RigInputRecorder> StartRecording(ClockType type, const TransformStruct& initialTransform) const = 0;
+    virtual std::unique_ptr<RigInputRecorder> StartRecording(ClockType type,
+                                                             const TransformStruct& initialTransform) const = 0;
     /// A recording can begin only while every device is there.
     bool HasAllDevices() const;
     virtual bool IsLeftHanded() const { return false; }

@@ -9,7 +9,8 @@ XRProducts::ControllerProduct XRProducts::ControllerProductFromInputDevice(const
         return ControllerProduct::OculusTouchController;
     if (dynamic_cast<const ValveIndexController*>(device))
         return ControllerProduct::ValveIndexController;
-    return dynamic_cast<const HtcViveController*>(device) ? ControllerProduct::HtcViveController : ControllerProduct::None;
+    return dynamic_cast<const HtcViveController*>(device) ? ControllerProduct::HtcViveController
+                                                          : ControllerProduct::None;
 }
 
 }

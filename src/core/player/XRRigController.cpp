@@ -48,24 +48,31 @@ void XRRigController::TrackHand(Transform& hand, const XRControllerInputs& input
         return;
     const Quaternion rotation = ReadControl(inputs.DeviceRotation).value_or(IdentityRotation);
     Vector3 position = ReadControl(inputs.DevicePosition).value_or(Vector3());
-    if (const Vector3Control* control = inputs.DevicePosition.Get(); control && control->ParentName() == "pointer" && IsUsable(rotation))
+    if (const Vector3Control* control = inputs.DevicePosition.Get();
+        control && control->ParentName() == "pointer" && IsUsable(rotation))
         position -= rotation * Axis::Forward * OpenXRDevicePositionOffset;
     Apply(hand, *device, position, rotation);
 }
 
-void XRRigController::Apply(Transform& part, const InputDevice& device, const Vector3& position, const Quaternion& rotation) const {
+void XRRigController::Apply(Transform& part, const InputDevice& device, const Vector3& position,
+                            const Quaternion& rotation) const {
     const Transform& own = GetTransform();
     if (OutOfBounds(position.x) || OutOfBounds(position.y) || OutOfBounds(position.z))
-        Log::Warning("The InputDevice [{}] returned a position that was out of bounds of the physics world: [{}]", device.DisplayName(), position);
+        Log::Warning("The InputDevice [{}] returned a position that was out of bounds of the physics world: [{}]",
+                     device.DisplayName(), position);
     else if (input->Mirrored())
-        part.SetPosition(MirrorPositionAcrossPlane(part.Parent()->TransformPoint(position), Plane::Through(own.Position(), Axis::Forward)));
+        part.SetPosition(MirrorPositionAcrossPlane(part.Parent()->TransformPoint(position),
+                                                   Plane::Through(own.Position(), Axis::Forward)));
     else
         part.SetLocalPosition(position);
 
     if (!IsUsable(rotation))
-        Log::Warning("The InputDevice [{}] returned a rotation that was out of bounds of the physics world: [{}]", device.DisplayName(), rotation);
+        Log::Warning("The InputDevice [{}] returned a rotation that was out of bounds of the physics world: [{}]",
+                     device.DisplayName(), rotation);
     else
-        part.SetLocalRotation(input->Mirrored() ? MirrorRotationAcrossPlane(rotation, own.InverseTransformDirection(Axis::Forward)) : rotation);
+        part.SetLocalRotation(input->Mirrored()
+                                  ? MirrorRotationAcrossPlane(rotation, own.InverseTransformDirection(Axis::Forward))
+                                  : rotation);
 }
 
 }

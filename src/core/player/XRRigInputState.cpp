@@ -10,9 +10,10 @@ namespace {
 class XRRigInputRecorder final : public RigInputRecorder {
 public:
     XRRigInputRecorder(ClockType clock, const TransformStruct& initialTransform, const XRRigInputState& input)
-        : RigInputRecorder(clock, initialTransform), head(input.Head), left(input.LeftHandInputs.Machine), right(input.RightHandInputs.Machine),
-          heightOffset(input.HeightOffset), leftHanded(input.IsLeftHanded()) {
-        Log::Info("Frame [{}] Starting recording XRPlayerInputState, with devices: {}\nClock type [{}]", GameHarness::FixedFrameCount(), DeviceNames(), EnumName(clock));
+        : RigInputRecorder(clock, initialTransform), head(input.Head), left(input.LeftHandInputs.Machine),
+          right(input.RightHandInputs.Machine), heightOffset(input.HeightOffset), leftHanded(input.IsLeftHanded()) {
+        Log::Info("Frame [{}] Starting recording XRPlayerInputState, with devices: {}\nClock type [{}]",
+                  GameHarness::FixedFrameCount(), DeviceNames(), EnumName(clock));
     }
 
     void SaveNewInputFrame() override {
@@ -21,7 +22,8 @@ public:
     }
 
     void StopRecording() override {
-        Log::Info("Frame [{}] Stopped recording XRPlayerInputState, with devices: {}", GameHarness::FixedFrameCount(), DeviceNames());
+        Log::Info("Frame [{}] Stopped recording XRPlayerInputState, with devices: {}", GameHarness::FixedFrameCount(),
+                  DeviceNames());
     }
 
 private:
@@ -75,19 +77,22 @@ std::unique_ptr<RigInputState> XRRigInputRecording::CreateInputState(const Playb
     return std::make_unique<XRRigInputState>(*this, options);
 }
 
-XRRigInputState::XRRigInputState(InputMachine<XRHMD> head, InputMachine<XRController> left, InputMachine<XRController> right)
+XRRigInputState::XRRigInputState(InputMachine<XRHMD> head, InputMachine<XRController> left,
+                                 InputMachine<XRController> right)
     : Head(head), LeftHandInputs(left), RightHandInputs(right) {
     devices = {head, left, right};
 }
 
 XRRigInputState::XRRigInputState(bool left, float heightOffset)
-    : XRRigInputState(VessenInputSystem::Instance().QueryMachine<XRHMD>(), LiveHand(CommonUsages::LeftHand), LiveHand(CommonUsages::RightHand)) {
+    : XRRigInputState(VessenInputSystem::Instance().QueryMachine<XRHMD>(), LiveHand(CommonUsages::LeftHand),
+                      LiveHand(CommonUsages::RightHand)) {
     leftHanded = left;
     HeightOffset = heightOffset;
 }
 
 XRRigInputState::XRRigInputState(const XRRigInputRecording& recording, const PlaybackOptions& options)
-    : XRRigInputState(InputMachine<XRHMD>::FromRecording(recording.HeadRecording), ReplayedHand(recording, !options.Mirrored), ReplayedHand(recording, options.Mirrored)) {
+    : XRRigInputState(InputMachine<XRHMD>::FromRecording(recording.HeadRecording),
+                      ReplayedHand(recording, !options.Mirrored), ReplayedHand(recording, options.Mirrored)) {
     Playback.emplace(recording, options);
     leftHanded = recording.Globals.UseLeftHandedControls;
     mirrored = options.Mirrored;
@@ -102,10 +107,12 @@ TrackingOriginModeFlags XRRigInputState::TrackingOrigin() const {
 std::array<const ButtonControl*, 4> XRRigInputState::SampleButtons() {
     OffHandThumbstickButton.Step(OffHand().JoystickClick.Get());
     MainHandThumbstickButton.Step(MainHand().JoystickClick.Get());
-    return {OffHand().PrimaryButton.Get(), OffHand().SecondaryButton.Get(), MainHand().PrimaryButton.Get(), MainHand().SecondaryButton.Get()};
+    return {OffHand().PrimaryButton.Get(), OffHand().SecondaryButton.Get(), MainHand().PrimaryButton.Get(),
+            MainHand().SecondaryButton.Get()};
 }
 
-std::unique_ptr<RigInputRecorder> XRRigInputState::StartRecording(ClockType type, const TransformStruct& initialTransform) const {
+std::unique_ptr<RigInputRecorder> XRRigInputState::StartRecording(ClockType type,
+                                                                  const TransformStruct& initialTransform) const {
     return std::make_unique<XRRigInputRecorder>(type, initialTransform, *this);
 }
 

@@ -29,7 +29,9 @@ public:
     XRRigInputState(bool leftHanded, float heightOffset);
     XRRigInputState(const XRRigInputRecording& recording, const PlaybackOptions& options);
 
-    const XRControllerInputs& GetInputsForHand(PlayerHand::Hand hand) const { return hand == PlayerHand::Hand::Left ? LeftHandInputs : RightHandInputs; }
+    const XRControllerInputs& GetInputsForHand(PlayerHand::Hand hand) const {
+        return hand == PlayerHand::Hand::Left ? LeftHandInputs : RightHandInputs;
+    }
     const XRControllerInputs& MainHand() const { return leftHanded ? LeftHandInputs : RightHandInputs; }
     const XRControllerInputs& OffHand() const { return leftHanded ? RightHandInputs : LeftHandInputs; }
     bool IsLeftHanded() const override { return leftHanded; }
@@ -43,7 +45,8 @@ public:
     std::optional<float> LeftTriggerValue() const { return ReadControl(LeftHandInputs.Trigger); }
     std::optional<float> RightTriggerValue() const { return ReadControl(RightHandInputs.Trigger); }
 
-    std::unique_ptr<RigInputRecorder> StartRecording(ClockType type, const TransformStruct& initialTransform) const override;
+    std::unique_ptr<RigInputRecorder> StartRecording(ClockType type,
+                                                     const TransformStruct& initialTransform) const override;
 
 private:
     XRRigInputState(InputMachine<XRHMD> head, InputMachine<XRController> left, InputMachine<XRController> right);

@@ -6,11 +6,14 @@ VESSEN_REGISTER(KVRButton);
 VESSEN_REGISTER(KVRHoverButton);
 
 void KVRButton::Describe(TypeInfo<KVRButton>& type) {
-    type.Field("Rigidbody", &KVRButton::Rigidbody).Field("DistanceToEngage", &KVRButton::DistanceToEngage).Field("PositionMagic", &KVRButton::PositionMagic);
+    type.Field("Rigidbody", &KVRButton::Rigidbody)
+        .Field("DistanceToEngage", &KVRButton::DistanceToEngage)
+        .Field("PositionMagic", &KVRButton::PositionMagic);
 }
 
 void KVRButton::Awake() {
-    initialPosition = GameObject::Create(fmt::format("[{}] Initial Position", Name()), GetTransform().Parent())->GetTransform();
+    initialPosition =
+        GameObject::Create(fmt::format("[{}] Initial Position", Name()), GetTransform().Parent())->GetTransform();
     constrainedPosition = GetTransform().LocalPosition();
     constrainedRotation = GetTransform().LocalRotation();
     if (!Rigidbody)
@@ -38,7 +41,9 @@ void KVRButton::ConstrainPosition() {
 }
 
 void KVRHoverButton::Describe(TypeInfo<KVRHoverButton>& type) {
-    type.Extends<KVRInteractable>().Field("OnPress", &KVRHoverButton::OnPress).Field("OnUnpress", &KVRHoverButton::OnUnpress);
+    type.Extends<KVRInteractable>()
+        .Field("OnPress", &KVRHoverButton::OnPress)
+        .Field("OnUnpress", &KVRHoverButton::OnUnpress);
 }
 
 }

@@ -30,7 +30,8 @@ void KVRInteractableRotator::FixedUpdate() {
     if (const Ref<KVRHand> hand = AttachedHand()) {
         const Vector3 point = GetTransform().TransformPoint(attachPoints.front());
         const Vector3 spring = Stiffness * (hand->GetTransform().Position() - point);
-        const Vector3 damper = 2.0f * std::sqrt(Stiffness) * DampingRatio * (hand->Body->Velocity() - GetRigidbody()->Velocity());
+        const Vector3 damper =
+            2.0f * std::sqrt(Stiffness) * DampingRatio * (hand->Body->Velocity() - GetRigidbody()->Velocity());
         GetRigidbody()->AddForceAtPosition(spring + damper, point, ForceMode::Acceleration);
     }
     CurrentAngle = Angle(IdentityRotation, GetTransform().Rotation());

@@ -38,7 +38,8 @@ void KVRLever::Awake() {
 void KVRLever::CheckHinge() {
     const Ref<Rigidbody> connected = Hinge->ConnectedBody();
     if (!connected || Hinge->GetTransform().Parent() != &connected->GetTransform())
-        Log::Error("KVRLever HingeJoint.connectedBody is not the HingeJoint parent. Behavior may depend on orientation.");
+        Log::Error(
+            "KVRLever HingeJoint.connectedBody is not the HingeJoint parent. Behavior may depend on orientation.");
     if (!Hinge->UseLimits()) {
         Log::Error("KVRLever HingeJoint must use limits. Setting default limits.");
         Hinge->SetUseLimits(true);

@@ -41,7 +41,8 @@ void KVRSlider::FixedUpdate() {
     const Vector3 position = GetTransform().Position();
     if (IsGrabbed() && !CheckForDrop()) {
         const Vector3 wanted = AttachedHands.back()->GetTransform().TransformPoint(pickupPoints.back());
-        GetRigidbody()->SetVelocity(Project((wanted - position) * AttachedPositionMagic * Time::FixedDeltaTime(), path));
+        GetRigidbody()->SetVelocity(
+            Project((wanted - position) * AttachedPositionMagic * Time::FixedDeltaTime(), path));
     }
     CurrentValue = InverseLerp(0.0f, Length(path), Dot(position - start, Normalized(path)));
 }

@@ -18,7 +18,8 @@ void PianoHandCollider::Awake() {
 void PianoHandCollider::FixedUpdate() {
     const Transform &own = GetTransform(), &hand = Hand->GetTransform();
     const Vector3 spin = KVRInteractableItem::AngularVelocityFromQuaternionDifference(own.Rotation(), hand.Rotation());
-    body->AddForce((hand.Position() - own.Position()) / Time::FixedDeltaTime() - body->Velocity(), ForceMode::VelocityChange);
+    body->AddForce((hand.Position() - own.Position()) / Time::FixedDeltaTime() - body->Velocity(),
+                   ForceMode::VelocityChange);
     body->AddTorque(spin - body->AngularVelocity(), ForceMode::VelocityChange);
 }
 

@@ -41,9 +41,12 @@ void KVRSnappable::PullTowards(const KVRSnapSpot& spot) {
     Rigidbody& body = *Item->GetRigidbody();
     const Transform &own = GetTransform(), &place = spot.GetTransform();
     const float dt = Time::FixedDeltaTime();
-    body.AddForce(((place.Position() - own.Position()) / dt - body.Velocity()) * VelocityEaseFactor, ForceMode::VelocityChange);
+    body.AddForce(((place.Position() - own.Position()) / dt - body.Velocity()) * VelocityEaseFactor,
+                  ForceMode::VelocityChange);
     if (spot.MatchRotation)
-        body.AddTorque((KVRHelpers::RotationError(own.Rotation(), place.Rotation()) / dt - body.AngularVelocity()) * VelocityEaseFactor, ForceMode::VelocityChange);
+        body.AddTorque((KVRHelpers::RotationError(own.Rotation(), place.Rotation()) / dt - body.AngularVelocity()) *
+                           VelocityEaseFactor,
+                       ForceMode::VelocityChange);
 }
 
 void KVRSnappable::Attached(KVRSnapSpot& spot) {
@@ -72,7 +75,8 @@ void KVRSnapSpot::Describe(TypeInfo<KVRSnapSpot>& type) {
 }
 
 Ref<KVRSnappable> KVRSnapSpot::Candidate(const Collider& collider) const {
-    const Ref<KVRSnappable> snappable = IsAttached() ? nullptr : KVRAttachPointMapper::Instance().GetAttachPoint(collider);
+    const Ref<KVRSnappable> snappable =
+        IsAttached() ? nullptr : KVRAttachPointMapper::Instance().GetAttachPoint(collider);
     return snappable && snappable->Item && !snappable->AttachedTo ? snappable : nullptr;
 }
 

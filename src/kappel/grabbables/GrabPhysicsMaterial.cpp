@@ -29,7 +29,8 @@ void GrabPhysicsMaterial::Params::Describe(TypeInfo<Params>& type) {
 }
 
 GrabPhysicsMaterial::GrabPhysicsMaterial()
-    : VelocityGrabSettings(Params::Instance().DefaultVelocityGrabProperties), ForceGrabSettings(Params::Instance().DefaultForceGrabProperties),
+    : VelocityGrabSettings(Params::Instance().DefaultVelocityGrabProperties),
+      ForceGrabSettings(Params::Instance().DefaultForceGrabProperties),
       ForceGrabAtPositionSettings(Params::Instance().DefaultForceGrabAtPositionProperties) {
     VelocityGrabSettings.Enabled = ForceGrabSettings.Enabled = ForceGrabAtPositionSettings.Enabled = false;
 }

@@ -22,7 +22,8 @@ void KVRInteractable::Awake() {
     if (!GetRigidbody())
         Log::Error("There is no rigidbody attached to this interactable.");
     else if (&Body->GetTransform() != &GetTransform() && Body->GetTransform().IsChildOf(GetTransform()))
-        Log::Error("The rigidbody for an KVRInteractable cannot be a child of the KVRInteractable. On object: {}", AmbitUtils::GetPathString(this));
+        Log::Error("The rigidbody for an KVRInteractable cannot be a child of the KVRInteractable. On object: {}",
+                   AmbitUtils::GetPathString(this));
 }
 
 Ref<Rigidbody> KVRInteractable::GetRigidbody() {
@@ -42,13 +43,15 @@ ModifierStack<bool>& KVRInteractable::KinematicState() {
     return *kinematicState;
 }
 
-std::optional<Vector3> KVRInteractable::NearestPoint(const Vector3& from, Vector3 (Collider::*measure)(const Vector3&) const) const {
+std::optional<Vector3> KVRInteractable::NearestPoint(const Vector3& from,
+                                                     Vector3 (Collider::*measure)(const Vector3&) const) const {
     std::optional<Vector3> nearest;
     GetComponentsInChildren(colliders);
     for (const Ref<Collider>& collider : colliders) {
         if (!collider->IsEnabled())
             continue;
-        if (const Vector3 point = (*collider.*measure)(from); !nearest || Distance(from, point) < Distance(from, *nearest))
+        if (const Vector3 point = (*collider.*measure)(from);
+            !nearest || Distance(from, point) < Distance(from, *nearest))
             nearest = point;
     }
     return nearest;

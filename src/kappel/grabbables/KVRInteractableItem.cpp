@@ -42,7 +42,8 @@ void KVRInteractableItem::FixedUpdate() {
             UpdateVelocities(*hand);
     }
 
-    if (std::ranges::any_of(HoveringHands(), [](const Hover& hover) { return hover.Hand->CurrentHandState == HandState::Idle; }))
+    if (std::ranges::any_of(HoveringHands(),
+                            [](const Hover& hover) { return hover.Hand->CurrentHandState == HandState::Idle; }))
         OnHovering.Emit();
     for (Hover& hover : hoveringHands)
         hover.Seconds += Time::FixedDeltaTime();
@@ -75,7 +76,8 @@ void KVRInteractableItem::BeginInteraction(KVRHand& hand) {
 
 void KVRInteractableItem::EndInteraction(KVRHand& hand) {
     KVRInteractable::EndInteraction(hand);
-    const bool wasHolding = std::erase_if(grabInteractionPoints, [&](const Grip& grip) { return grip.Hand == &hand; }) > 0;
+    const bool wasHolding =
+        std::erase_if(grabInteractionPoints, [&](const Grip& grip) { return grip.Hand == &hand; }) > 0;
     if (!wasHolding || !AllHandsInGroup().empty())
         return;
     ApplyVelocityHistory();
@@ -102,7 +104,8 @@ void KVRInteractableItem::OnCollisionEnter(const Collision& collision) {
     constexpr float FullVolumeSpeed = 2.0f;  // m/s
     if (playedCollisionSoundThisFrame || (CollisionSoundFilter && !CollisionSoundFilter(collision)))
         return;
-    const AmbitGuid sound = CollisionSound.IsEmpty() ? AmbitGuid::Of(FmodEvents::Player_DropObject_Hard) : CollisionSound;
+    const AmbitGuid sound =
+        CollisionSound.IsEmpty() ? AmbitGuid::Of(FmodEvents::Player_DropObject_Hard) : CollisionSound;
     PlayImpact(sound, *this, collision, Clamp01(Length(collision.RelativeVelocity) / FullVolumeSpeed));
     playedCollisionSoundThisFrame = true;
 }

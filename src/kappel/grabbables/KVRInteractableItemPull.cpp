@@ -13,7 +13,8 @@ constexpr float HeldSpinLimit = 100.0f;  // rad/s
 using GrabMaterial = GrabPhysicsMaterial;
 
 Vector3 AccelerationAcross(const Vector3& gap, const GrabForceProperties& settings) {
-    return Normalized(gap) * std::min(settings.LinearAccelerationPerDistance.Evaluate(Length(gap)), settings.MaxAcceleration);
+    return Normalized(gap) *
+           std::min(settings.LinearAccelerationPerDistance.Evaluate(Length(gap)), settings.MaxAcceleration);
 }
 
 }
@@ -26,14 +27,16 @@ Vector3 KVRInteractableItem::AngularVelocityFromQuaternionDifference(Quaternion 
 
 template <class Block>
 const Block& KVRInteractableItem::Settings(Block GrabMaterial::*block, const Block& fallback) const {
-    for (const Ref<GrabMaterial>& material : {GrabGroup ? GrabGroup->GrabPhysicsMaterialOverride : nullptr, GrabPhysicsMaterial})
+    for (const Ref<GrabMaterial>& material :
+         {GrabGroup ? GrabGroup->GrabPhysicsMaterialOverride : nullptr, GrabPhysicsMaterial})
         if (material && (*material.*block).Enabled)
             return *material.*block;
     return fallback;
 }
 
 const GrabVelocityProperties& KVRInteractableItem::VelocitySettings() const {
-    return Settings(&GrabMaterial::VelocityGrabSettings, GrabMaterial::Params::Instance().DefaultVelocityGrabProperties);
+    return Settings(&GrabMaterial::VelocityGrabSettings,
+                    GrabMaterial::Params::Instance().DefaultVelocityGrabProperties);
 }
 
 const GrabForceProperties& KVRInteractableItem::ForceSettings() const {
@@ -44,7 +47,8 @@ const GrabForceProperties& KVRInteractableItem::ForceSettings() const {
 }
 
 bool KVRInteractableItem::MovesByForce() const {
-    return (GrabGroup ? GrabGroup->GrabMovementTypeOverride.value_or(GrabMovement) : GrabMovement) == GrabMovementType::Force;
+    return (GrabGroup ? GrabGroup->GrabMovementTypeOverride.value_or(GrabMovement) : GrabMovement) ==
+           GrabMovementType::Force;
 }
 
 Matrix4 KVRInteractableItem::GripInWorld(const KVRHand& hand) const {
@@ -58,7 +62,8 @@ KVRInteractableItem::Pose KVRInteractableItem::CurrentGrabPose(const KVRHand& ha
     if (InteractionPoint)
         return {InteractionPoint->Position(), InteractionPoint->Rotation()};
     const Matrix4 grip = GripInWorld(hand);
-    return {GrabAtCenterOfMass && !GrabGroup ? GetRigidbody()->WorldCenterOfMass() : TransformHelpers::ExtractTranslation(grip),
+    return {GrabAtCenterOfMass && !GrabGroup ? GetRigidbody()->WorldCenterOfMass()
+                                             : TransformHelpers::ExtractTranslation(grip),
             TransformHelpers::ExtractRotation(grip)};
 }
 
@@ -75,8 +80,11 @@ Vector3 KVRInteractableItem::GroupMidpoint() const {
 }
 
 void KVRInteractableItem::UpdateVelocities(KVRHand& hand) {
-    const Pull pull{*GetRigidbody(), CurrentGrabPose(hand), {hand.GetTransform().Position(), hand.GetTransform().Rotation()},
-                    1.0f / std::max(static_cast<float>(AllHandsInGroup().size()), 1.0f), Time::FixedDeltaTime()};
+    const Pull pull{*GetRigidbody(),
+                    CurrentGrabPose(hand),
+                    {hand.GetTransform().Position(), hand.GetTransform().Rotation()},
+                    1.0f / std::max(static_cast<float>(AllHandsInGroup().size()), 1.0f),
+                    Time::FixedDeltaTime()};
     if (GrabConstraint == GrabConstraintType::PositionAtPoint)
         PullAtPoint(pull);
     else
@@ -95,7 +103,8 @@ void KVRInteractableItem::PullCenter(const Pull& pull) const {
         body.AddForce(AccelerationAcross(gap, settings), ForceMode::Acceleration);
         body.AddForce(-body.Velocity() / pull.Step * settings.PointDrag * pull.Share, ForceMode::Acceleration);
     } else {
-        body.AddForce(ClampLength(gap / pull.Step - body.Velocity(), VelocitySettings().MaxVelocity) * pull.Share, ForceMode::VelocityChange);
+        body.AddForce(ClampLength(gap / pull.Step - body.Velocity(), VelocitySettings().MaxVelocity) * pull.Share,
+                      ForceMode::VelocityChange);
     }
 }
 
@@ -107,12 +116,15 @@ void KVRInteractableItem::PullAtPoint(const Pull& pull) const {
         const Vector3 force = AccelerationAcross(gap, settings) * body.Mass();
         const AmbitMath::PointMotion next = AmbitMath::GetPointVelocityAfterForce(body, force, point, point);
         body.AddForceAtPosition(force, point);
-        body.AddForceAtPosition(-next.Velocity / pull.Step * settings.PointDrag * pull.Share * body.Mass(), next.Position);
+        body.AddForceAtPosition(-next.Velocity / pull.Step * settings.PointDrag * pull.Share * body.Mass(),
+                                next.Position);
     } else {
         const GrabVelocityProperties& settings = VelocitySettings();
-        const Vector3 wanted = ClampLength(settings.VelocityScalePerDistance.Evaluate(Length(gap)) * gap / pull.Step, settings.MaxVelocity);
+        const Vector3 wanted = ClampLength(settings.VelocityScalePerDistance.Evaluate(Length(gap)) * gap / pull.Step,
+                                           settings.MaxVelocity);
         body.AddForceAtPosition(wanted * pull.Share, point, ForceMode::VelocityChange);
-        body.AddForceAtPosition(-settings.PointDrag * body.GetPointVelocity(point) * pull.Share, point, ForceMode::Acceleration);
+        body.AddForceAtPosition(-settings.PointDrag * body.GetPointVelocity(point) * pull.Share, point,
+                                ForceMode::Acceleration);
         body.AddTorque(-settings.AngularDrag * body.AngularVelocity() * pull.Share, ForceMode::Acceleration);
     }
 }
@@ -124,20 +136,25 @@ void KVRInteractableItem::Turn(const Pull& pull, const KVRHand& hand) const {
 
     if (MovesByForce()) {
         const GrabForceProperties& settings = ForceSettings();
-        const Vector3 error = aligned ? Vector3() : KVRHelpers::RotationError(pull.Current.Rotation, pull.Target.Rotation);
-        body.AddTorque(Normalized(error) * settings.TorquePerAngleDistance.Evaluate(Length(error) * RadToDeg), ForceMode::Acceleration);
+        const Vector3 error =
+            aligned ? Vector3() : KVRHelpers::RotationError(pull.Current.Rotation, pull.Target.Rotation);
+        body.AddTorque(Normalized(error) * settings.TorquePerAngleDistance.Evaluate(Length(error) * RadToDeg),
+                       ForceMode::Acceleration);
         body.AddTorque(-body.AngularVelocity() / pull.Step * settings.AngularDrag, ForceMode::Acceleration);
         return;
     }
 
-    Vector3 wanted = aligned ? Vector3() : AngularVelocityFromQuaternionDifference(pull.Current.Rotation, pull.Target.Rotation);
+    Vector3 wanted =
+        aligned ? Vector3() : AngularVelocityFromQuaternionDifference(pull.Current.Rotation, pull.Target.Rotation);
     if (const size_t hands = AllHandsInGroup().size(); hands > 1) {
         // Several hands steer by where they are. Of two, the wrists still roll the item about the line between them.
         for (const Ref<KVRHand>& other : AllHandsInGroup())
             if (other != &hand)
-                wanted = hands == 2 ? Project(wanted, other->GetTransform().Position() - pull.Target.Position) : Vector3();
+                wanted =
+                    hands == 2 ? Project(wanted, other->GetTransform().Position() - pull.Target.Position) : Vector3();
         const Vector3 middle = GroupMidpoint();
-        const Vector3 swing = Cross(Normalized(pull.Current.Position - middle), Normalized(pull.Target.Position - middle));
+        const Vector3 swing =
+            Cross(Normalized(pull.Current.Position - middle), Normalized(pull.Target.Position - middle));
         wanted += Normalized(swing) * (std::asin(Clamp01(Length(swing))) / pull.Step);
     }
     body.AddTorque((wanted - body.AngularVelocity()) * pull.Share, ForceMode::VelocityChange);

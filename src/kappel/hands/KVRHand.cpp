@@ -98,18 +98,21 @@ Vector3 KVRHand::GetVelocityEstimation() const {
     const int samples = lastPositions.CurrentSize();
     if (samples <= 1)
         return {};
-    return (lastPositions.GetValueAt(samples - 1) - lastPositions.GetValueAt(0)) / (Time::FixedDeltaTime() * static_cast<float>(samples));
+    return (lastPositions.GetValueAt(samples - 1) - lastPositions.GetValueAt(0)) /
+           (Time::FixedDeltaTime() * static_cast<float>(samples));
 }
 
 Vector3 KVRHand::GetAngularVelocityEstimation() const {
     const int samples = lastRotations.CurrentSize();
     if (samples <= 1)
         return {};
-    return KVRHelpers::RotationError(lastRotations.GetValueAt(samples - 2), lastRotations.GetValueAt(samples - 1)) / Time::FixedDeltaTime();
+    return KVRHelpers::RotationError(lastRotations.GetValueAt(samples - 2), lastRotations.GetValueAt(samples - 1)) /
+           Time::FixedDeltaTime();
 }
 
 void KVRHand::UpdateVisibility() {
-    const VisibilityLevel whileHolding = Player->MakeControllerInvisibleOnInteraction ? VisibilityLevel::Invisible : VisibilityLevel::Ghost;
+    const VisibilityLevel whileHolding =
+        Player->MakeControllerInvisibleOnInteraction ? VisibilityLevel::Invisible : VisibilityLevel::Ghost;
     if (!Player->PhysicalHands) {
         if (Player->MakeControllerInvisibleOnInteraction)
             SetVisibility(IsInteracting() ? whileHolding : VisibilityLevel::Ghost);

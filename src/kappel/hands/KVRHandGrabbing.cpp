@@ -13,7 +13,8 @@ constexpr float ShiftFrom = 0.04f, ShiftTo = 0.02f;
 
 void ShiftTowardsHand(KVRInteractable& interactable, const Vector3& toHand) {
     const auto* item = interactable.As<KVRInteractableItem>();
-    if (!item || item->GrabConstraint == KVRInteractableItem::GrabConstraintType::PositionAtPoint || Length(toHand) < ShiftFrom)
+    if (!item || item->GrabConstraint == KVRInteractableItem::GrabConstraintType::PositionAtPoint ||
+        Length(toHand) < ShiftFrom)
         return;
     Transform& body = interactable.GetRigidbody()->GetTransform();
     body.SetPosition(body.Position() + toHand - Normalized(toHand) * ShiftTo);
@@ -23,7 +24,8 @@ bool MustLetGoFor(const KVRHand& newcomer, const KVRInteractable& interactable) 
     using Mode = KVRInteractable::TwoHandedMode;
     if (interactable.TwoHanded != Mode::WithinPlayer)
         return interactable.TwoHanded == Mode::None;
-    return std::ranges::none_of(interactable.AttachedHands, [&](const Ref<KVRHand>& holder) { return holder->Player == newcomer.Player; });
+    return std::ranges::none_of(interactable.AttachedHands,
+                                [&](const Ref<KVRHand>& holder) { return holder->Player == newcomer.Player; });
 }
 
 }
@@ -83,7 +85,8 @@ bool KVRHand::PickupClosest() {
     Ref<KVRInteractable> closest;
     Vector3 closestOffset;
     for (const Ref<Collider>& collider : currentlyHovering.GetColliding()) {
-        const Vector3 offset = position - (collider->IsConvex() ? collider->ClosestPoint(position) : collider->GetTransform().Position());
+        const Vector3 offset =
+            position - (collider->IsConvex() ? collider->ClosestPoint(position) : collider->GetTransform().Position());
         if (closest && LengthSquared(offset) >= LengthSquared(closestOffset))
             continue;
         // A button that is merely kept down catches free things, but never steals.

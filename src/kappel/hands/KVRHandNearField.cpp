@@ -66,8 +66,10 @@ void KVRHand::PullNear(Rigidbody& item, const Vector3& nearestPoint) const {
     const Params& params = Params::Instance();
     const Ray ahead{GetTransform().Position(), GetTransform().Forward()};
     const float stepSquared = Time::FixedDeltaTime() * Time::FixedDeltaTime();
-    item.AddForce(Normalized(ahead.Origin - nearestPoint) * params.NearFieldAcceleration / stepSquared, ForceMode::Acceleration);
-    item.AddForce(-AmbitMath::OffsetFromRay(nearestPoint, ahead) * params.NearFieldSpringAcceleration / stepSquared, ForceMode::Acceleration);
+    item.AddForce(Normalized(ahead.Origin - nearestPoint) * params.NearFieldAcceleration / stepSquared,
+                  ForceMode::Acceleration);
+    item.AddForce(-AmbitMath::OffsetFromRay(nearestPoint, ahead) * params.NearFieldSpringAcceleration / stepSquared,
+                  ForceMode::Acceleration);
     item.AddForce((GetVelocityEstimation() - item.Velocity()) * params.NearFieldItemDamping, ForceMode::VelocityChange);
     item.AddTorque(-item.AngularVelocity() * params.NearFieldItemDamping, ForceMode::VelocityChange);
 }

@@ -7,8 +7,30 @@ namespace vessen::inline kappel {
 class KVRHand;
 
 /// Only Grip and Trigger are ever read.
-enum class KVRButtons { System, ApplicationMenu, Grip, DPad_Left, DPad_Up, DPad_Right, DPad_Down, A, B, X, Y, Axis0, Axis1, Axis2, Axis3, Axis4, Touchpad, Trigger, Back, Stick };
-VESSEN_ENUM(KVRButtons, System, ApplicationMenu, Grip, DPad_Left, DPad_Up, DPad_Right, DPad_Down, A, B, X, Y, Axis0, Axis1, Axis2, Axis3, Axis4, Touchpad, Trigger, Back, Stick);
+enum class KVRButtons {
+    System,
+    ApplicationMenu,
+    Grip,
+    DPad_Left,
+    DPad_Up,
+    DPad_Right,
+    DPad_Down,
+    A,
+    B,
+    X,
+    Y,
+    Axis0,
+    Axis1,
+    Axis2,
+    Axis3,
+    Axis4,
+    Touchpad,
+    Trigger,
+    Back,
+    Stick
+};
+VESSEN_ENUM(KVRButtons, System, ApplicationMenu, Grip, DPad_Left, DPad_Up, DPad_Right, DPad_Down, A, B, X, Y, Axis0,
+            Axis1, Axis2, Axis3, Axis4, Touchpad, Trigger, Back, Stick);
 
 /// Picks by button, and throws for any other.
 template <class T>

@@ -117,7 +117,8 @@ Vector3 AdvectPointByVelocities(const Vector3& velocity, const Vector3& angularV
                Time::DeltaTime();
 }
 
-void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position, float maxAngularAcceleration, ForceMode forceMode) {
+void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position, float maxAngularAcceleration,
+                        ForceMode forceMode) {
     if (forceMode == ForceMode::Acceleration)
         force *= body.Mass();
     const Vector3 acceleration = ClampLength(AngularAcceleration(body, force, position), maxAngularAcceleration);
@@ -125,11 +126,13 @@ void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position,
     body.AddForce(force);
 }
 
-PointMotion GetPointVelocityAfterForce(const Rigidbody& body, const Vector3& force, const Vector3& forcePosition, const Vector3& velReadPosition) {
+PointMotion GetPointVelocityAfterForce(const Rigidbody& body, const Vector3& force, const Vector3& forcePosition,
+                                       const Vector3& velReadPosition) {
     const float dt = Time::DeltaTime();
     const Vector3 center = body.WorldCenterOfMass();
     const Vector3 velocity = body.Velocity() + force / body.Mass() * dt;
-    const Vector3 spin = body.AngularVelocity() + InertiaFrame(body) * AngularAcceleration(body, force, forcePosition) * dt;
+    const Vector3 spin =
+        body.AngularVelocity() + InertiaFrame(body) * AngularAcceleration(body, force, forcePosition) * dt;
     const Vector3 position = AdvectPointByVelocities(velocity, spin, center, velReadPosition);
     return {position, GetPointVelocity(center, velocity, spin, position)};
 }

@@ -50,12 +50,14 @@ Vector3 AdvectPointByVelocities(const Vector3& velocity, const Vector3& angularV
                                 const Vector3& bodyCenterOfMassWorldSpace, const Vector3& advectedPointWorldSpace);
 
 /// A continuous force at a world point whose turning effect is held to so many rad/s².
-void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position, float maxAngularAcceleration, ForceMode forceMode = ForceMode::Force);
+void AddForceWithLimits(Rigidbody& body, Vector3 force, const Vector3& position, float maxAngularAcceleration,
+                        ForceMode forceMode = ForceMode::Force);
 
 struct PointMotion {
     Vector3 Position, Velocity;
 };
 /// Where a point of the body will be after one step under a force, and how fast it will move there.
-PointMotion GetPointVelocityAfterForce(const Rigidbody& body, const Vector3& force, const Vector3& forcePosition, const Vector3& velReadPosition);
+PointMotion GetPointVelocityAfterForce(const Rigidbody& body, const Vector3& force, const Vector3& forcePosition,
+                                       const Vector3& velReadPosition);
 
 }

@@ -35,12 +35,16 @@ bool CollisionTracker::Contains(const Collider& collider) const {
 
 bool CollisionTracker::Contains(const GameObject& object) {
     Purge();
-    return std::ranges::any_of(currentColliding, [&](const Entry& entry) { return &entry.Inside->GetGameObject() == &object && IsVisible(entry); });
+    return std::ranges::any_of(currentColliding, [&](const Entry& entry) {
+        return &entry.Inside->GetGameObject() == &object && IsVisible(entry);
+    });
 }
 
 bool CollisionTracker::ContainsChildOf(const GameObject& parent) {
     Purge();
-    return std::ranges::any_of(currentColliding, [&](const Entry& entry) { return entry.Inside->GetTransform().IsChildOf(parent.GetTransform()) && IsVisible(entry); });
+    return std::ranges::any_of(currentColliding, [&](const Entry& entry) {
+        return entry.Inside->GetTransform().IsChildOf(parent.GetTransform()) && IsVisible(entry);
+    });
 }
 
 const std::vector<Ref<Collider>>& CollisionTracker::GetColliding() {
@@ -72,7 +76,8 @@ const std::vector<Ref<Rigidbody>>& CollisionTracker::GetDistinctRigidbodies() {
 
 void CollisionTracker::Purge() {
     std::erase_if(currentColliding, [](const Entry& entry) {
-        return !entry.Inside || (entry.Body.WasSet() && (!entry.Body || entry.Inside->AttachedRigidbody() != entry.Body));
+        return !entry.Inside ||
+               (entry.Body.WasSet() && (!entry.Body || entry.Inside->AttachedRigidbody() != entry.Body));
     });
 }
 

@@ -108,7 +108,8 @@ bool PointInFrustum(const Camera& camera, const Vector3& worldPosition) {
     const Vector2 size = camera.PixelSize();
     const View view = camera.GetView(size.x / size.y);
     const Vector4 clip = view.WorldToClip() * Vector4(worldPosition, 1.0f);
-    return std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w && Dot(worldPosition - view.Position, view.Rotation * Axis::Forward) > 0.0f;
+    return std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w &&
+           Dot(worldPosition - view.Position, view.Rotation * Axis::Forward) > 0.0f;
 }
 
 void ScaleAround(Transform& target, const Vector3& pivotWorld, const Vector3& scale) {

@@ -78,7 +78,9 @@ void FollowTransform::FollowRotation(const Quaternion& goal, float dt) {
 }
 
 void SpringFollowTransform::Describe(TypeInfo<SpringFollowTransform>& type) {
-    type.Field("RestX", &SpringFollowTransform::RestX).Field("RestY", &SpringFollowTransform::RestY).Field("RestZ", &SpringFollowTransform::RestZ)
+    type.Field("RestX", &SpringFollowTransform::RestX)
+        .Field("RestY", &SpringFollowTransform::RestY)
+        .Field("RestZ", &SpringFollowTransform::RestZ)
         .Field("PositionLerpSpeed", &SpringFollowTransform::PositionLerpSpeed)
         .Field("RotationLerpSpeed", &SpringFollowTransform::RotationLerpSpeed)
         .Field("Target", &SpringFollowTransform::Target);
@@ -95,7 +97,8 @@ void SpringFollowTransform::FixedUpdate() {
 }
 
 void FollowCameraXZ::Describe(TypeInfo<FollowCameraXZ>& type) {
-    type.Field("VerticalOffset", &FollowCameraXZ::VerticalOffset).Field("ForwardOffset", &FollowCameraXZ::ForwardOffset);
+    type.Field("VerticalOffset", &FollowCameraXZ::VerticalOffset)
+        .Field("ForwardOffset", &FollowCameraXZ::ForwardOffset);
 }
 
 void FollowCameraXZ::Update() {

@@ -13,7 +13,8 @@ void SpringVector3::StepAsRigidbodyPosition(float dt, Rigidbody& body) {
 
 void SpringQuaternion::Step(float dt) {
     const AxisAngle error = ToAxisAngle(TargetValue * Inverse(CurrentValue * Sign(Dot(TargetValue, CurrentValue))));
-    CurrentVelocity += (SpringConstantK * error.Axis * (error.Degrees * DegToRad) - SpringConstantDamping * CurrentVelocity) * dt;
+    CurrentVelocity +=
+        (SpringConstantK * error.Axis * (error.Degrees * DegToRad) - SpringConstantDamping * CurrentVelocity) * dt;
     CurrentValue = Normalized(AngleAxis(Length(CurrentVelocity) * dt * RadToDeg, CurrentVelocity) * CurrentValue);
 }
 

@@ -47,7 +47,10 @@ bool Drive(std::span<const std::string_view> words) {
 
     Log::SetPrintLevel(LogLevel::Warning);
     const SessionResult result = Session(Scenario::All().at(words[0]), ParseOptions(words.subspan(1))).Run();
-    const Value verdict = Value::Map{{"ok", result.Ok}, {"steps", result.Steps}, {"hash", fmt::format("{:016x}", result.Hash)}, {"errors", result.Errors}};
+    const Value verdict = Value::Map{{"ok", result.Ok},
+                                     {"steps", result.Steps},
+                                     {"hash", fmt::format("{:016x}", result.Hash)},
+                                     {"errors", result.Errors}};
     fmt::print("{}\n", verdict.ToJson());
     return result.Ok && result.Errors == 0;
 }
@@ -57,7 +60,8 @@ bool Drive(std::span<const std::string_view> words) {
 
 int main(int count, char** arguments) {
     try {
-        return vessen::Drive(std::vector<std::string_view>(arguments + 1, arguments + count)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return vessen::Drive(std::vector<std::string_view>(arguments + 1, arguments + count)) ? EXIT_SUCCESS
+                                                                                              : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "vessen-drive: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -18,7 +18,8 @@ bool& FlagOf(SimulatedController& controller, Button button) {
 
 /// The seconds at full speed that would cover the same way as a throwing motion.
 float SwingTime() {
-    return (static_cast<float>(StepsFor(WindUp)) / 2.0f + 0.5f + static_cast<float>(StepsFor(FollowThrough))) * Time::FixedDeltaTime();
+    return (static_cast<float>(StepsFor(WindUp)) / 2.0f + 0.5f + static_cast<float>(StepsFor(FollowThrough))) *
+           Time::FixedDeltaTime();
 }
 
 }
@@ -69,7 +70,9 @@ Routine Hand::Reach(Spot to, std::optional<float> seconds) {
 }
 
 Routine Hand::Swing(Vector3 pivot, Vector3 axis, float degrees, float seconds) {
-    const auto path = [=, arm = Position() - pivot](float t) { return pivot + AngleAxis(degrees * SmoothStep(t), axis) * arm; };
+    const auto path = [=, arm = Position() - pivot](float t) {
+        return pivot + AngleAxis(degrees * SmoothStep(t), axis) * arm;
+    };
     co_await Follow(path, seconds);
 }
 
@@ -117,7 +120,8 @@ Routine Hand::Carry(Spot to, std::optional<float> seconds) {
 Routine Hand::Fling(Vector3 velocity) {
     const int speedingUp = StepsFor(WindUp), steps = speedingUp + StepsFor(FollowThrough);
     for (int step = 1; step <= steps; ++step) {
-        Place(Position() + velocity * Clamp01(static_cast<float>(step) / static_cast<float>(speedingUp)) * Time::FixedDeltaTime());
+        Place(Position() +
+              velocity * Clamp01(static_cast<float>(step) / static_cast<float>(speedingUp)) * Time::FixedDeltaTime());
         co_await WaitForFixedUpdate();
     }
     co_await Release();

@@ -35,8 +35,8 @@ void Player::LeanAfter(const SimulatedController& hand) const {
     Vector3& head = body.Head.Position;
     // Again and again, since what the walls and the legs refuse has to be made up along the other axes.
     for (int pass = 0; pass < 8; ++pass)
-        head = glm::clamp(hand.Pose.Position + ClampLength(head - hand.Pose.Position, ArmLength), Vector3(-Half, LowestHead, -Half),
-                          Vector3(Half, SimulatedBody::EyeHeight + 0.05f, Half));
+        head = glm::clamp(hand.Pose.Position + ClampLength(head - hand.Pose.Position, ArmLength),
+                          Vector3(-Half, LowestHead, -Half), Vector3(Half, SimulatedBody::EyeHeight + 0.05f, Half));
     Vector3& other = (&hand == &body.Left ? body.Right : body.Left).Pose.Position;
     other = head + ClampLength(other - head, ArmLength + 0.05f);
 }

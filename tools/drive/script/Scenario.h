@@ -24,7 +24,7 @@ struct Scenario {
 
 /// Defines a scenario, a routine of `Player& player`. The further arguments are the members of Scenario:
 ///     VESSEN_SCENARIO(CloneLever, .Name = "clone-lever", .StartScene = "Assets/Dev/Playground") { ... }
-#define VESSEN_SCENARIO(Function, ...) \
-    static ::vessen::Routine Function(::vessen::Player& player); \
-    [[maybe_unused]] static const bool listed##Function = ::vessen::Scenario::Register({__VA_ARGS__}, &Function); \
+#define VESSEN_SCENARIO(Function, ...)                                                                                 \
+    static ::vessen::Routine Function(::vessen::Player& player);                                                       \
+    [[maybe_unused]] static const bool listed##Function = ::vessen::Scenario::Register({__VA_ARGS__}, &Function);      \
     static ::vessen::Routine Function(::vessen::Player& player)

@@ -20,7 +20,8 @@ void MixTree(uint64_t& hash, const Transform& node) {
         return;
     const Vector3 &position = node.LocalPosition(), &scale = node.LocalScale();
     const Quaternion& rotation = node.LocalRotation();
-    Mix(hash, {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z});
+    Mix(hash, {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y,
+               scale.z});
     for (const Ref<Transform>& child : node.Children())
         MixTree(hash, *child);
     Mix(hash, {Infinity});
@@ -30,14 +31,16 @@ void MixTree(uint64_t& hash, const Transform& node) {
 std::string Whereabouts(const Routine& routine) {
     const auto* coroutine = dynamic_cast<const CoroutineBody*>(routine.Body().get());
     const Routine* nested = std::get_if<Routine>(&routine->Current());
-    return fmt::format("\n    in {}, {}:{}{}", routine->Name(), coroutine->Location().file_name(), coroutine->Location().line(), nested ? Whereabouts(*nested) : "");
+    return fmt::format("\n    in {}, {}:{}{}", routine->Name(), coroutine->Location().file_name(),
+                       coroutine->Location().line(), nested ? Whereabouts(*nested) : "");
 }
 
 }
 
 Session::Session(const Scenario& scenario, SessionOptions sessionOptions)
     : scenario(scenario), options(std::move(sessionOptions)), config(EngineConfig::ForThisProgram("Vessen")) {
-    config.DataFolder = options.DataFolder.value_or(std::filesystem::temp_directory_path() / fmt::format("vessen-drive-{}", ::getpid()));
+    config.DataFolder = options.DataFolder.value_or(std::filesystem::temp_directory_path() /
+                                                    fmt::format("vessen-drive-{}", ::getpid()));
     config.Display = options.ShotFolder || options.Draws ? DisplayMode::Offscreen : DisplayMode::None;
     if (!options.DataFolder)
         std::filesystem::remove_all(config.DataFolder);
@@ -104,11 +107,13 @@ void Session::CheckBody(const SimulatedBody& before) const {
     constexpr float Half = SimulatedBody::PlaySpaceSize / 2.0f;
     const SimulatedBody& body = Body();
     const Vector3& head = body.Head.Position;
-    Expect(std::abs(head.x) <= Half && std::abs(head.z) <= Half && head.y > 0.0f && head.y < 2.0f, "the head to stay in the play space");
+    Expect(std::abs(head.x) <= Half && std::abs(head.z) <= Half && head.y > 0.0f && head.y < 2.0f,
+           "the head to stay in the play space");
     for (const auto hand : {&SimulatedBody::Left, &SimulatedBody::Right}) {
         const Vector3& position = (body.*hand).Pose.Position;
         Expect(Distance(position, head) <= LongestReach, "each hand to stay within reach of the head");
-        Expect(Distance(position, (before.*hand).Pose.Position) < FastestHand * Time::FixedDeltaTime(), "no hand to move faster than a person's");
+        Expect(Distance(position, (before.*hand).Pose.Position) < FastestHand * Time::FixedDeltaTime(),
+               "no hand to move faster than a person's");
     }
 }
 
@@ -126,7 +131,8 @@ void Session::AfterStep() {
 void Session::OnLog(const LogEntry& entry) {
     if (entry.Level != LogLevel::Error)
         return;
-    const auto expected = std::ranges::find_if(expectedErrors, [&](const std::string& text) { return entry.Message.find(text) != text.npos; });
+    const auto expected = std::ranges::find_if(
+        expectedErrors, [&](const std::string& text) { return entry.Message.find(text) != text.npos; });
     if (expected != expectedErrors.end())
         expectedErrors.erase(expected);
     // A fault that repeats in every step would otherwise bury its first report.
@@ -139,7 +145,8 @@ void Session::Shot(std::string_view name) {
     if (!options.ShotFolder || !Camera::Main())
         return;
     RenderStats stats;
-    const Image image = Graphics::Capture(Camera::Main()->GetView(static_cast<float>(Width) / Height), Width, Height, &stats);
+    const Image image =
+        Graphics::Capture(Camera::Main()->GetView(static_cast<float>(Width) / Height), Width, Height, &stats);
     const Path file = *options.ShotFolder / fmt::format("{}-{:02}-{}.png", scenario.Name, ++shots, name);
     Files::Write(file, image.ToPng());
     fmt::print("{}: {} draw calls, {} triangles\n", file.string(), stats.DrawCalls, stats.Triangles);

@@ -15,7 +15,8 @@ Routine Wait(float seconds) {
     co_await WaitSteps(StepsFor(seconds));
 }
 
-Routine WaitUntil(std::function<bool()> condition, const char* what, float timeoutSeconds, std::source_location caller) {
+Routine WaitUntil(std::function<bool()> condition, const char* what, float timeoutSeconds,
+                  std::source_location caller) {
     for (int left = StepsFor(timeoutSeconds); !condition(); --left) {
         if (left == 0)
             Expect(false, fmt::format("{} within {} s", what, timeoutSeconds), caller);
@@ -53,9 +54,11 @@ void ExpectNear(float actual, float expected, float tolerance, std::string_view 
         Expect(false, fmt::format("{} to be within {} of [{}], not [{}]", what, tolerance, expected, actual), caller);
 }
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, std::string_view what, std::source_location caller) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, std::string_view what,
+                std::source_location caller) {
     if (!(Distance(actual, expected) <= tolerance))
-        Expect(false, fmt::format("{} to be within {} of {:.4f}, not {:.4f}", what, tolerance, expected, actual), caller);
+        Expect(false, fmt::format("{} to be within {} of {:.4f}, not {:.4f}", what, tolerance, expected, actual),
+               caller);
 }
 
 Ref<GameObject> Find(std::string_view path) {

@@ -27,7 +27,8 @@ void DesktopMovementController::SetInputs(const PlayerCharacterInputs& inputs) {
     lookInputVector = Normalized(ProjectOnPlane(inputs.CameraRotation * Axis::Forward, up));
     if (lookInputVector == Vector3())
         lookInputVector = Normalized(ProjectOnPlane(inputs.CameraRotation * Axis::Up, up));
-    moveInputVector = LookRotation(lookInputVector, up) * ClampLength({inputs.MoveAxisRight, 0.0f, inputs.MoveAxisForward}, 1.0f);
+    moveInputVector =
+        LookRotation(lookInputVector, up) * ClampLength({inputs.MoveAxisRight, 0.0f, inputs.MoveAxisForward}, 1.0f);
 }
 
 void DesktopMovementController::UpdateRotation(Quaternion& rotation, float) {
@@ -46,10 +47,12 @@ Vector3 DesktopMovementController::OnGround(const Vector3& velocity, float delta
     const GroundingStatus& ground = Motor->Grounding();
     Vector3 normal = ground.GroundNormal;
     if (Length(velocity) > 0.0f && ground.SnappingPrevented)
-        normal = Dot(Motor->TransientPosition() - ground.GroundPoint, velocity) >= 0.0f ? ground.OuterGroundNormal : ground.InnerGroundNormal;
+        normal = Dot(Motor->TransientPosition() - ground.GroundPoint, velocity) >= 0.0f ? ground.OuterGroundNormal
+                                                                                        : ground.InnerGroundNormal;
 
     const Vector3 along = Motor->GetDirectionTangentToSurface(velocity, normal) * Length(velocity);
-    const Vector3 wanted = Normalized(Cross(normal, Cross(moveInputVector, Motor->CharacterUp()))) * Length(moveInputVector) * MaxStableMoveSpeed;
+    const Vector3 wanted = Normalized(Cross(normal, Cross(moveInputVector, Motor->CharacterUp()))) *
+                           Length(moveInputVector) * MaxStableMoveSpeed;
     return Lerp(along, wanted, 1.0f - std::exp(-StableMovementSharpness * deltaTime));
 }
 

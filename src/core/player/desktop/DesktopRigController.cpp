@@ -20,7 +20,8 @@ void DesktopRigController::Describe(TypeInfo<DesktopRigController>& type) {
 }
 
 void DesktopRigController::Awake() {
-    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { SetUp(); }, {.RunOnce = true});
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::BeforeFixedUpdate, [this] { SetUp(); },
+                                          {.RunOnce = true});
 }
 
 void DesktopRigController::SetUp() {
@@ -64,7 +65,8 @@ void DesktopRigController::Walk(const Keyboard& keyboard, const Mouse& mouse) {
         return;
     const Vector2 turn = mouse.Delta.ReadValue() * MouseSensitivity;
     cameraLateralRotation += turn.x;
-    Movement->SetInputs({keyboard[Key::W].ReadValue() - keyboard[Key::S].ReadValue(), keyboard[Key::D].ReadValue() - keyboard[Key::A].ReadValue(),
+    Movement->SetInputs({keyboard[Key::W].ReadValue() - keyboard[Key::S].ReadValue(),
+                         keyboard[Key::D].ReadValue() - keyboard[Key::A].ReadValue(),
                          AngleAxis(cameraLateralRotation, Axis::Up)});
     CharacterHead->SetLocalRotation(CharacterHead->LocalRotation() * AngleAxis(-turn.y, Axis::Right));
 }
@@ -75,7 +77,8 @@ void DesktopRigController::PlaceHand(const Mouse& mouse) {
         const Vector2 size = playerCamera->PixelSize();
         const View view = playerCamera->GetView(size.x / size.y);
         const Vector2 share = mouse.Position.ReadValue() / size;
-        const Vector3 inView(Lerp(view.Left, view.Right, share.x), Lerp(view.Bottom, view.Top, share.y), DefaultInteractionDistance);
+        const Vector3 inView(Lerp(view.Left, view.Right, share.x), Lerp(view.Bottom, view.Top, share.y),
+                             DefaultInteractionDistance);
         ActiveHand->GetTransform().SetPosition(view.Position + view.Rotation * inView);
     }
     // A step after the release, so that the hand which held something has seen it.

@@ -44,12 +44,14 @@ std::unique_ptr<RigInputState> DesktopRigInputRecording::CreateInputState(const 
 }
 
 DesktopRigInputState::DesktopRigInputState()
-    : Keyboard(VessenInputSystem::Instance().QueryMachine<engine::Keyboard>()), Mouse(VessenInputSystem::Instance().QueryMachine<engine::Mouse>()) {
+    : Keyboard(VessenInputSystem::Instance().QueryMachine<engine::Keyboard>()),
+      Mouse(VessenInputSystem::Instance().QueryMachine<engine::Mouse>()) {
     devices = {Keyboard, Mouse};
 }
 
 DesktopRigInputState::DesktopRigInputState(const DesktopRigInputRecording& recording, const PlaybackOptions& options)
-    : Keyboard(InputMachine<engine::Keyboard>::FromRecording(recording.KeyboardRecording)), Mouse(InputMachine<engine::Mouse>::FromRecording(recording.MouseRecording)) {
+    : Keyboard(InputMachine<engine::Keyboard>::FromRecording(recording.KeyboardRecording)),
+      Mouse(InputMachine<engine::Mouse>::FromRecording(recording.MouseRecording)) {
     devices = {Keyboard, Mouse};
     Playback.emplace(recording, options);
 }
@@ -61,7 +63,8 @@ std::array<const ButtonControl*, 4> DesktopRigInputState::SampleButtons() {
     return {&(*keys)[Key::Digit1], &(*keys)[Key::Digit2], &(*keys)[Key::Digit3], &(*keys)[Key::Digit4]};
 }
 
-std::unique_ptr<RigInputRecorder> DesktopRigInputState::StartRecording(ClockType type, const TransformStruct& initialTransform) const {
+std::unique_ptr<RigInputRecorder> DesktopRigInputState::StartRecording(ClockType type,
+                                                                       const TransformStruct& initialTransform) const {
     return std::make_unique<DesktopRigInputRecorder>(type, initialTransform, *this);
 }
 

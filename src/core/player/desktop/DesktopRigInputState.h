@@ -26,7 +26,8 @@ public:
     DesktopRigInputState();
     DesktopRigInputState(const DesktopRigInputRecording& recording, const PlaybackOptions& options);
 
-    std::unique_ptr<RigInputRecorder> StartRecording(ClockType type, const TransformStruct& initialTransform) const override;
+    std::unique_ptr<RigInputRecorder> StartRecording(ClockType type,
+                                                     const TransformStruct& initialTransform) const override;
 
 private:
     std::array<const ButtonControl*, 4> SampleButtons() override;
