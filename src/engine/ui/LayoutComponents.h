@@ -25,6 +25,10 @@ public:
     LayoutSizes Measure(int axis) const override { return {min[axis], preferred[axis], flexible[axis]}; }
     int LayoutPriority() const override { return 1; }
     bool IgnoresLayout() const override { return ignoreLayout; }
+    void SetIgnoreLayout(bool value) {
+        ignoreLayout = value;
+        OnFieldsChanged();
+    }
 
 private:
     Vector2 min{-1.0f}, preferred{-1.0f}, flexible{-1.0f};

@@ -3,6 +3,10 @@
 #include "engine/xr/SimulatedBody.h"
 #include "kappel/grabbables/KVRInteractable.h"
 
+namespace vessen::inline core {
+class VRTeleporter;
+}
+
 namespace vessen::inline script {
 
 class Player;
@@ -68,6 +72,15 @@ public:
     Routine PullTrigger(float seconds = 0.1f);
     /// Pushes the stick and lets it spring back.
     Routine Flick(Vector2 direction, float seconds = 0.1f);
+
+    /// Points the laser at a menu's widget, and pulls the trigger.
+    Routine Click(Spot target);
+
+    VRTeleporter& Teleporter() const;
+    /// Pushes the stick forward, and turns until the arc passes through the point.
+    Routine AimArc(Spot target);
+    /// Lets go of the arc, and fails the scenario unless that teleports the player.
+    Routine Jump();
 
 private:
     Player& player;

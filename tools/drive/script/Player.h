@@ -24,6 +24,15 @@ public:
     Routine LookAt(Spot target, float seconds = 0.3f);
     /// Walks upright, hands and all, to stand over a point inside the play space.
     Routine WalkTo(Spot place);
+    /// The point of the floor below the head.
+    Vector3 Feet() const;
+    /// To stand on this point of a floor, facing as before. Beyond 6 m it takes several hops in a straight line, so name
+    /// places on the way around what stands there. For a shortcut, use a hand's AimArc and Jump.
+    Routine Teleport(Spot place);
+    /// So many flicks of the stick to the right; to the left when negative.
+    Routine FlickTurn(int flicks);
+    /// Flicks until the body faces it as nearly as it can, then looks at it.
+    Routine Face(Spot target);
 
     /// Takes the headset off until the game has saved, and puts it on again.
     Routine Save();

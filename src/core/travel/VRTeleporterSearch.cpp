@@ -1,0 +1,103 @@
+#include "core/player/PlayerRig.h"
+#include "core/travel/TeleportSurfaces.h"
+#include "core/travel/VRTeleporter.h"
+#include "kappel/grabbables/KVRInteractable.h"
+
+namespace vessen::inline core {
+namespace {
+
+/// The least upward share of a floor's normal: a slope of about 45 degrees.
+constexpr float FloorNormalY = 0.707f;
+/// Each probe is a little thinner than the one before, so that it does not start out touching what that one met.
+constexpr float Thinner = 0.995f;
+constexpr float BodyRadiusShare = 0.95f;
+constexpr int SearchSpots = 15;
+constexpr float SearchSpacing = 0.05f;  // m
+
+bool StartedInside(const RaycastHit& hit) {
+    return hit.Distance == 0.0f && LengthSquared(hit.Point) < 1e-10f;
+}
+
+}
+
+std::optional<TeleportDestination> VRTeleporter::Land(const Sweep& sweep, const RaycastHit& hit, const Vector3& origin) {
+    if (const auto spot = GetDestinationFromCastHit(sweep, hit); spot && CanPlayerStandHere(spot->Position, sweep.Radius))
+        return spot;
+    // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees.
+    const Vector3 back = Normalized(ProjectOnPlane(origin - hit.Point, Axis::Up));
+    return SearchForValidSpot(Normalized(back + Axis::Up), sweep.CenterAt(hit), sweep.Radius * Thinner);
+}
+
+std::optional<TeleportDestination> VRTeleporter::SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart, float castRadius) {
+    for (int i = 0; i < SearchSpots; ++i) {
+        const Vector3 center = searchStart + searchDir * (static_cast<float>(i) * SearchSpacing);
+        if (SphereInsideCollider(center, castRadius))
+            continue;
+        const std::optional<RaycastHit> ceiling = TeleportCastSphere({center, Axis::Up, castRadius}, PlayerCapsuleHeight);
+        const Sweep drop{center + Axis::Up * (ceiling ? ceiling->Distance : PlayerCapsuleHeight), Axis::Down, castRadius * Thinner};
+        const std::optional<RaycastHit> floor = TeleportCastSphere(drop, PlayerCapsuleHeight + WallDropDistance);
+        if (!floor)
+            continue;
+        if (const auto spot = GetDestinationFromCastHit(drop, *floor); spot && CanPlayerStandHere(spot->Position, drop.Radius))
+            return spot;
+    }
+    return {};
+}
+
+std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const {
+    const GameObject& surface = hit.HitCollider->GetGameObject();
+    if (teleportNavigation && !teleportNavigation->TargetLayers.Contains(surface.Layer()))
+        return {};
+    if (const Ref<TeleportShortcut> shortcut = surface.GetComponent<TeleportShortcut>()) {
+        shortcut->SetHit();
+        const Transform& place = *shortcut->Destination;
+        return TeleportDestination{place.Position(), place.Up(), shortcut->GetOrientation(), shortcut->FootstepEvent};
+    }
+    if (hit.Normal.y <= FloorNormalY)
+        return {};
+    const Ref<FootstepMaterial> material = surface.GetComponent<FootstepMaterial>();
+    return TeleportDestination{sweep.CenterAt(hit) - Axis::Up * sweep.Radius, hit.Normal, {}, material ? material->FootstepEvent : AmbitGuid::Empty};
+}
+
+bool VRTeleporter::CanPlayerStandHere(const Vector3& position, float castRadius) {
+    Physics::OverlapCapsule(position + Axis::Up * castRadius, position + Axis::Up * (PlayerCapsuleHeight - castRadius),
+                            castRadius * BodyRadiusShare, overlapCache, BodyFilter());
+    return !FilterTeleportOverlaps();
+}
+
+bool VRTeleporter::SphereInsideCollider(const Vector3& center, float radius) {
+    Physics::OverlapSphere(center, radius, overlapCache, BodyFilter());
+    return FilterTeleportOverlaps();
+}
+
+std::optional<RaycastHit> VRTeleporter::TeleportCastSphere(const Sweep& sweep, float distance) {
+    Physics::SphereCastAll(sweep.Start, sweep.Radius, sweep.Direction, distance, hitsCache,
+                           {.Mask = ~AllowTeleportThroughLayers, .Triggers = QueryTriggers::Ignore});
+    for (const RaycastHit& hit : hitsCache)
+        if (!StartedInside(hit) && !IgnoreColliderTeleportCast(*hit.HitCollider))
+            return hit;
+    return {};
+}
+
+QueryFilter VRTeleporter::BodyFilter() const {
+    return {.Mask = ~(AllowTeleportThroughLayers | AllowTeleportInsideLayers), .Triggers = QueryTriggers::Ignore};
+}
+
+bool VRTeleporter::FilterTeleportOverlaps() const {
+    return !std::ranges::all_of(overlapCache, [this](Ref<Collider> collider) { return IgnoreColliderTeleportCast(*collider); });
+}
+
+bool VRTeleporter::IgnoreColliderTeleportCast(const Collider& collider) const {
+    return IsHeld(collider) && !collider.GetComponentInParent<BlockTeleporting>();
+}
+
+bool VRTeleporter::IsHeld(const Collider& collider) const {
+    const Ref<Rigidbody> body = collider.GetComponentInParent<Rigidbody>();
+    const auto holds = [body](Ref<PlayerHand> hand) {
+        const Ref<KVRInteractable> item = hand->GetComponent<KVRHand>()->CurrentlyInteracting;
+        return item && item->GetRigidbody() == body;
+    };
+    return body && (holds(rig->LeftHand) || holds(rig->RightHand));
+}
+
+}
