@@ -25,10 +25,13 @@ Routine CarryAlong(Player& player, Ref<KVRInteractable> item, Vector3 place) {
     co_await player.Right.Grab(item);
     co_await player.Right.Rest();
     co_await Wait(0.3f);
-    const auto inHand = [&] { return player.Right.InGame().GetTransform().InverseTransformPoint(item->GetTransform().Position()); };
+    const auto inHand = [&] {
+        return player.Right.InGame().GetTransform().InverseTransformPoint(item->GetTransform().Position());
+    };
     const Vector3 before = inHand();
     float drift = Infinity;
-    const ScopedSubscription onMove = TeleportTool::Instance()->TeleportExecuted.Subscribe([&] { drift = Distance(inHand(), before); });
+    const ScopedSubscription onMove =
+        TeleportTool::Instance()->TeleportExecuted.Subscribe([&] { drift = Distance(inHand(), before); });
     co_await player.Teleport(place);
     Expect(player.Right.Held() == item, "the item to be held after the teleport");
     ExpectNear(drift, 0.0f, 0.01f, "the item's shift in the hand");

@@ -64,7 +64,8 @@ Ref<SummonTarget> SummonGesture::CastForTarget() {
     for (int segment = 0; segment < CastSegments; ++segment) {
         const float length = MaxCastDistance / static_cast<float>(CastSegments);
         const float near = length * static_cast<float>(segment), far = near + length;
-        Physics::OverlapCapsule(origin + forward * near, origin + forward * far, far * CastSpread, overlapColliders, {.Mask = LayerMask::Of(TargetLayer)});
+        Physics::OverlapCapsule(origin + forward * near, origin + forward * far, far * CastSpread, overlapColliders,
+                                {.Mask = LayerMask::Of(TargetLayer)});
         if (overlapColliders.size() >= MostColliders) {
             Log::Warning("(SummonGesture) OverlapCapsule encountered maximum collider count.");
             overlapColliders.resize(MostColliders);
@@ -83,8 +84,10 @@ Ref<SummonTarget> SummonGesture::BestOverlapped() const {
         if (!target)
             continue;
         const Vector3 way = target->GetTransform().Position() - Hand->GetTransform().Position();
-        const float distanceSquared = LengthSquared(way), score = LengthSquared(Cross(way, Hand->GetTransform().Forward()));
-        if (distanceSquared > MinCastDistance * MinCastDistance && distanceSquared <= MaxCastDistance * MaxCastDistance && score <= bestScore) {
+        const float distanceSquared = LengthSquared(way),
+                    score = LengthSquared(Cross(way, Hand->GetTransform().Forward()));
+        if (distanceSquared > MinCastDistance * MinCastDistance &&
+            distanceSquared <= MaxCastDistance * MaxCastDistance && score <= bestScore) {
             best = target;
             bestScore = score;
         }
@@ -104,7 +107,8 @@ void SummonGesture::SummonCurrentTarget() {
 
 void SummonGesture::SummonObject(Rigidbody& body) const {
     const Vector3 center = body.WorldCenterOfMass();
-    const Vector3 change = (Hand->GetTransform().Position() - center) / FlightTimeSeconds - FlightTimeSeconds * (Physics::Gravity() * 0.5f) - body.Velocity();
+    const Vector3 change = (Hand->GetTransform().Position() - center) / FlightTimeSeconds -
+                           FlightTimeSeconds * (Physics::Gravity() * 0.5f) - body.Velocity();
     Log::Info("(SummonGesture) Summoning object: {} with velocity change: {}", body.Name(), change);
     body.AddForce(change, ForceMode::VelocityChange);
     body.AddTorque(Normalized(change) * Tumble, ForceMode::VelocityChange);

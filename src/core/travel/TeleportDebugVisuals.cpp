@@ -10,7 +10,8 @@ void TeleportDebugVisuals::Describe(TypeInfo<TeleportDebugVisuals>& type) {
         .Field("RigHeadMarker", &TeleportDebugVisuals::RigHeadMarker);
 }
 
-void TeleportDebugVisuals::UpdatePositions(const Vector3& teleportTargetPosition, const Vector3& rigOriginPosition, const Vector3& rigHeadPosition) {
+void TeleportDebugVisuals::UpdatePositions(const Vector3& teleportTargetPosition, const Vector3& rigOriginPosition,
+                                           const Vector3& rigHeadPosition) {
     constexpr float Height = 0.05f;  // m
     TeleportTargetMarker->SetPosition(teleportTargetPosition + Axis::Up * Height);
     RigOriginMarker->SetPosition(rigOriginPosition + Axis::Up * Height);

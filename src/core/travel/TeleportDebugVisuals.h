@@ -11,7 +11,8 @@ public:
 
     static void Describe(TypeInfo<TeleportDebugVisuals>& type);
 
-    void UpdatePositions(const Vector3& teleportTargetPosition, const Vector3& rigOriginPosition, const Vector3& rigHeadPosition);
+    void UpdatePositions(const Vector3& teleportTargetPosition, const Vector3& rigOriginPosition,
+                         const Vector3& rigHeadPosition);
 };
 
 }

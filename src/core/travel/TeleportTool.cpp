@@ -101,12 +101,14 @@ void TeleportTool::HandleThumbstickInput(Control& control, Control& oppositeCont
         ShowTeleporter(control);
         CancelTeleporter(oppositeControl);
     }
-    if (stick->y < ExecuteTeleportControlThreshold && std::exchange(control.State, ControlState::Off) == ControlState::Show)
+    if (stick->y < ExecuteTeleportControlThreshold &&
+        std::exchange(control.State, ControlState::Off) == ControlState::Show)
         ReleaseTeleporter(control);
 }
 
 void TeleportTool::ShowTeleporter(Control& control) {
-    XRManager::SendHapticImpulse(*rig->XRInput()->GetInputsForHand(control.Hand).Machine.Device(), RumbleAmplitude, RumbleSeconds);
+    XRManager::SendHapticImpulse(*rig->XRInput()->GetInputsForHand(control.Hand).Machine.Device(), RumbleAmplitude,
+                                 RumbleSeconds);
     control.State = ControlState::Show;
     control.Teleporter->ToggleDisplay(true);
     control.TimeInitiated = GameHarness::FixedTime();
@@ -126,7 +128,8 @@ void TeleportTool::ReleaseTeleporter(const Control& control) {
     if (!destination || GameHarness::FixedTime() - control.TimeInitiated <= Params::Instance().MinWaitAfterActivation)
         return;
     const AmbitGuid& footstep = destination->FootstepSound;
-    FmodAudio::PlayOneShot(footstep.IsEmpty() ? FmodEvents::Player_TeleportMove : footstep.EventPath(), destination->Position);
+    FmodAudio::PlayOneShot(footstep.IsEmpty() ? FmodEvents::Player_TeleportMove : footstep.EventPath(),
+                           destination->Position);
     RunCoroutine(TeleportCoroutine(*destination));
 }
 
@@ -142,9 +145,9 @@ void TeleportTool::HandleFlickTurn(Control& control) {
 
     const bool left = std::exchange(control.Flick, FlickTurnDirection::None) == FlickTurnDirection::Left;
     const Transform& head = rig->Head->GetTransform();
-    RunCoroutine(TeleportCoroutine({
-        .Position = {head.Position().x, GetTransform().Position().y, head.Position().z},
-        .Orientation = TeleportDestination::YawOf(head.Forward()) + (left ? -tuning.FlickTurnAngle : tuning.FlickTurnAngle)}));
+    RunCoroutine(TeleportCoroutine({.Position = {head.Position().x, GetTransform().Position().y, head.Position().z},
+                                    .Orientation = TeleportDestination::YawOf(head.Forward()) +
+                                                   (left ? -tuning.FlickTurnAngle : tuning.FlickTurnAngle)}));
 }
 
 }

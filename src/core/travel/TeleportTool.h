@@ -43,7 +43,8 @@ public:
     static void Describe(TypeInfo<TeleportTool>& type);
     /// Empty when there is none.
     static Ref<TeleportTool> Instance();
-    /// For as long as the owner lives, arcs are cancelled while the condition holds: how the changing rooms forbid them.
+    /// For as long as the owner lives, arcs are cancelled while the condition holds: how the changing rooms forbid
+    /// them.
     static void BlockWhile(Ref<Object> owner, std::function<bool()> condition);
 
     /// Puts the head over the destination, and brings along what the hands hold.

@@ -12,7 +12,8 @@ namespace {
 /// What a hand holds, and where that hand was before the move.
 class HeldObject {
 public:
-    explicit HeldObject(const PlayerHand& holder) : hand(holder.GetTransform()), before(TransformHelpers::ToWorldStruct(hand)) {
+    explicit HeldObject(const PlayerHand& holder)
+        : hand(holder.GetTransform()), before(TransformHelpers::ToWorldStruct(hand)) {
         const Ref<KVRInteractable> item = holder.GetComponent<KVRHand>()->CurrentlyInteracting;
         if (!item || item->GetComponentInChildren<Joint>())
             return;
@@ -82,7 +83,8 @@ void TeleportTool::MoveRig(const TeleportDestination& destination) {
     const Transform& head = rig->Head->GetTransform();
     Vector3 offset = ProjectOnPlane(head.Position() - origin.Position(), Axis::Up);
     if (destination.Orientation) {
-        const Quaternion turn = AngleAxis(DeltaAngle(TeleportDestination::YawOf(head.Forward()), *destination.Orientation), Axis::Up);
+        const Quaternion turn =
+            AngleAxis(DeltaAngle(TeleportDestination::YawOf(head.Forward()), *destination.Orientation), Axis::Up);
         offset = turn * offset;
         origin.SetRotation(origin.Rotation() * turn);
     }

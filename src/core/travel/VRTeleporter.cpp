@@ -70,7 +70,8 @@ void VRTeleporter::FixedUpdate() {
 void VRTeleporter::UpdatePath() {
     const Transform& hand = GetTransform();
     handForwardWindow.Add(hand.Forward());
-    destination = TraceArc(hand.Position(), AngleAxis(-Angle, hand.Right()) * Ext::Average(handForwardWindow) * Strength);
+    destination =
+        TraceArc(hand.Position(), AngleAxis(-Angle, hand.Right()) * Ext::Average(handForwardWindow) * Strength);
     if (destination && !CanPlayerStandHere(destination->Position, PlayerCapsuleRadius))
         destination.reset();
     ShowPath();

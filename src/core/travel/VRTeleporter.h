@@ -64,7 +64,8 @@ private:
     void ShowPath();
 
     std::optional<TeleportDestination> Land(const Sweep& sweep, const RaycastHit& hit, const Vector3& origin);
-    std::optional<TeleportDestination> SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart, float castRadius);
+    std::optional<TeleportDestination> SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart,
+                                                          float castRadius);
     std::optional<TeleportDestination> GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const;
     bool CanPlayerStandHere(const Vector3& position, float castRadius);
     bool SphereInsideCollider(const Vector3& center, float radius);

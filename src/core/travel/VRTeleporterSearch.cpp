@@ -20,31 +20,38 @@ bool StartedInside(const RaycastHit& hit) {
 
 }
 
-std::optional<TeleportDestination> VRTeleporter::Land(const Sweep& sweep, const RaycastHit& hit, const Vector3& origin) {
-    if (const auto spot = GetDestinationFromCastHit(sweep, hit); spot && CanPlayerStandHere(spot->Position, sweep.Radius))
+std::optional<TeleportDestination> VRTeleporter::Land(const Sweep& sweep, const RaycastHit& hit,
+                                                      const Vector3& origin) {
+    if (const auto spot = GetDestinationFromCastHit(sweep, hit);
+        spot && CanPlayerStandHere(spot->Position, sweep.Radius))
         return spot;
     // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees.
     const Vector3 back = Normalized(ProjectOnPlane(origin - hit.Point, Axis::Up));
     return SearchForValidSpot(Normalized(back + Axis::Up), sweep.CenterAt(hit), sweep.Radius * Thinner);
 }
 
-std::optional<TeleportDestination> VRTeleporter::SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart, float castRadius) {
+std::optional<TeleportDestination> VRTeleporter::SearchForValidSpot(const Vector3& searchDir,
+                                                                    const Vector3& searchStart, float castRadius) {
     for (int i = 0; i < SearchSpots; ++i) {
         const Vector3 center = searchStart + searchDir * (static_cast<float>(i) * SearchSpacing);
         if (SphereInsideCollider(center, castRadius))
             continue;
-        const std::optional<RaycastHit> ceiling = TeleportCastSphere({center, Axis::Up, castRadius}, PlayerCapsuleHeight);
-        const Sweep drop{center + Axis::Up * (ceiling ? ceiling->Distance : PlayerCapsuleHeight), Axis::Down, castRadius * Thinner};
+        const std::optional<RaycastHit> ceiling =
+            TeleportCastSphere({center, Axis::Up, castRadius}, PlayerCapsuleHeight);
+        const Sweep drop{center + Axis::Up * (ceiling ? ceiling->Distance : PlayerCapsuleHeight), Axis::Down,
+                         castRadius * Thinner};
         const std::optional<RaycastHit> floor = TeleportCastSphere(drop, PlayerCapsuleHeight + WallDropDistance);
         if (!floor)
             continue;
-        if (const auto spot = GetDestinationFromCastHit(drop, *floor); spot && CanPlayerStandHere(spot->Position, drop.Radius))
+        if (const auto spot = GetDestinationFromCastHit(drop, *floor);
+            spot && CanPlayerStandHere(spot->Position, drop.Radius))
             return spot;
     }
     return {};
 }
 
-std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const {
+std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const Sweep& sweep,
+                                                                           const RaycastHit& hit) const {
     const GameObject& surface = hit.HitCollider->GetGameObject();
     if (teleportNavigation && !teleportNavigation->TargetLayers.Contains(surface.Layer()))
         return {};
@@ -56,7 +63,10 @@ std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const
     if (hit.Normal.y <= FloorNormalY)
         return {};
     const Ref<FootstepMaterial> material = surface.GetComponent<FootstepMaterial>();
-    return TeleportDestination{sweep.CenterAt(hit) - Axis::Up * sweep.Radius, hit.Normal, {}, material ? material->FootstepEvent : AmbitGuid::Empty};
+    return TeleportDestination{sweep.CenterAt(hit) - Axis::Up * sweep.Radius,
+                               hit.Normal,
+                               {},
+                               material ? material->FootstepEvent : AmbitGuid::Empty};
 }
 
 bool VRTeleporter::CanPlayerStandHere(const Vector3& position, float castRadius) {
@@ -84,7 +94,8 @@ QueryFilter VRTeleporter::BodyFilter() const {
 }
 
 bool VRTeleporter::FilterTeleportOverlaps() const {
-    return !std::ranges::all_of(overlapCache, [this](Ref<Collider> collider) { return IgnoreColliderTeleportCast(*collider); });
+    return !std::ranges::all_of(overlapCache,
+                                [this](Ref<Collider> collider) { return IgnoreColliderTeleportCast(*collider); });
 }
 
 bool VRTeleporter::IgnoreColliderTeleportCast(const Collider& collider) const {

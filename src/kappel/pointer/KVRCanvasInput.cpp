@@ -120,7 +120,8 @@ void KVRCanvasInput::Process(EventSystem& system) {
     Pointer::Send(system.Selected(), PointerAction::UpdateSelected, none);
     for (size_t index = 0; index < pointers.size() && IsActiveAndEnabled(); ++index) {
         HandPointer& pointer = pointers[index];
-        if (const Ref<KVRHand> hand = RealHand(index); hand && hand->GetGameObject().IsActiveInHierarchy() && hand->IsCurrentlyTracked()) {
+        if (const Ref<KVRHand> hand = RealHand(index);
+            hand && hand->GetGameObject().IsActiveInHierarchy() && hand->IsCurrentlyTracked()) {
             Point(pointer, *hand, system);
         } else {
             pointer.Cursor->SetActive(false);
@@ -158,7 +159,8 @@ void KVRCanvasInput::Point(HandPointer& pointer, const KVRHand& hand, EventSyste
 bool KVRCanvasInput::CanReach(const PointerEvent& event) const {
     if (!event.Hit || !event.Hit.Target->GetTransform().IsChildOf(GetTransform()))
         return false;
-    return !GeometryBlocksLaser || !Physics::Raycast(event.Aim.Origin, event.Aim.Direction, event.Hit.Distance, {.Mask = LayersThatBlockLaser});
+    return !GeometryBlocksLaser ||
+           !Physics::Raycast(event.Aim.Origin, event.Aim.Direction, event.Hit.Distance, {.Mask = LayersThatBlockLaser});
 }
 
 void KVRCanvasInput::PlaceCursor(const HandPointer& pointer) const {

@@ -26,8 +26,8 @@ public:
     Routine WalkTo(Spot place);
     /// The point of the floor below the head.
     Vector3 Feet() const;
-    /// To stand on this point of a floor, facing as before. Beyond 6 m it takes several hops in a straight line, so name
-    /// places on the way around what stands there. For a shortcut, use a hand's AimArc and Jump.
+    /// To stand on this point of a floor, facing as before. Beyond 6 m it takes several hops in a straight line, so
+    /// name places on the way around what stands there. For a shortcut, use a hand's AimArc and Jump.
     Routine Teleport(Spot place);
     /// So many flicks of the stick to the right; to the left when negative.
     Routine FlickTurn(int flicks);

@@ -61,7 +61,8 @@ Routine Player::Teleport(Spot place) {
     const TrackedPose rest = hand.Controller().Pose;
     // Held high, so that the arc clears tables.
     const Vector3 ahead = Normalized(ProjectOnPlane(place.Now() - Feet(), Axis::Up));
-    co_await hand.Reach(HeadPosition() + ahead * 0.35f + Cross(Axis::Up, ahead) * (&hand == &Left ? -0.15f : 0.15f) + Axis::Down * 0.2f);
+    co_await hand.Reach(HeadPosition() + ahead * 0.35f + Cross(Axis::Up, ahead) * (&hand == &Left ? -0.15f : 0.15f) +
+                        Axis::Down * 0.2f);
 
     for (int hops = FloorToInt(Distance(Feet(), place.Now()) / LongestHop) + 1; hops > 0; --hops) {
         co_await hand.AimArc(Lerp(Feet(), place.Now(), 1.0f / static_cast<float>(hops)));
@@ -80,7 +81,8 @@ Routine Player::FlickTurn(int flicks) {
 }
 
 Routine Player::Face(Spot target) {
-    const float turn = DeltaAngle(TeleportDestination::YawOf(Room().Forward()), TeleportDestination::YawOf(target.Now() - HeadPosition()));
+    const float turn = DeltaAngle(TeleportDestination::YawOf(Room().Forward()),
+                                  TeleportDestination::YawOf(target.Now() - HeadPosition()));
     co_await FlickTurn(RoundToInt(turn / TeleportTool::Params::Instance().FlickTurnAngle));
     co_await LookAt(target);
 }
