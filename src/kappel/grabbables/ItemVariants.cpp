@@ -21,6 +21,12 @@ void KVRInteractableItemAutoAttach::FixedUpdate() {
     }
 }
 
+void KVRInteractableItemAutoAttach::EndInteraction(KVRHand& hand) {
+    KVRInteractableItem::EndInteraction(hand);
+    // Or it would be back in the hand before this step ends.
+    RestartHovers();
+}
+
 void KVRInteractableItemClippable::BeginInteraction(KVRHand& hand) {
     KVRInteractableItem::BeginInteraction(hand);
     GetRigidbody()->SetKinematic(true);

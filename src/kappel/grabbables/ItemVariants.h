@@ -11,6 +11,8 @@ public:
 
     static void Describe(TypeInfo<KVRInteractableItemAutoAttach>& type);
 
+    void EndInteraction(KVRHand& hand) override;
+
 private:
     void FixedUpdate() override;
 };

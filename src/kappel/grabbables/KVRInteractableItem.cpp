@@ -54,6 +54,11 @@ const std::vector<KVRInteractableItem::Hover>& KVRInteractableItem::HoveringHand
     return hoveringHands;
 }
 
+void KVRInteractableItem::RestartHovers() {
+    for (Hover& hover : hoveringHands)
+        hover.Seconds = 0.0f;
+}
+
 void KVRInteractableItem::StartHover(KVRHand& hand) {
     if (std::ranges::any_of(hoveringHands, [&](const Hover& hover) { return hover.Hand == &hand; }))
         return;

@@ -62,6 +62,8 @@ protected:
     virtual void UpdateVelocities(KVRHand& hand);
     /// The pose on the item that should be where the hand is.
     Pose CurrentGrabPose(const KVRHand& hand);
+    /// Counts every hovering hand's time from now.
+    void RestartHovers();
 
 private:
     struct Grip {

@@ -1,6 +1,7 @@
 #include "script/Hand.h"
 
 #include "core/player/RealPlayer.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "script/Player.h"
 
@@ -130,6 +131,42 @@ Routine Hand::Fling(Vector3 velocity) {
 Routine Hand::Throw(Spot target, float flightSeconds) {
     const Vector3 way = target.Now() - Held()->GetTransform().Position();
     co_await Fling((way - 0.5f * Physics::Gravity() * flightSeconds * flightSeconds) / (flightSeconds + SwingTime()));
+}
+
+Routine Hand::Pull(Ref<KVRLever> lever, float seconds) {
+    const Ref<HingeJoint> hinge = lever->Hinge;
+    const Ref<Transform> arm = hinge->GetTransform();
+    const auto pivot = [=] { return arm->TransformPoint(hinge->Anchor()); };
+    // The knob is the part furthest from the hinge.
+    const Ref<Collider> knob =
+        std::ranges::max(lever->Handle->GetComponentsInChildren<Collider>(), {},
+                         [&](const Ref<Collider>& part) { return Distance(part->GetTransform().Position(), pivot()); });
+    co_await WaitUntil([=] { return lever->Handle->CanBeGrabbed && std::abs(hinge->Velocity()) < 5.0f; },
+                       "the lever to come to rest");
+    co_await Grab(knob);
+
+    const bool backwards = lever->GetValue() > 0.5f;
+    const float degrees = (backwards ? hinge->Limits().Min : hinge->Limits().Max) - hinge->Angle();
+    const Vector3 axis = arm->TransformDirection(hinge->Axis()), toHand = Position() - pivot();
+    bool arrived = false;
+    // What it sets off may take it from the hand, or out of the world.
+    for (int step = 1, steps = StepsFor(seconds); step <= steps && Held(); ++step) {
+        Place(pivot() +
+              AngleAxis(degrees * SmoothStep(static_cast<float>(step) / static_cast<float>(steps)), axis) * toHand);
+        co_await WaitForFixedUpdate();
+        arrived = !lever || backwards == (lever->CurrentLeverPosition != KVRLever::LeverPosition::On);
+    }
+    Expect(arrived, "the lever to follow the hand");
+    co_await Release();
+}
+
+Routine Hand::Poke(Spot top, float depth) {
+    constexpr float Palm = 0.045f, Clearance = 0.06f;  // m
+    const Vector3 touching = top.Now() + Axis::Up * Palm;
+    co_await Reach(touching + Axis::Up * Clearance);
+    co_await Reach(touching - Axis::Up * depth, 0.25f);
+    co_await Wait(0.1f);
+    co_await Reach(touching + Axis::Up * Clearance, 0.25f);
 }
 
 Routine Hand::Press(Button button, float seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/xr/SimulatedBody.h"
-#include "kappel/grabbables/KVRInteractable.h"
+#include "kappel/controls/KVRLever.h"
 
 namespace vessen::inline core {
 class VRTeleporter;
@@ -67,6 +67,12 @@ public:
     Routine Fling(Vector3 velocity);
     /// Lobs what it holds so that, without drag, it is at the target so long after leaving the hand.
     Routine Throw(Spot target, float flightSeconds);
+
+    /// Takes a lever's knob, swings it to the far end of its travel and lets go. Fails the scenario unless it got
+    /// there.
+    Routine Pull(Ref<KVRLever> lever, float seconds = 0.4f);
+    /// Presses down on something with the open hand from above, so many metres deep, and lifts off again.
+    Routine Poke(Spot top, float depth);
 
     Routine Press(Button button, float seconds = 0.1f);
     Routine PullTrigger(float seconds = 0.1f);

@@ -12,10 +12,11 @@ namespace {
 
 struct PhysicsSettings {
     Vector3 Gravity;
-    std::map<std::string, LayerMask> Ignore;
+    std::map<std::string, LayerMask> Ignore, Only;
 
     static void Describe(TypeInfo<PhysicsSettings>& type) {
         type.Field("Gravity", &PhysicsSettings::Gravity).Field("Ignore", &PhysicsSettings::Ignore);
+        type.Field("Only", &PhysicsSettings::Only);
     }
 };
 
@@ -36,10 +37,15 @@ Spaces::Spaces() : DefaultQueryMask(~LayerMask::Of("IgnoreRaycast")) {
     const auto settings = FromValue<PhysicsSettings>(Assets::ReadJson("Assets/Settings/Physics.json"));
     Rules.Gravity = settings.Gravity;
     Rules.Meets.fill(LayerMask::Everything());
-    for (const auto& [name, ignored] : settings.Ignore)
+    const auto ignore = [this](const std::string& name, LayerMask ignored) {
         for (int other = 0; other < Layers::Count; ++other)
             if (ignored.Contains(other))
                 SetLayersMeet(Layers::Find(name), other, false);
+    };
+    for (const auto& [name, ignored] : settings.Ignore)
+        ignore(name, ignored);
+    for (const auto& [name, met] : settings.Only)
+        ignore(name, ~met);
 }
 
 Space& Spaces::Of(Ref<Scene> scene) {
