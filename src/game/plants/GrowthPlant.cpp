@@ -1,0 +1,56 @@
+#include "game/plants/GrowthPlant.h"
+
+#include "core/clock/LoopingManager.h"
+#include "game/economy/Resource.h"
+
+namespace vessen::inline game {
+
+namespace {
+
+constexpr PropertyId BaseColor = "_BaseColor";
+
+}
+
+VESSEN_REGISTER(RenderScaleRoot);
+
+void GrowthPlant::Describe(TypeInfo<GrowthPlant>& type) {
+    type.Extends<RemovablePlant>()
+        .Field("FruitToSpawn", &GrowthPlant::FruitToSpawn)
+        .Field("FruitPosition", &GrowthPlant::FruitPosition)
+        .Field("TimeToGrowMeasures", &GrowthPlant::TimeToGrowMeasures)
+        .Field("FruitScaleByGrowth", &GrowthPlant::FruitScaleByGrowth)
+        .Field("FruitColorInitial", &GrowthPlant::FruitColorInitial)
+        .Field("FruitColorChangeStart", &GrowthPlant::FruitColorChangeStart);
+}
+
+float GrowthPlant::StepsToGrow() const {
+    return TimeToGrowMeasures * static_cast<float>(LoopingManager::FramesPerMeasure());
+}
+
+void GrowthPlant::Hang(const GameObject& newFruit) {
+    growing = true;
+    fruit = newFruit.GetComponent<KVRInteractableItem>();
+    fruitRenderer = newFruit.GetComponentInChildren<Renderer>();
+    fruitColorFinal = fruitRenderer->SharedMaterial()->Properties.GetColor(BaseColor, Color::White);
+    kinematicLayer = fruit->KinematicState().AddOverrideLayer(true);
+    SetBondable(false);
+}
+
+void GrowthPlant::LetGo() {
+    SetBondable(true);
+    fruit->KinematicState().RemoveOverrideLayer(kinematicLayer);
+    fruit->GetTransform().SetParent(nullptr);
+    fruit = nullptr;
+}
+
+void GrowthPlant::SetBondable(bool can) const {
+    if (const Ref<Resource> resource = fruit->GetComponent<Resource>())
+        resource->CanBeBonded = can;
+}
+
+void GrowthPlant::ShowRipeness(float growth) {
+    const float ripeness = growing ? InverseLerp(FruitColorChangeStart, 1.0f, growth) : 1.0f;
+    fruitRenderer->Properties().SetColor(BaseColor, Lerp(FruitColorInitial, fruitColorFinal, ripeness));
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "game/plants/RemovablePlant.h"
+
+namespace vessen::inline game {
+
+/// Marks the child of a fruit that is scaled while it grows.
+class RenderScaleRoot final : public Component {};
+
+/// A plant that ripens one fruit at a time, counting fixed steps so that a clone finds it ripe on every loop alike.
+class GrowthPlant : public RemovablePlant {
+public:
+    Ref<GameObject> FruitToSpawn;
+    Ref<Transform> FruitPosition;
+    float TimeToGrowMeasures = 1.0f;
+    /// Growth runs from 0 to 1.
+    Curve FruitScaleByGrowth;
+    /// The "_BaseColor" of a young fruit, and the growth from which that turns into its material's.
+    Color FruitColorInitial = Color::White;
+    float FruitColorChangeStart = 0.0f;
+
+    static void Describe(TypeInfo<GrowthPlant>& type);
+
+    bool IsRipe() const { return !growing; }
+    /// Empty before its first step.
+    Ref<KVRInteractableItem> Fruit() const { return fruit; }
+
+protected:
+    float StepsToGrow() const;
+    /// Makes a new object its fruit: held in place, unripe and not to be bonded.
+    void Hang(const GameObject& newFruit);
+    /// The fruit becomes a free object, and the plant has none.
+    void LetGo();
+    void ShowRipeness(float growth);
+
+    Ref<KVRInteractableItem> fruit;
+    Ref<Renderer> fruitRenderer;
+    bool growing = true;
+
+private:
+    void SetBondable(bool can) const;
+
+    ModifierLayer<bool> kinematicLayer;
+    Color fruitColorFinal;
+};
+
+}

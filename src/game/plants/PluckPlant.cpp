@@ -1,0 +1,69 @@
+#include "game/plants/PluckPlant.h"
+
+#include "core/audio/FmodAudio.h"
+#include "core/serialization/CoreUtils.h"
+#include "game/economy/Resource.h"
+
+namespace vessen::inline game {
+
+VESSEN_REGISTER(PluckPlant);
+
+void PluckPlant::Describe(TypeInfo<PluckPlant>& type) {
+    type.Extends<GrowthPlant>().Field("RegrowSound", &PluckPlant::RegrowSound).ExecuteAfter<KVRHand>();
+}
+
+void PluckPlant::OnPlant() {
+    FmodAudio::PlayOneShot(FmodEvents::Plants_PluckPlant_GrowIn, GetTransform().Position());
+}
+
+void PluckPlant::FixedUpdate() {
+    if (!fruit)
+        SpawnFruit();
+    if (!growing)
+        return;
+    const float growth = Clamp01(static_cast<float>(++growthFrames) / StepsToGrow());
+    growing = growth < 1.0f;
+    scaleRoot->SetLocalScale(Vector3(FruitScaleByGrowth.Evaluate(growth)));
+    ShowRipeness(growth);
+}
+
+void PluckPlant::SpawnFruit() {
+    growthFrames = 0;
+    Hang(*CoreUtils::SpawnPrefab(FruitToSpawn, FruitPosition->Position(), {}, {.Parent = GetTransform()}));
+    if (!RegrowSound.IsEmpty())
+        FmodAudio::PlayOneShot(RegrowSound, FruitPosition->Position());
+
+    const Ref<RenderScaleRoot> marked = fruit->GetComponentInChildren<RenderScaleRoot>();
+    scaleRoot = marked ? marked->GetTransform() : fruitRenderer->GetTransform();
+    scaleRoot->SetLocalScale(Vector3(0.0f));
+    fruit->GetComponentInChildren<Collider>()->SetTrigger(true);
+    fruitCanBeNearFieldGrabbed = std::exchange(fruit->CanBeNearFieldGrabbed, false);
+    if (const Ref<Resource> resource = fruit->GetComponent<Resource>())
+        onManipulate = resource->OnManipulate.Subscribe(this, [this] { OnGrabFruit(); });
+}
+
+void PluckPlant::OnGrabFruit() {
+    if (growing)
+        SnapBack();
+    else
+        Pluck();
+}
+
+void PluckPlant::SnapBack() {
+    FmodAudio::PlayOneShot(FmodEvents::Plants_PluckPlant_FruitPluckEarly, fruit->GetTransform().Position());
+    fruit->DetachAllHands();
+    fruit->GetTransform().SetPose(FruitPosition->Position(), {});
+    growthFrames = 0;
+}
+
+void PluckPlant::Pluck() {
+    FmodAudio::PlayOneShot(FmodEvents::Plants_PluckPlant_FruitPluck, fruit->GetTransform().Position());
+    scaleRoot->SetLocalScale(Vector3(1.0f));
+    fruit->GetComponentInChildren<Collider>()->SetTrigger(false);
+    fruit->CanBeNearFieldGrabbed = fruitCanBeNearFieldGrabbed;
+    onManipulate = {};
+    LetGo();
+    SpawnFruit();
+}
+
+}
