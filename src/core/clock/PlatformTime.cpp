@@ -2,7 +2,7 @@
 
 #include "core/clock/LoopingManager.h"
 #include "core/harness/VessenSystemScheduler.h"
-#include "core/player/PlayerRig.h"
+#include "core/assistants/Assistant.h"
 #include "core/serialization/SaveState.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -33,11 +33,9 @@ void PlatformTime::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
     state.GetInto("CurrentFrame", currentFrame);
     // The clones jump to the restored phase now, so that their hands do not sweep there through the room.
-    for (const Ref<PlayerRig>& rig : FindObjectsOfType<PlayerRig>()) {
-        if (rig->Input && rig->Input->Playback) {
-            rig->Input->UpdatePlaybackDevices();
-            rig->Controller->UpdatePose();
-        }
+    for (const Ref<Assistant>& clone : Assistant::AllAssistants()) {
+        clone->Rig().Input->UpdatePlaybackDevices();
+        clone->Rig().Controller->UpdatePose();
     }
     Physics::SyncTransforms();
 }

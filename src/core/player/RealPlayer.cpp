@@ -1,5 +1,6 @@
 #include "core/player/RealPlayer.h"
 
+#include "core/assistants/CloningTool.h"
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/harness/XRSystem.h"
@@ -101,6 +102,7 @@ void RealPlayer::ShowHands() {
 void RealPlayer::SetCloningGlovesOn(bool on) {
     for (const Ref<Renderer>& hand : HandRenderers)
         hand->SetSharedMaterial(on ? HandMaterialGloves : HandMaterialNoGloves);
+    GetComponent<CloningTool>()->EnableCloning = on;
     for (const Ref<GameObject>& object : SummonGestureObjects)
         object->SetActive(on);
 }

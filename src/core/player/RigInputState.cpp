@@ -26,8 +26,4 @@ void RigInputState::UpdatePlaybackDevices() {
         machine.AsReplay().SetCurrentFrame(Playback->CurrentFrame());
 }
 
-bool RigInputState::HasAllDevices() const {
-    return std::ranges::all_of(devices, &InputMachine<>::Device);
-}
-
 }

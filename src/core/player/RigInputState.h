@@ -38,8 +38,6 @@ public:
 
     virtual std::unique_ptr<RigInputRecorder> StartRecording(ClockType type,
                                                              const TransformStruct& initialTransform) const = 0;
-    /// A recording can begin only while every device is there.
-    bool HasAllDevices() const;
     virtual bool IsLeftHanded() const { return false; }
 
 protected:

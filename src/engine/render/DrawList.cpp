@@ -60,7 +60,9 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
     const MeshData::Slot whole{0, static_cast<uint32_t>(data.Indices.size())};
     const std::span<const Ref<Material>> materials = renderer.SharedMaterials();
     bool solid = false;
-    for (size_t slot = 0; slot < std::max<size_t>(data.Slots.size(), 1); ++slot) {
+    // A mesh without slots is drawn once with each material, which lays one over another.
+    const size_t passes = data.Slots.empty() ? std::max<size_t>(materials.size(), 1) : data.Slots.size();
+    for (size_t slot = 0; slot < passes; ++slot) {
         item.Range = data.Slots.empty() ? whole : data.Slots[slot];
         if (item.Range.IndexCount == 0)
             continue;

@@ -1,0 +1,55 @@
+#include "core/assistants/AssistantSet.h"
+
+#include "core/serialization/JsonUtils.h"
+
+namespace vessen::inline core {
+namespace {
+
+const std::string& RecordingJson(const AssistantRecording& clone) {
+    if (clone.Encoded->Source != clone.Recording)
+        *clone.Encoded = {clone.Recording, JsonUtils::ToJson(clone.Recording)};
+    return clone.Encoded->Json;
+}
+
+}
+
+void AssistantRecording::Describe(TypeInfo<AssistantRecording>& type) {
+    type.Field("Recording", &AssistantRecording::Recording)
+        .Field("PoseAtStart", &AssistantRecording::PoseAtStart)
+        .Field("PoseAtEnd", &AssistantRecording::PoseAtEnd)
+        .Field("Identity", &AssistantRecording::Identity)
+        .Field("MinLoopMeasures", &AssistantRecording::MinLoopMeasures);
+}
+
+void AssistantSet::Describe(TypeInfo<AssistantSet>& type) {
+    type.Field("Recordings", &AssistantSet::Recordings).Field("NextIdentity", &AssistantSet::NextIdentity);
+}
+
+AssistantSet AssistantSet::FromJson(std::string_view json) {
+    return JsonUtils::FromJson<AssistantSet>(json);
+}
+
+std::string AssistantSet::ToJson() const {
+    // The set is written with a gap for each recording, and the gaps are filled with what was encoded before.
+    constexpr std::string_view Key = "\"Recording\":", Gap = "null";
+    AssistantSet hollow = *this;
+    size_t size = 0;
+    for (AssistantRecording& clone : hollow.Recordings) {
+        size += RecordingJson(clone).size();
+        clone.Recording = nullptr;
+    }
+    const std::string outline = JsonUtils::ToJson(hollow);
+
+    std::string json;
+    json.reserve(size + outline.size());
+    std::string_view rest = outline;
+    for (const AssistantRecording& clone : Recordings) {
+        const size_t gap = rest.find(Key) + Key.size();
+        json.append(rest.substr(0, gap)).append(RecordingJson(clone));
+        rest.remove_prefix(gap + Gap.size());
+    }
+    json.append(rest);
+    return json;
+}
+
+}

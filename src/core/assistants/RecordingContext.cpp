@@ -1,0 +1,47 @@
+#include "core/assistants/RecordingContext.h"
+
+#include "core/assistants/AssistantManagement.h"
+#include "engine/scene/Scene.h"
+
+namespace vessen::inline core {
+
+VESSEN_REGISTER(RecordingContextManager);
+
+void RecordingContext::AddAssistantFromRecording(std::shared_ptr<const IRigInputRecording> recording, Ref<GameObject> prefabOverride,
+                                                 std::optional<RigPose> poseAtStart, std::optional<RigPose> poseAtEnd, int minLoopMeasures, bool mirrored) {
+    AssistantManagement::LoadAssistantIntoScene({std::move(recording), poseAtStart, poseAtEnd, nextIdentity++, minLoopMeasures},
+        {.Parent = AssistantRoot, .PrefabOverride = prefabOverride, .Clock = Clock(), .UseSpawnEffects = true, .Mirrored = mirrored});
+}
+
+void RecordingContext::CreateAssistants(const AssistantSet& set, bool useSpawnEffects) {
+    nextIdentity = set.NextIdentity;
+    AssistantManagement::LoadAssistantsIntoScene(set.Recordings, {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects});
+}
+
+std::vector<Ref<Assistant>> RecordingContext::EnumerateAssistants() const {
+    std::vector<Ref<Assistant>> clones;
+    for (const Ref<Transform>& child : AssistantRoot->Children())
+        if (const Ref<Assistant> clone = child->GetComponent<Assistant>())
+            clones.push_back(clone);
+    return clones;
+}
+
+int RecordingContext::AssistantCount() const {
+    const auto isClone = [](const Ref<Transform>& child) { return static_cast<bool>(child->GetComponent<Assistant>()); };
+    return static_cast<int>(std::ranges::count_if(AssistantRoot->Children(), isClone));
+}
+
+AssistantSet RecordingContext::CollectAssistants() const {
+    return AssistantManagement::SetOf(EnumerateAssistants(), nextIdentity);
+}
+
+void RecordingContext::DestroyAssistants() const {
+    for (const Ref<Assistant>& clone : EnumerateAssistants())
+        Destroy(clone->GetGameObject());
+}
+
+Ref<RecordingContextManager> RecordingContextManager::Instance() {
+    return FindCached<RecordingContextManager>();
+}
+
+}
