@@ -9,6 +9,7 @@
 #include "kappel/controls/KVRSlider.h"
 #include "kappel/controls/KVRSwitch.h"
 #include "kappel/controls/Snapping.h"
+#include "scenarios/Clones.h"
 
 namespace vessen::inline script {
 namespace {
@@ -223,6 +224,7 @@ VESSEN_SCENARIO(Hands, .Name = "hands", .StartScene = "Assets/Dev/Playground", .
     co_await player.WalkTo(Vector3(-0.6f, 0.0f, 0.4f));
     co_await player.LookAt(Vector3(-1.9f, 1.0f, 0.4f));
     player.Shot("items");
+    co_await CloneTools(player);
 }
 
 }

@@ -117,6 +117,14 @@ void CloningTool::StartRecording(std::optional<TransformStruct> overrideTransfor
     OnStartRecording.Emit();
 }
 
+void CloningTool::StartMirroredRecording() {
+    const auto start = [this] {
+        if (!IsRecording())
+            StartRecording({}, true);
+    };
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::GameplayInput, start, {.RunOnce = true});
+}
+
 bool CloningTool::HasBothHands() const {
     const XRRigInputState* input = rig->XRInput();
     if (!input)
