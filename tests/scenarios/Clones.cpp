@@ -97,8 +97,10 @@ Routine PaddedLoop(Player& player) {
     ExpectEqual(clone->Playback()->Loop().TotalLength, Measures(4), "the loop");
     while (Frame() < start + Measures(8)) {
         const int frame = (Frame() - start) % Measures(4);
-        const float glided = SmoothStep(static_cast<float>(frame - Recorded) / static_cast<float>(Measures(4) - Recorded));
-        ExpectNear(RightHandOf(clone->Rig()), frame < Recorded ? path[frame] : Lerp(path.back(), path.front(), glided), 1e-4f, "the gliding hand");
+        const float glided =
+            SmoothStep(static_cast<float>(frame - Recorded) / static_cast<float>(Measures(4) - Recorded));
+        ExpectNear(RightHandOf(clone->Rig()), frame < Recorded ? path[frame] : Lerp(path.back(), path.front(), glided),
+                   1e-4f, "the gliding hand");
         co_await WaitSteps(1);
     }
     co_await DeleteClone(player, clone);
@@ -135,7 +137,8 @@ Routine SelectorAndClock(Player& player) {
     co_await player.Left.Reach(FindObjectOfType<SpriteSelector>());
     player.Left.Controller().Primary = false;
     co_await WaitSteps(2);
-    Expect(Cloning().MeasuresToRecord == 2 && !FindObjectOfType<SpriteSelector>(), "a release at the centre to choose nothing");
+    Expect(Cloning().MeasuresToRecord == 2 && !FindObjectOfType<SpriteSelector>(),
+           "a release at the centre to choose nothing");
 
     co_await ChooseLength(player, std::nullopt);
     co_await player.Restart();
@@ -164,7 +167,9 @@ Routine Deletion(Player& player) {
     co_await player.Left.Rest();
     co_await player.LookAt(Vector3(0.0f, 1.25f, 0.5f));
     co_await StartRecording(player);
-    const auto circle = [centre = player.Right.Position()](float t) { return centre + 0.06f * Vector3(std::sin(t * 2.0f * Pi), 1.0f - std::cos(t * 2.0f * Pi), 0.0f); };
+    const auto circle = [centre = player.Right.Position()](float t) {
+        return centre + 0.06f * Vector3(std::sin(t * 2.0f * Pi), 1.0f - std::cos(t * 2.0f * Pi), 0.0f);
+    };
     co_await player.Right.Follow(circle, 0.7f);
     player.Shot("recording");
     co_await player.LookAt(Vector3(0.0f, 1.5f, 2.0f));
@@ -185,7 +190,8 @@ Routine Deletion(Player& player) {
 
     player.Left.Controller().Secondary = true;
     co_await WaitSteps(3);
-    Expect(static_cast<bool>(clone->GetComponent<AssistantVisuals>()->BackPlateRenderer->RedrawMaterial), "the clone to be marked");
+    Expect(static_cast<bool>(clone->GetComponent<AssistantVisuals>()->BackPlateRenderer->RedrawMaterial),
+           "the clone to be marked");
     player.Shot("marked");
     player.Left.Controller().Secondary = false;
     co_await Wait(0.4f);
@@ -261,7 +267,8 @@ VESSEN_SCENARIO(CloneLever, .Name = "clone-lever", .StartScene = "Assets/Dev/Pla
 VESSEN_SCENARIO(CloneRelay, .Name = "clone-relay", .StartScene = "Assets/Dev/Playground", .AllRates = true) {
     const Ref<KVRInteractable> ball = Find<KVRInteractable>("Cloning/Relay/Ball");
     const Ref<GameObject> bin = Find("Cloning/Relay/Bin");
-    const Vector3 cup = ball->GetTransform().Position(), midAir = bin->GetTransform().Position() + Vector3(-0.4f, 0.1f, 0.0f);
+    const Vector3 cup = ball->GetTransform().Position(),
+                  midAir = bin->GetTransform().Position() + Vector3(-0.4f, 0.1f, 0.0f);
     co_await ChooseLength(player, 4);
     co_await player.WalkTo(cup + Vector3(-0.1f, 0.0f, 0.45f));
     co_await player.LookAt(midAir);
@@ -277,7 +284,9 @@ VESSEN_SCENARIO(CloneRelay, .Name = "clone-relay", .StartScene = "Assets/Dev/Pla
     const Ref<Assistant> catcher = NewestClone();
     co_await player.Left.Rest();
 
-    const auto inBin = [&] { return !ball->IsGrabbed() && Distance(ball->GetTransform().Position(), bin->GetTransform().Position()) < 0.06f; };
+    const auto inBin = [&] {
+        return !ball->IsGrabbed() && Distance(ball->GetTransform().Position(), bin->GetTransform().Position()) < 0.06f;
+    };
     co_await Together(player.WalkTo(Vector3(1.45f, 0.0f, -1.45f)), player.Left.Turn(IdentityRotation));
     co_await player.LookAt(midAir + Vector3(-0.5f, 0.0f, 0.3f));
     for (int loop = 0; loop < 100; ++loop) {

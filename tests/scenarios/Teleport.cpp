@@ -42,7 +42,7 @@ Routine CarryAlong(Player& player, Ref<KVRInteractable> item, Vector3 place) {
 
 VESSEN_SCENARIO(HandsTeleport, .Name = "hands-teleport", .StartScene = "Assets/Dev/Playground", .AllRates = true) {
     co_await Wait(0.5f);
-    co_await CarryAlong(player, Find<KVRInteractable>("Ball"), Vector3(0.5f, 0.0f, -2.0f));
+    co_await CarryAlong(player, Find<KVRInteractable>("Ball"), Vector3(2.2f, 0.0f, -0.6f));
     co_await FlickTurns(player);
 }
 

@@ -37,13 +37,16 @@ float ArmRigging::TriangleAngle(float aLen, float aLen1, float aLen2) {
     return std::acos(std::clamp((aLen1 * aLen1 + aLen2 * aLen2 - aLen * aLen) / (aLen1 * aLen2) * 0.5f, -1.0f, 1.0f));
 }
 
-void ArmRigging::SolveTwoBoneIk(Transform& root, Transform& mid, const Transform& tip, const Vector3& hint, const Vector3& target) {
+void ArmRigging::SolveTwoBoneIk(Transform& root, Transform& mid, const Transform& tip, const Vector3& hint,
+                                const Vector3& target) {
     const Vector3 shoulder = root.Position(), toHint = hint - shoulder, toTarget = target - shoulder;
     const Vector3 upper = mid.Position() - shoulder, lower = tip.Position() - mid.Position();
     const float upperLength = Length(upper), lowerLength = Length(lower), reach = upperLength + lowerLength;
 
-    const float bend = TriangleAngle(Length(upper + lower), upperLength, lowerLength) - TriangleAngle(Length(toTarget), upperLength, lowerLength);
-    TurnInWorld(mid, AngleAxis(glm::degrees(bend), BendAxis({Cross(upper, lower), Cross(toHint, lower), Cross(toTarget, lower)})));
+    const float bend = TriangleAngle(Length(upper + lower), upperLength, lowerLength) -
+                       TriangleAngle(Length(toTarget), upperLength, lowerLength);
+    TurnInWorld(mid, AngleAxis(glm::degrees(bend),
+                               BendAxis({Cross(upper, lower), Cross(toHint, lower), Cross(toTarget, lower)})));
 
     const Vector3 toTip = tip.Position() - shoulder;
     TurnInWorld(root, FromToRotation(toTip, toTarget));
@@ -51,7 +54,8 @@ void ArmRigging::SolveTwoBoneIk(Transform& root, Transform& mid, const Transform
         return;
 
     const Vector3 along = (tip.Position() - shoulder) / Length(toTip);
-    const Vector3 elbowSide = ProjectOnPlane(mid.Position() - shoulder, along), hintSide = ProjectOnPlane(toHint, along);
+    const Vector3 elbowSide = ProjectOnPlane(mid.Position() - shoulder, along),
+                  hintSide = ProjectOnPlane(toHint, along);
     if (LengthSquared(elbowSide) > reach * reach * 0.001f && LengthSquared(hintSide) > 0.0f)
         TurnInWorld(root, FromToRotation(elbowSide, hintSide));
 }
@@ -76,8 +80,10 @@ void ArmRigging::InitializeRigging(const Transform& skeletonTorso) {
 
 void ArmRigging::UpdateSkeleton(const Transform& hand, const Matrix4& torso, const TwistStrengths& twist) const {
     TwistCorrection(twist);
-    SkinHand->SetPose(hand.TransformPoint(SkeletonHandOffset) + ExtractTranslation(skinHandOffset), hand.Rotation() * ExtractRotation(skinHandOffset));
-    SolveTwoBoneIk(*SkeletonArmRoot, *SkeletonArmMid, *SkeletonArmTip, ExtractTranslation(torso * ikHintChestOffset), SkinHand->Position());
+    SkinHand->SetPose(hand.TransformPoint(SkeletonHandOffset) + ExtractTranslation(skinHandOffset),
+                      hand.Rotation() * ExtractRotation(skinHandOffset));
+    SolveTwoBoneIk(*SkeletonArmRoot, *SkeletonArmMid, *SkeletonArmTip, ExtractTranslation(torso * ikHintChestOffset),
+                   SkinHand->Position());
     Follow(*SkinArmRoot, SkeletonArmRoot->LocalToWorld() * skinArmRootOffset);
     Follow(*SkinArmMid, SkeletonArmMid->LocalToWorld() * skinArmMidOffset);
 }
@@ -86,8 +92,10 @@ void ArmRigging::TwistCorrection(const TwistStrengths& strengths) const {
     if (strengths.All <= 0.0f)
         return;
     const Quaternion twist = TwistRotation(Axis::Forward, sourceInitialRotationInv * SkeletonArmTip->LocalRotation());
-    SkeletonArmRoot->SetLocalRotation(Lerp(bicepInitialRotation, Lerp(IdentityRotation, twist, strengths.Bicep), strengths.All));
-    SkeletonArmMid->SetLocalRotation(Lerp(forearmInitialRotation, Lerp(IdentityRotation, twist, strengths.Forearm), strengths.All));
+    SkeletonArmRoot->SetLocalRotation(
+        Lerp(bicepInitialRotation, Lerp(IdentityRotation, twist, strengths.Bicep), strengths.All));
+    SkeletonArmMid->SetLocalRotation(
+        Lerp(forearmInitialRotation, Lerp(IdentityRotation, twist, strengths.Forearm), strengths.All));
 }
 
 }

@@ -25,7 +25,8 @@ public:
     /// Radians: the angle opposite the first side.
     static float TriangleAngle(float aLen, float aLen1, float aLen2);
     /// Turns root and mid, so that the tip comes as near to the target as it can.
-    static void SolveTwoBoneIk(Transform& root, Transform& mid, const Transform& tip, const Vector3& hint, const Vector3& target);
+    static void SolveTwoBoneIk(Transform& root, Transform& mid, const Transform& tip, const Vector3& hint,
+                               const Vector3& target);
     /// The part of a rotation that is about one of the three axes. Not normalised.
     static Quaternion TwistRotation(const Vector3& axis, const Quaternion& rotation);
     /// Gives the skin the position and rotation of the matrix.

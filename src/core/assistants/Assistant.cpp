@@ -15,7 +15,8 @@ struct LiveAssistants : std::vector<Ref<Assistant>> {};
 RigPose InMirror(const RigPose& pose, const Transform& rig) {
     const Vector3 normal = rig.InverseTransformDirection(Axis::Forward);
     const auto reflect = [&](const TransformStruct& part) {
-        return TransformStruct{Reflect(part.Position, normal), XRRigController::MirrorRotationAcrossPlane(part.Rotation, normal), part.Scale};
+        return TransformStruct{Reflect(part.Position, normal),
+                               XRRigController::MirrorRotationAcrossPlane(part.Rotation, normal), part.Scale};
     };
     return {reflect(pose.Head), reflect(pose.RightHand), reflect(pose.LeftHand)};
 }
@@ -48,7 +49,9 @@ const RigInputPlayback* Assistant::Playback() const {
 
 void Assistant::PlayRecording(const AssistantRecording& recording, ClockType clock, bool mirrored) {
     data = recording;
-    playerRig->PlayRecording(Recording(), {.Clock = clock, .MinLoopMeasures = data.MinLoopMeasures, .Mirrored = mirrored, .ClampInputFrames = true});
+    playerRig->PlayRecording(
+        Recording(),
+        {.Clock = clock, .MinLoopMeasures = data.MinLoopMeasures, .Mirrored = mirrored, .ClampInputFrames = true});
 }
 
 void Assistant::SetPoseHints(const std::optional<RigPose>& poseAtStart, const std::optional<RigPose>& poseAtEnd) const {
@@ -78,7 +81,8 @@ void AssistantTrackedDevice::Describe(TypeInfo<AssistantTrackedDevice>& type) {
     type.ExecuteAfter<XRRigController>().ExecuteAfter<DesktopRigController>().ExecuteBefore<KVRHand>();
 }
 
-void AssistantTrackedDevice::SetTransformHints(std::optional<TransformStruct> first, std::optional<TransformStruct> last) {
+void AssistantTrackedDevice::SetTransformHints(std::optional<TransformStruct> first,
+                                               std::optional<TransformStruct> last) {
     firstLocation = first;
     lastLocation = last;
 }
@@ -104,7 +108,8 @@ void AssistantTrackedDevice::FixedUpdate() {
     const float t = assistant->RewindAnimationCurve.Evaluate(playback->CurrentPaddingProgress());
     const Quaternion &from = lastLocation->Rotation, &first = firstLocation->Rotation;
     const Quaternion to = Dot(from, first) < 0.0f ? -first : first;
-    part.SetLocalPose(lastLocation->Position + (firstLocation->Position - lastLocation->Position) * t, from * (1.0f - t) + to * t);
+    part.SetLocalPose(lastLocation->Position + (firstLocation->Position - lastLocation->Position) * t,
+                      from * (1.0f - t) + to * t);
 }
 
 }

@@ -18,8 +18,9 @@ void Spawn(const AssistantRecording& data, const LoadOptions& options) {
     if (!data.Recording)
         throw Error("The clone [{}] has no recording.", data.Identity);
     const TransformStruct& start = data.Recording->StartingTransform;
-    const Ref<GameObject> object = CoreUtils::SpawnPrefab(options.PrefabOverride ? options.PrefabOverride : TemplateFor(*data.Recording),
-        start.Position, start.Rotation, {.Parent = options.Parent, .CoordinateSpace = CoreUtils::Space::Self, .SpawnDisabled = true});
+    const Ref<GameObject> object = CoreUtils::SpawnPrefab(
+        options.PrefabOverride ? options.PrefabOverride : TemplateFor(*data.Recording), start.Position, start.Rotation,
+        {.Parent = options.Parent, .CoordinateSpace = CoreUtils::Space::Self, .SpawnDisabled = true});
     object->SetName(fmt::format("AssistantPlayerRig({})", data.Identity));
     const Ref<Assistant> clone = object->GetComponent<Assistant>();
     clone->PlayRecording(data, options.Clock, options.Mirrored);
@@ -38,7 +39,8 @@ void LoadAssistantsIntoScene(std::vector<AssistantRecording> assistants, const L
             Spawn(data, options);
     };
     VessenSystemScheduler::ScheduleSystem(options.Spawner ? options.Spawner : Ref<Component>(GameHarness::Instance()),
-        SystemExecutionTimeslot::GameObjectInstantiation, spawnAll, {.RunIfDisabled = true, .RunOnce = true});
+                                          SystemExecutionTimeslot::GameObjectInstantiation, spawnAll,
+                                          {.RunIfDisabled = true, .RunOnce = true});
 }
 
 void LoadAssistantIntoScene(AssistantRecording assistant, const LoadOptions& options) {

@@ -38,7 +38,8 @@ Ref<AssistantSetAsset> MultiPlatformAssistantSetAsset::AssetForRate(float fps) c
     const std::array choices{Choice{72, AssetFor72FPS}, Choice{80, AssetFor80FPS}, Choice{90, AssetFor90FPS}};
     const auto wanted = std::ranges::find(choices, RoundToInt(fps), &Choice::first);
     if (wanted == choices.end()) {
-        Log::Error("The game is being played on an unsupported frame rate: fps=[{}]. Selecting 72fps AssistantSetAsset.", fps);
+        Log::Error(
+            "The game is being played on an unsupported frame rate: fps=[{}]. Selecting 72fps AssistantSetAsset.", fps);
         return AssetFor72FPS;
     }
     if (wanted->second)

@@ -25,7 +25,8 @@ void AssistantTool::Describe(TypeInfo<AssistantTool>& type) {
     type.ExecuteAfter<RealPlayer>().ExecuteBefore<CloningTool>();
 }
 
-Ref<Assistant> AssistantTool::GetClosestClone(std::span<const Ref<Assistant>> clones, const Vector3& position, float maxDistance) {
+Ref<Assistant> AssistantTool::GetClosestClone(std::span<const Ref<Assistant>> clones, const Vector3& position,
+                                              float maxDistance) {
     Ref<Assistant> closest;
     for (const Ref<Assistant>& clone : clones) {
         if (const float distance = DistanceToHead(position, *clone); distance < maxDistance && MayBeDeleted(*clone)) {
@@ -60,7 +61,9 @@ void AssistantTool::ReleaseDeleteButton() {
 }
 
 void AssistantTool::FixedUpdate() {
-    selectedClone = isSelectingClone ? GetClosestClone(Assistant::AllAssistants(), rig->OffHand()->GetTransform().Position(), SelectionDistance) : nullptr;
+    selectedClone = isSelectingClone ? GetClosestClone(Assistant::AllAssistants(),
+                                                       rig->OffHand()->GetTransform().Position(), SelectionDistance)
+                                     : nullptr;
 }
 
 void AssistantTool::DeleteClone() {

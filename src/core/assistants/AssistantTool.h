@@ -21,7 +21,8 @@ public:
 
     static void Describe(TypeInfo<AssistantTool>& type);
     /// The earlier of two that are equally near. Built-in clones count only in authoring mode.
-    static Ref<Assistant> GetClosestClone(std::span<const Ref<Assistant>> clones, const Vector3& position, float maxDistance);
+    static Ref<Assistant> GetClosestClone(std::span<const Ref<Assistant>> clones, const Vector3& position,
+                                          float maxDistance);
     /// To the clone's throat, in fact.
     static float DistanceToHead(const Vector3& position, const Assistant& clone);
 

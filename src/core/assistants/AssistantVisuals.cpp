@@ -64,7 +64,9 @@ void AssistantVisuals::Awake() {
     assistant = GetComponent<Assistant>();
     const Params& params = Params::Instance();
     const int measures = assistant->Data().MinLoopMeasures;
-    BackPlateRenderer->SetSharedMaterial(measures == 1 ? params.BackPlateMaterial1 : measures == 4 ? params.BackPlateMaterial4 : params.BackPlateMaterial2);
+    BackPlateRenderer->SetSharedMaterial(measures == 1   ? params.BackPlateMaterial1
+                                         : measures == 4 ? params.BackPlateMaterial4
+                                                         : params.BackPlateMaterial2);
 
     const Transform& head = assistant->Rig().Head->GetTransform();
     skinTorsoOffset = TransformHelpers::GetTransformBetween(*SkinTorso, *SkeletonTorso);
@@ -78,14 +80,16 @@ void AssistantVisuals::UpdateRigging() {
     const Params& params = Params::Instance();
     float distance = 0.0f;
     if (std::ssize(Assistant::AllAssistants()) > params.MaxClonesToDisableAnimations)
-        distance = Distance(assistant->Rig().Head->GetTransform().Position(), RealPlayer::Instance()->Rig->Head->GetTransform().Position());
+        distance = Distance(assistant->Rig().Head->GetTransform().Position(),
+                            RealPlayer::Instance()->Rig->Head->GetTransform().Position());
 
     if (distance <= params.DisableHandAnimationDistance) {
         HandAnimator->Sample(*LHandClose, lHand.Update(LeftHand->HoldButtonPressed()));
         HandAnimator->Sample(*RHandClose, rHand.Update(RightHand->HoldButtonPressed()));
     }
     const int skip = std::max(params.LowFrameRateSkip, 1);
-    if (distance <= params.LowFrameRateDistance || Time::FrameCount() % skip == NumUtils::Mod(assistant->Identity(), skip))
+    if (distance <= params.LowFrameRateDistance ||
+        Time::FrameCount() % skip == NumUtils::Mod(assistant->Identity(), skip))
         UpdateSkeleton();
 }
 
@@ -97,7 +101,8 @@ void AssistantVisuals::UpdateSkeleton() const {
     ArmRigging::Follow(*SkinTorso, torso * skinTorsoOffset);
     SkinHead->SetPose(head.Position() + skinHeadPositionOffset, head.Rotation() * skinHeadRotationOffset);
 
-    const ArmRigging::TwistStrengths twist{TwistCorrectionStrengthAll, TwistCorrectionStrengthBicep, TwistCorrectionStrengthForearm};
+    const ArmRigging::TwistStrengths twist{TwistCorrectionStrengthAll, TwistCorrectionStrengthBicep,
+                                           TwistCorrectionStrengthForearm};
     LeftArmRig.UpdateSkeleton(rig.LeftHand->GetTransform(), torso, twist);
     RightArmRig.UpdateSkeleton(rig.RightHand->GetTransform(), torso, twist);
 }
@@ -114,8 +119,10 @@ void AssistantVisuals::SetHighlight(Ref<Material> material) const {
 }
 
 Ref<HelpBubble> AssistantVisuals::ShowDeleteHint() const {
-    const Ref<HelpBubble> bubble = HelpBubble::Spawn(assistant->Rig().Head->GetTransform(), Vector3(0.0f, 0.2f, 0.0f),
-        HelpBubble::Params::Instance().HelpBubblePrefab_DeleteClone, true, true, {}, true, 1.0f, HelpBubble::LineStartPosition::Bottom, Vector3(0.0f, -0.15f, 0.0f));
+    const Ref<HelpBubble> bubble =
+        HelpBubble::Spawn(assistant->Rig().Head->GetTransform(), Vector3(0.0f, 0.2f, 0.0f),
+                          HelpBubble::Params::Instance().HelpBubblePrefab_DeleteClone, true, true, {}, true, 1.0f,
+                          HelpBubble::LineStartPosition::Bottom, Vector3(0.0f, -0.15f, 0.0f));
     GetGameObject().OnDestroyed.Subscribe(bubble, [bubble] { bubble->Hide(); });
     return bubble;
 }

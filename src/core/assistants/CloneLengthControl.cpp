@@ -74,7 +74,8 @@ void CloneLengthControl::FixedUpdate() {
 
 void CloneLengthControl::OpenSelector() {
     const Quaternion fromHead = LookRotation(handAnchor.Position - playerRig->Head->GetTransform().Position());
-    selectorInstance = Instantiate(SelectorPrefab, {.Position = handAnchor.Position, .Rotation = Slerp(fromHead, handAnchor.Rotation, 0.5f)});
+    selectorInstance = Instantiate(
+        SelectorPrefab, {.Position = handAnchor.Position, .Rotation = Slerp(fromHead, handAnchor.Rotation, 0.5f)});
 }
 
 void CloneLengthControl::CancelSelection() {
@@ -91,7 +92,8 @@ void CloneLengthControl::SetLength(std::optional<int> length) {
 void CloneLengthControl::Update() {
     float remaining = 0.0f;
     if (const auto& stats = cloningTool->RecordingStats(); stats && cloningTool->MeasuresToRecord)
-        remaining = 1.0f - static_cast<float>(stats->CurrentLength()) / static_cast<float>(*cloningTool->MeasuresToRecord * LoopingManager::FramesPerMeasure());
+        remaining = 1.0f - static_cast<float>(stats->CurrentLength()) /
+                               static_cast<float>(*cloningTool->MeasuresToRecord * LoopingManager::FramesPerMeasure());
     indicatorInstance->ClockFace->Properties().SetFloat(ShaderProgressProperty, remaining);
 }
 

@@ -22,7 +22,8 @@ void CloneLengthUI::Awake() {
 }
 
 void CloneLengthUI::OnEnable() {
-    stopRecordingSubscription = cloneTool->OnStopRecording.Subscribe(this, [this](bool madeClone) { OnStopRecording(madeClone); });
+    stopRecordingSubscription =
+        cloneTool->OnStopRecording.Subscribe(this, [this](bool madeClone) { OnStopRecording(madeClone); });
 }
 
 void CloneLengthUI::FixedUpdate() {
@@ -73,7 +74,8 @@ void CloneLengthUI::ScaleText(float factor) const {
 
 void CloneLengthUI::ShowCard() const {
     const Vector3 start = cloneLengthControl->IndicatorInstance()->TextMesh->GetTransform().Position();
-    const Ref<TextCard> card = TextCard::SpawnTemporary(std::to_string(prevMeasures), start, 3.0f, 28.0f, {}, {}, false);
+    const Ref<TextCard> card =
+        TextCard::SpawnTemporary(std::to_string(prevMeasures), start, 3.0f, 28.0f, {}, {}, false);
     Transform& place = card->GetTransform();
     Sequence::Create()
         .Append(Tweens::MoveY(place, start.y + 0.17f, 1.2f))

@@ -12,10 +12,14 @@ namespace {
 
 std::string_view RecordingSound(std::optional<int> measures) {
     switch (measures.value_or(0)) {
-    case 1: return FmodEvents::Player_Cloning_StartCreatingClone_2Sec;
-    case 2: return FmodEvents::Player_Cloning_StartCreatingClone_4Sec;
-    case 4: return FmodEvents::Player_Cloning_StartCreatingClone_8Sec;
-    default: return FmodEvents::Player_Cloning_StartCreatingClone_Inf;
+    case 1:
+        return FmodEvents::Player_Cloning_StartCreatingClone_2Sec;
+    case 2:
+        return FmodEvents::Player_Cloning_StartCreatingClone_4Sec;
+    case 4:
+        return FmodEvents::Player_Cloning_StartCreatingClone_8Sec;
+    default:
+        return FmodEvents::Player_Cloning_StartCreatingClone_Inf;
     }
 }
 
@@ -25,7 +29,8 @@ VESSEN_REGISTER(CloningTool);
 VESSEN_REGISTER_AS(CloningTool::Params, "CloningToolParams");
 
 void CloningTool::Params::Describe(TypeInfo<Params>& type) {
-    type.Field("DefaultRigClonePrefab", &Params::DefaultRigClonePrefab).Field("AuthoredRigClonePrefab", &Params::AuthoredRigClonePrefab);
+    type.Field("DefaultRigClonePrefab", &Params::DefaultRigClonePrefab)
+        .Field("AuthoredRigClonePrefab", &Params::AuthoredRigClonePrefab);
 }
 
 int CloningTool::InProgressRecordingStats::CurrentLength() const {
@@ -58,11 +63,13 @@ void CloningTool::OnEnable() {
         throw Error("The cloning tool was enabled before its rig had any input.");
     buttons = {input->OnButton1Press.Subscribe(this, [this] { PressCloneButton(); }),
                input->OnButton1Release.Subscribe(this, [this] { ReleaseCloneButton(); }),
-               EnableCancelling ? input->OnButton2Press.Subscribe(this, [this] { CancelRecording(); }) : Subscription()};
+               EnableCancelling ? input->OnButton2Press.Subscribe(this, [this] { CancelRecording(); })
+                                : Subscription()};
 }
 
 void CloningTool::FixedUpdate() {
-    if (IsRecording() && MeasuresToRecord && recordingStats->CurrentLength() / LoopingManager::FramesPerMeasure() >= *MeasuresToRecord)
+    if (IsRecording() && MeasuresToRecord &&
+        recordingStats->CurrentLength() / LoopingManager::FramesPerMeasure() >= *MeasuresToRecord)
         CompleteRecording();
 }
 
@@ -147,7 +154,8 @@ void CloningTool::ShowTrails(bool shown) const {
 
 void CloningTool::StartSound() {
     cloningSound.Release();
-    cloningSound = FmodAudio::CreateEvent(RecordingSound(MeasuresToRecord), GetGameObject(), {}, rig->MainHand()->GetTransform());
+    cloningSound =
+        FmodAudio::CreateEvent(RecordingSound(MeasuresToRecord), GetGameObject(), {}, rig->MainHand()->GetTransform());
     cloningSound.Start();
 }
 
@@ -169,7 +177,8 @@ void CloningTool::CompleteRecording() {
     if (overrideSpawnLocation)
         recording->StartingTransform = *overrideSpawnLocation;
     if (recording->RecordedFrameCount() > 0) {
-        context->AddAssistantFromRecording(recording, RigClonePrefabOverride, poseAtStart, RigPose::Of(*rig), MeasuresToRecord.value_or(0), spawnMirrored);
+        context->AddAssistantFromRecording(recording, RigClonePrefabOverride, poseAtStart, RigPose::Of(*rig),
+                                           MeasuresToRecord.value_or(0), spawnMirrored);
         FmodAudio::PlayOneShot(FmodEvents::Player_Cloning_FinishCreatingClone);
     } else {
         Log::Warning("(CloningTool) Made a recording with 0 frames of input. Did you intend this?");

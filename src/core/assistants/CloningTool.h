@@ -50,7 +50,8 @@ public:
 
     /// The clone will stand at the given pose in place of the rig's own.
     void StartRecording(std::optional<TransformStruct> overrideTransform = {}, bool mirror = false);
-    /// For a control to be wired to. It begins with the next step, since a touch is reported after this one's frame was due.
+    /// For a control to be wired to. It begins with the next step, since a touch is reported after this one's frame was
+    /// due.
     void StartMirroredRecording();
     void ToggleRecording();
     /// These two throw unless it records.

@@ -7,15 +7,22 @@ namespace vessen::inline core {
 
 VESSEN_REGISTER(RecordingContextManager);
 
-void RecordingContext::AddAssistantFromRecording(std::shared_ptr<const IRigInputRecording> recording, Ref<GameObject> prefabOverride,
-                                                 std::optional<RigPose> poseAtStart, std::optional<RigPose> poseAtEnd, int minLoopMeasures, bool mirrored) {
-    AssistantManagement::LoadAssistantIntoScene({std::move(recording), poseAtStart, poseAtEnd, nextIdentity++, minLoopMeasures},
-        {.Parent = AssistantRoot, .PrefabOverride = prefabOverride, .Clock = Clock(), .UseSpawnEffects = true, .Mirrored = mirrored});
+void RecordingContext::AddAssistantFromRecording(std::shared_ptr<const IRigInputRecording> recording,
+                                                 Ref<GameObject> prefabOverride, std::optional<RigPose> poseAtStart,
+                                                 std::optional<RigPose> poseAtEnd, int minLoopMeasures, bool mirrored) {
+    AssistantManagement::LoadAssistantIntoScene(
+        {std::move(recording), poseAtStart, poseAtEnd, nextIdentity++, minLoopMeasures},
+        {.Parent = AssistantRoot,
+         .PrefabOverride = prefabOverride,
+         .Clock = Clock(),
+         .UseSpawnEffects = true,
+         .Mirrored = mirrored});
 }
 
 void RecordingContext::CreateAssistants(const AssistantSet& set, bool useSpawnEffects) {
     nextIdentity = set.NextIdentity;
-    AssistantManagement::LoadAssistantsIntoScene(set.Recordings, {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects});
+    AssistantManagement::LoadAssistantsIntoScene(
+        set.Recordings, {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects});
 }
 
 std::vector<Ref<Assistant>> RecordingContext::EnumerateAssistants() const {
@@ -27,7 +34,9 @@ std::vector<Ref<Assistant>> RecordingContext::EnumerateAssistants() const {
 }
 
 int RecordingContext::AssistantCount() const {
-    const auto isClone = [](const Ref<Transform>& child) { return static_cast<bool>(child->GetComponent<Assistant>()); };
+    const auto isClone = [](const Ref<Transform>& child) {
+        return static_cast<bool>(child->GetComponent<Assistant>());
+    };
     return static_cast<int>(std::ranges::count_if(AssistantRoot->Children(), isClone));
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// The clones of these two appear in the next fixed step.
     void AddAssistantFromRecording(std::shared_ptr<const IRigInputRecording> recording, Ref<GameObject> prefabOverride,
-                                   std::optional<RigPose> poseAtStart, std::optional<RigPose> poseAtEnd, int minLoopMeasures, bool mirrored);
+                                   std::optional<RigPose> poseAtStart, std::optional<RigPose> poseAtEnd,
+                                   int minLoopMeasures, bool mirrored);
     void CreateAssistants(const AssistantSet& set, bool useSpawnEffects);
 
     std::vector<Ref<Assistant>> EnumerateAssistants() const;
@@ -39,7 +40,8 @@ class RecordingContextManager final : public Component {
 public:
     using Layer = ModifierLayer<std::shared_ptr<RecordingContext>>;
 
-    ModifierStack<std::shared_ptr<RecordingContext>> ContextStack{std::make_shared<RecordingContext>(RecordingContext::Priority::Global)};
+    ModifierStack<std::shared_ptr<RecordingContext>> ContextStack{
+        std::make_shared<RecordingContext>(RecordingContext::Priority::Global)};
 
     /// Empty when there is none.
     static Ref<RecordingContextManager> Instance();

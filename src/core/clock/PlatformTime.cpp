@@ -1,8 +1,8 @@
 #include "core/clock/PlatformTime.h"
 
+#include "core/assistants/Assistant.h"
 #include "core/clock/LoopingManager.h"
 #include "core/harness/VessenSystemScheduler.h"
-#include "core/assistants/Assistant.h"
 #include "core/serialization/SaveState.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"

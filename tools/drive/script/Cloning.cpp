@@ -41,7 +41,8 @@ Routine Record(Player& player, Routine performance) {
 Routine ChooseLength(Player& player, std::optional<int> measures) {
     Hand& hand = OffHand(player);
     hand.Controller().Primary = true;
-    co_await WaitUntil([] { return static_cast<bool>(FindObjectOfType<SpriteSelector>()); }, "the length selector to open", 1.0f);
+    co_await WaitUntil([] { return static_cast<bool>(FindObjectOfType<SpriteSelector>()); },
+                       "the length selector to open", 1.0f);
     const size_t option = measures ? std::countr_zero(static_cast<unsigned>(*measures)) : 3;
     co_await hand.Reach(FindObjectOfType<SpriteSelector>()->Renderers.at(option));
     hand.Controller().Primary = false;
@@ -60,7 +61,9 @@ Routine DeleteClone(Player& player, Ref<Assistant> clone) {
 Routine WaitForLoopFrame(Ref<Assistant> clone, int frame) {
     const RigInputPlayback& playback = *clone->Playback();
     const int length = playback.Loop().TotalLength;
-    const auto reached = [&] { return RoundToInt(playback.CurrentLoopProgress() * static_cast<float>(length)) == frame; };
+    const auto reached = [&] {
+        return RoundToInt(playback.CurrentLoopProgress() * static_cast<float>(length)) == frame;
+    };
     co_await WaitUntil(reached, "the loop to come round", static_cast<float>(length + 1) * Time::FixedDeltaTime());
 }
 
