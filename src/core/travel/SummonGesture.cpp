@@ -1,5 +1,6 @@
 #include "core/travel/SummonGesture.h"
 
+#include "core/assistants/CloningTool.h"
 #include "core/audio/FmodAudio.h"
 #include "core/player/XRRigInputState.h"
 #include "core/travel/SummonTarget.h"
@@ -99,6 +100,8 @@ void SummonGesture::SummonCurrentTarget() {
     const Ref<SummonTarget> target = currentTargetObject;
     if (!target) {
         Log::Info("(SummonGesture) No target found near raycast");
+    } else if (const Ref<CloningTool> tool = Hand->Rig->GetComponent<CloningTool>(); tool && tool->IsRecording()) {
+        SummonWhileCloning.Emit();
     } else {
         target->OnSummon.Emit();
         SummonObject(*target->Body());

@@ -1,5 +1,6 @@
 #include "core/travel/TeleportTool.h"
 
+#include "core/assistants/CloningTool.h"
 #include "core/audio/FmodAudio.h"
 #include "core/harness/GameHarness.h"
 #include "core/player/XRRigController.h"
@@ -8,7 +9,6 @@
 #include "core/travel/VRTeleporter.h"
 #include "engine/scene/Scene.h"
 #include "engine/xr/XRManager.h"
-#include "kappel/hands/KVRHand.h"
 
 namespace vessen::inline core {
 namespace {
@@ -64,6 +64,7 @@ void TeleportTool::BlockWhile(Ref<Object> owner, std::function<bool()> condition
 void TeleportTool::Awake() {
     CoroutineBehaviour::Awake();
     rig = GetComponent<PlayerRig>();
+    cloningTool = GetComponent<CloningTool>();
     leftControl.Teleporter = rig->LeftHand->GetComponentInChildren<VRTeleporter>();
     rightControl.Teleporter = rig->RightHand->GetComponentInChildren<VRTeleporter>();
 }
@@ -72,8 +73,8 @@ void TeleportTool::FixedUpdate() {
     CoroutineBehaviour::FixedUpdate();
     HandleThumbstickInput(leftControl, rightControl);
     HandleThumbstickInput(rightControl, leftControl);
-    const bool cloning = IsCloning();
-    if (!cloning) {
+    const bool cloning = cloningTool && cloningTool->IsRecording();
+    if (cloningTool && !cloning) {
         HandleFlickTurn(rightControl);
         HandleFlickTurn(leftControl);
     }
@@ -82,10 +83,6 @@ void TeleportTool::FixedUpdate() {
         for (Control* control : {&leftControl, &rightControl})
             if (CancelTeleporter(*control) && cloning)
                 TeleportAttemptedDuringCloning.Emit();
-}
-
-bool TeleportTool::IsCloning() const {
-    return false;
 }
 
 std::optional<Vector2> TeleportTool::StickOf(const Control& control) const {

@@ -6,12 +6,9 @@
 #include "utilities/general/ModifierStack.h"
 #include "utilities/general/ScriptParams.h"
 
-namespace vessen::inline engine {
-class Rigidbody;
-}
-
 namespace vessen::inline core {
 
+class CloningTool;
 class TeleportDebugVisuals;
 class VRTeleporter;
 
@@ -67,7 +64,6 @@ private:
     void FixedUpdate() override;
     void OnDisable() override;
 
-    bool IsCloning() const;
     std::optional<Vector2> StickOf(const Control& control) const;
     void HandleThumbstickInput(Control& control, Control& oppositeControl);
     void HandleFlickTurn(Control& control);
@@ -81,6 +77,7 @@ private:
     void ShowDebugVisuals(const Vector3& target);
 
     Ref<PlayerRig> rig;
+    Ref<CloningTool> cloningTool;
     Control leftControl{PlayerHand::Hand::Left}, rightControl{PlayerHand::Hand::Right};
     Ref<TeleportDebugVisuals> debugVisuals;
     /// Of the teleports under way.
