@@ -2,6 +2,7 @@
 
 #include "core/assistants/AssistantTransitionController.h"
 #include "core/records/AssistantRecordPlayer.h"
+#include "engine/physics/Collision.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "utilities/numbers/NumUtils.h"
 
@@ -91,7 +92,7 @@ void AssistantRecord::Disengage() {
         return;
     for (const Ref<Assistant>& clone : Context->EnumerateAssistants())
         if (!clone->TransitionController->IsTransitioningOut)
-            clone->TransitionController->StartTransitionOutEffect([object = Ref(clone->GetGameObject())] { Destroy(object); });
+            clone->TransitionController->StartTransitionOutEffect([object = Ref<GameObject>(clone->GetGameObject())] { Destroy(object); });
 }
 
 void AssistantRecord::Save(SaveState& state) {

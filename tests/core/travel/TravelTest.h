@@ -12,7 +12,7 @@ class TravelTest : public ProfileTest {
 protected:
     void Begin(std::string_view objects = "") {
         LoadObjects(fmt::format(R"(
-            {{"name": "Clock", "components": {{"LoopingManager": {{}}, "RecordingContextManager": {{}}}}}},
+            {{"name": "Clock", "components": {{"LoopingManager": {{}}, "RecordingContextManager": {{}}, "AssistantAnimationManager": {{}}}}}},
             {{"template": "Assets/Core/Player/Player"}},
             {{"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0], "components": {{"BoxCollider": {{"Size": [20, 1, 20]}}}}}}{}{})",
                                 objects.empty() ? "" : ",", objects));
