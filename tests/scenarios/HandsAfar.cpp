@@ -44,11 +44,12 @@ Routine CarryAlong(Player& player, Ref<KVRInteractable> item, Vector3 place) {
 
 Routine ShowArcs(Player& player) {
     Hand& hand = player.Right;
-    co_await Together(player.LookAt(player.Feet() + Vector3(0.0f, 0.7f, -3.0f)), hand.Reach(player.HeadPosition() + Vector3(-0.2f, -0.3f, -0.4f)));
-    co_await hand.AimArc(Vector3(-0.6f, 0.0f, -3.0f));
+    co_await player.LookAt(player.Feet() + Vector3(3.0f, 0.6f, 0.0f));
+    co_await hand.Rest();
+    co_await hand.AimArc(Vector3(2.8f, 0.0f, 0.9f));
     co_await Wait(1.0f);
     player.Shot("arc");
-    co_await hand.AimArc(Vector3(-1.0f, 2.5f, -5.0f));
+    co_await hand.AimArc(Vector3(4.5f, 2.0f, -1.7f));
     co_await Wait(1.0f);
     Expect(!hand.Teleporter().Destination(), "an arc over the railing to find no place");
     player.Shot("arc-miss");
@@ -56,12 +57,13 @@ Routine ShowArcs(Player& player) {
 
 Routine TakeShortcut(Player& player) {
     const Ref<GameObject> shortcut = Find("Corner/TeleportShortcut");
+    co_await player.LookAt(Spot(shortcut) + Vector3(0.0f, 0.6f, 0.5f));
     co_await player.Right.AimArc(Spot(shortcut) + Vector3(0.25f, 0.0f, 0.1f));
     co_await Wait(0.5f);
     player.Shot("shortcut");
     co_await player.Right.Jump();
     ExpectNear(player.Feet(), shortcut->GetTransform().Position(), 0.001f, "the feet after a shortcut");
-    ExpectNear(DeltaAngle(180.0f, HeadYaw(player)), 0.0f, 0.01f, "the facing after a shortcut");
+    ExpectNear(DeltaAngle(90.0f, HeadYaw(player)), 0.0f, 0.01f, "the facing after a shortcut");
 }
 
 Routine ClickOnce(Player& player, Ref<UiToggle> toggle) {
@@ -92,10 +94,11 @@ Routine DragSlider(Hand& hand, Ref<UiSlider> slider) {
 
 VESSEN_SCENARIO(HandsTeleport, .Name = "hands-teleport", .StartScene = "Assets/Dev/Playground", .AllRates = true) {
     co_await Wait(0.5f);
-    co_await CarryAlong(player, Find<KVRInteractable>("Ball"), Vector3(1.5f, 0.0f, -1.0f));
+    co_await CarryAlong(player, Find<KVRInteractable>("Ball"), Vector3(2.0f, 0.0f, 1.0f));
     co_await FlickTurns(player);
     co_await player.Right.Release();
-    co_await player.Teleport(Vector3(0.3f, 0.0f, 0.0f));
+    co_await player.Teleport(Vector3(0.3f, 0.0f, 0.1f));
+    co_await player.Face(Find("Corner/Menu"));
     co_await ShowArcs(player);
     co_await TakeShortcut(player);
 }
@@ -103,7 +106,7 @@ VESSEN_SCENARIO(HandsTeleport, .Name = "hands-teleport", .StartScene = "Assets/D
 VESSEN_SCENARIO(HandsLaser, .Name = "hands-laser", .StartScene = "Assets/Dev/Playground") {
     player.SetStepsPerFrame(2);
     co_await Wait(0.5f);
-    co_await player.Teleport(Vector3(0.7f, 0.0f, -2.4f));
+    co_await player.Teleport(Vector3(2.4f, 0.0f, 0.7f));
     co_await player.Face(Find("Corner/Menu"));
     co_await ClickOnce(player, Find<UiToggle>("Corner/Menu"));
     Expect(Find("Corner/Lantern")->IsActiveSelf(), "three clicks to leave the lantern hung");
@@ -115,11 +118,12 @@ VESSEN_SCENARIO(HandsSummon, .Name = "hands-summon", .StartScene = "Assets/Dev/P
     const Ref<KVRInteractable> plum = Find<KVRInteractable>("Corner/Plum");
     Hand& hand = player.Right;
     co_await Wait(0.5f);
-    co_await player.Teleport(Vector3(1.3f, 0.0f, -1.8f));
+    co_await player.Teleport(Vector3(1.8f, 0.0f, 1.0f));
     co_await player.Face(plum);
     co_await hand.PointAt(plum);
     co_await hand.Squeeze();
-    Expect(hand.InGame().GetComponentInChildren<SummonGesture>()->CurrentTarget() == Find<SummonTarget>("Corner/Plum"), "the plum to be aimed at");
+    Expect(hand.InGame().GetComponentInChildren<SummonGesture>()->CurrentTarget() == Find<SummonTarget>("Corner/Plum"),
+           "the plum to be aimed at");
     player.Shot("aimed");
     co_await hand.PullTrigger();
     co_await WaitUntil([&] { return hand.Held() == plum; }, "the hand to catch the plum", 1.1f);

@@ -21,7 +21,8 @@ void EnableWhenCloseToPlayer::Awake() {
 
 void EnableWhenCloseToPlayer::FixedUpdate() {
     const Ref<RealPlayer> player = RealPlayer::Instance();
-    const bool close = player && AmbitMath::DistanceAlongFloor(player->Rig->Head->GetTransform().Position(), GetTransform().Position()) < Distance;
+    const bool close = player && AmbitMath::DistanceAlongFloor(player->Rig->Head->GetTransform().Position(),
+                                                               GetTransform().Position()) < Distance;
     for (const Ref<Renderer>& renderer : renderers)
         if (renderer)
             renderer->SetEnabled(close);

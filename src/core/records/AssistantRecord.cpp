@@ -26,8 +26,11 @@ void AssistantRecord::Awake() {
     SavableBehaviour::Awake();
     Context->AssistantRoot = GameObject::Create(fmt::format("AssistantRoot ({})", Name()))->GetTransform();
     item = GetComponent<KVRInteractableItem>();
-    item->CollisionSoundFilter = [](const Collision& collision) { return !collision.OtherCollider->GetComponentInParent<AssistantRecordPlayer>(); };
-    if (const Ref<AssistantSetAsset> asset = AuthoredRecordingAsset ? AuthoredRecordingAsset->AssetForCurrentDevice() : nullptr)
+    item->CollisionSoundFilter = [](const Collision& collision) {
+        return !collision.OtherCollider->GetComponentInParent<AssistantRecordPlayer>();
+    };
+    if (const Ref<AssistantSetAsset> asset =
+            AuthoredRecordingAsset ? AuthoredRecordingAsset->AssetForCurrentDevice() : nullptr)
         authoredAssistantSet = asset->ToAssistantSet();
 }
 
@@ -49,7 +52,8 @@ void AssistantRecord::FixedUpdate() {
 }
 
 void AssistantRecord::SetPulling(bool pulling) {
-    item->GrabMovement = pulling ? KVRInteractableItem::GrabMovementType::Force : KVRInteractableItem::GrabMovementType::Velocity;
+    item->GrabMovement =
+        pulling ? KVRInteractableItem::GrabMovementType::Force : KVRInteractableItem::GrabMovementType::Velocity;
     Rigidbody& body = *item->GetRigidbody();
     body.SetDrag(pulling ? PulledDrag : 0.0f);
     body.SetAngularDrag(pulling ? PulledAngularDrag : 0.0f);
@@ -59,8 +63,10 @@ void AssistantRecord::LineUpWith(const AssistantRecordPlayer& player) {
     const Transform& snap = *player.Loc_SnapRecord;
     // Either face will do.
     const Vector3 forward = GetTransform().Forward(), axis = Normalized(Project(forward, snap.Forward()));
-    const float farness = NumUtils::MapValueToUnit(Distance(GetTransform().Position(), snap.Position()), 0.0f, player.HoverTrigger->Radius(), true);
-    item->GetRigidbody()->AddTorque(Normalized(Cross(forward, axis)) * ((1.0f - farness) * Angle(forward, axis) * LiningUpTorque));
+    const float farness = NumUtils::MapValueToUnit(Distance(GetTransform().Position(), snap.Position()), 0.0f,
+                                                   player.HoverTrigger->Radius(), true);
+    item->GetRigidbody()->AddTorque(Normalized(Cross(forward, axis)) *
+                                    ((1.0f - farness) * Angle(forward, axis) * LiningUpTorque));
 }
 
 void AssistantRecord::OnTriggerEnter(Collider& other) {
@@ -92,7 +98,8 @@ void AssistantRecord::Disengage() {
         return;
     for (const Ref<Assistant>& clone : Context->EnumerateAssistants())
         if (!clone->TransitionController->IsTransitioningOut)
-            clone->TransitionController->StartTransitionOutEffect([object = Ref<GameObject>(clone->GetGameObject())] { Destroy(object); });
+            clone->TransitionController->StartTransitionOutEffect(
+                [object = Ref<GameObject>(clone->GetGameObject())] { Destroy(object); });
 }
 
 void AssistantRecord::Save(SaveState& state) {

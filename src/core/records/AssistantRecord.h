@@ -21,13 +21,15 @@ protected:
     ~IAssistantsRootOwner() = default;
 };
 
-/// A disc that carries built-in clones, which are there while it turns on a record player. Its forward axis is its axle.
+/// A disc that carries built-in clones, which are there while it turns on a record player. Its forward axis is its
+/// axle.
 class AssistantRecord final : public SavableBehaviour {
 public:
     Ref<MultiPlatformAssistantSetAsset> AuthoredRecordingAsset;
     Ref<Collider> RigidCollider;
     /// Never on the stack of contexts, so the player's own recordings still go to the room.
-    const std::shared_ptr<RecordingContext> Context = std::make_shared<RecordingContext>(RecordingContext::Priority::AssistantRecord);
+    const std::shared_ptr<RecordingContext> Context =
+        std::make_shared<RecordingContext>(RecordingContext::Priority::AssistantRecord);
 
     static void Describe(TypeInfo<AssistantRecord>& type);
 

@@ -75,7 +75,8 @@ void AssistantRecordPlayer::HoldAndSpin(Rigidbody& record) const {
     record.AddForce(SnappedRecordEaseFactor * (closing - record.Velocity()), ForceMode::VelocityChange);
     const Vector3 axle = record.GetTransform().Forward();
     const Vector3 spin = TargetSpinVelocity * axle * Sign(Dot(axle, Loc_SnapRecord->Forward()));
-    record.AddTorque(SnappedRecordEaseFactor * (spin - Project(record.AngularVelocity(), axle)), ForceMode::VelocityChange);
+    record.AddTorque(SnappedRecordEaseFactor * (spin - Project(record.AngularVelocity(), axle)),
+                     ForceMode::VelocityChange);
 }
 
 bool AssistantRecordPlayer::IsOfferedRecord() {
@@ -87,7 +88,8 @@ bool AssistantRecordPlayer::IsOfferedRecord() {
 }
 
 void AssistantRecordPlayer::OnTriggerEnter(Collider& other) {
-    if (const Ref<AssistantRecord> record = RecordOnBodyOf(other); record && std::ranges::count(nearbyRecords, record) == 0)
+    if (const Ref<AssistantRecord> record = RecordOnBodyOf(other);
+        record && std::ranges::count(nearbyRecords, record) == 0)
         nearbyRecords.push_back(record);
 }
 

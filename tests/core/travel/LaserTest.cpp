@@ -12,7 +12,8 @@ public:
 
     bool OnPointer(PointerAction action, PointerEvent&) override {
         using enum PointerAction;
-        const bool noted = action == Down || action == Up || action == Click || action == BeginDrag || action == EndDrag;
+        const bool noted =
+            action == Down || action == Up || action == Click || action == BeginDrag || action == EndDrag;
         if (noted)
             Heard.push_back(action);
         return noted;
@@ -56,7 +57,8 @@ TEST_F(LaserTest, EveryPressEndsButOnlyAnUndisturbedOneClicks) {
         Step(2);
 
         using enum PointerAction;
-        EXPECT_EQ(heard, disturb ? std::vector({Down, BeginDrag, EndDrag, Up}) : std::vector({Down, BeginDrag, EndDrag, Click, Up}));
+        EXPECT_EQ(heard, disturb ? std::vector({Down, BeginDrag, EndDrag, Up})
+                                 : std::vector({Down, BeginDrag, EndDrag, Click, Up}));
         if (disturb)
             disturb(false);
         Step(2);

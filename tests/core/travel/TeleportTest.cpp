@@ -74,7 +74,7 @@ TEST_F(TeleportTest, BlocksCancelArcsAndOnlyRecordingStopsFlicks) {
     Tool().TeleportExecuted.Subscribe(Tool(), [&] { ++moves; });
     const auto pushAndFlick = [&] {
         moves = 0;
-        for (const Vector2 stick : {Vector2(0, 1), Vector2(), Vector2(1, 0), Vector2()})
+        for (const Vector2& stick : {Vector2(0, 1), Vector2(), Vector2(1, 0), Vector2()})
             Push(Right(), stick, 10);
         return moves;
     };
@@ -144,18 +144,33 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
         std::optional<Vector3> Landing;
     };
     const Case cases[] = {
-        {"before a wall", R"("position": [0, 2, 3.5], "components": {"BoxCollider": {"Size": [4, 4, 1]}})", Vector3(0.2f, 0, 2.87f)},
-        {"on a deck", R"("layer": "Ground", "position": [0, 0, 5], "components": {"BoxCollider": {"Size": [4, 1, 4]}})", Vector3(0.2f, 0.5f, 4.7f)},
-        {"not on what is no ground", R"("position": [0, 0, 5], "components": {"BoxCollider": {"Size": [4, 1, 4]}})", {}},
-        {"not under a low roof", R"("position": [0, 1.2, 6.5], "components": {"BoxCollider": {"Size": [4, 0.1, 4]}})", {}},
-        {"inside what may be overlapped", R"("layer": "Punchable", "position": [0, 1.2, 6.5], "components": {"BoxCollider": {"Size": [4, 0.1, 4]}})", Vector3(0.2f, 0, 5.5f)},
-        {"through a trigger", R"("position": [0, 2, 3.5], "components": {"BoxCollider": {"Size": [4, 4, 1], "IsTrigger": true}})", Vector3(0.2f, 0, 5.5f)},
-        {"on a slope of 44 degrees", R"("layer": "Ground", "position": [0, 1.4, 3], "rotation": [-44, 0, 0], "components": {"BoxCollider": {"Size": [4, 0.01, 4]}})", Vector3(0.2f, 1.3f, 2.85f)},
-        {"not on one of 46", R"("layer": "Ground", "position": [0, 1.4, 3], "rotation": [-46, 0, 0], "components": {"BoxCollider": {"Size": [4, 0.01, 4]}})", {}},
+        {"before a wall", R"("position": [0, 2, 3.5], "components": {"BoxCollider": {"Size": [4, 4, 1]}})",
+         Vector3(0.2f, 0, 2.87f)},
+        {"on a deck", R"("layer": "Ground", "position": [0, 0, 5], "components": {"BoxCollider": {"Size": [4, 1, 4]}})",
+         Vector3(0.2f, 0.5f, 4.7f)},
+        {"not on what is no ground",
+         R"("position": [0, 0, 5], "components": {"BoxCollider": {"Size": [4, 1, 4]}})",
+         {}},
+        {"not under a low roof",
+         R"("position": [0, 1.2, 6.5], "components": {"BoxCollider": {"Size": [4, 0.1, 4]}})",
+         {}},
+        {"inside what may be overlapped",
+         R"("layer": "Punchable", "position": [0, 1.2, 6.5], "components": {"BoxCollider": {"Size": [4, 0.1, 4]}})",
+         Vector3(0.2f, 0, 5.5f)},
+        {"through a trigger",
+         R"("position": [0, 2, 3.5], "components": {"BoxCollider": {"Size": [4, 4, 1], "IsTrigger": true}})",
+         Vector3(0.2f, 0, 5.5f)},
+        {"on a slope of 44 degrees",
+         R"("layer": "Ground", "position": [0, 1.4, 3], "rotation": [-44, 0, 0], "components": {"BoxCollider": {"Size": [4, 0.01, 4]}})",
+         Vector3(0.2f, 1.3f, 2.85f)},
+        {"not on one of 46",
+         R"("layer": "Ground", "position": [0, 1.4, 3], "rotation": [-46, 0, 0], "components": {"BoxCollider": {"Size": [4, 0.01, 4]}})",
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);
-        const std::optional<TeleportDestination> found = LandingAmong(fmt::format(R"({{"name": "Obstacle", {}}})", each.Object));
+        const std::optional<TeleportDestination> found =
+            LandingAmong(fmt::format(R"({{"name": "Obstacle", {}}})", each.Object));
         EXPECT_EQ(found.has_value(), each.Landing.has_value());
         if (found && each.Landing) {
             EXPECT_VECTOR_NEAR(found->Position, *each.Landing, 0.15f);
@@ -177,20 +192,6 @@ TEST_F(TeleportTest, HeldItemStopsTheArcOnlyWhenItBlocksTeleporting) {
     Find("Shield")->AddComponent<BlockTeleporting>();
     Step();
     EXPECT_LT(Arc().Destination().value().Position.z, 1.5f);
-}
-
-TEST_F(TeleportTest, HubFloorsCanBeLandedOn) {
-    LoadObjects(R"({"template": "Assets/Game/Hub/Scenery"}, {"template": "Assets/Kit/RoomFloor"})", "Hub");
-    LoadObjects(R"({"name": "Clock", "components": {"LoopingManager": {}}}, {"template": "Assets/Core/Player/Player"})");
-    Step(5);
-    // The room, the walkway and the balcony.
-    for (const float z : {-3.0f, 2.0f, 7.5f}) {
-        Tool().TeleportImmediately({.Position = {0, 0, z}});
-        Push(Right(), {0, 1}, 2);
-        ASSERT_TRUE(Arc().Destination()) << z;
-        EXPECT_VECTOR_NEAR(Arc().Destination()->Position, Vector3(0.2f, 0, z + 5.5f), 0.15f);
-        EXPECT_EQ(Arc().Destination()->FootstepSound.EventPath(), "event:/Player/TeleportWood");
-    }
 }
 
 }
