@@ -2,6 +2,7 @@
 
 #include "engine/system/Engine.h"
 #include "engine/system/Error.h"
+#include "engine/system/Time.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,19 @@ struct AppWindow::Native {
         SDL_Quit();
     }
 };
+
+namespace {
+
+/// As a headset does when its game is closed: what saves on a pause gets one more step to do so.
+void PauseThenQuit(Engine& engine) {
+    engine.SetPaused(true);
+    if (Time::TimeScale() > 0.0f)
+        engine.Loop().Append(Stage::FixedUpdate, "QuitAfterStep", [&engine] { engine.Quit(); });
+    else
+        engine.Quit();
+}
+
+}
 
 AppWindow::AppWindow() = default;
 AppWindow::~AppWindow() = default;
@@ -66,7 +80,7 @@ void AppWindow::Pump() {
     for (SDL_Event event; native && SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT:
-            Engine::Current().Quit();
+            PauseThenQuit(Engine::Current());
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

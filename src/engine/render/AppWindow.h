@@ -24,7 +24,7 @@ struct MouseMoveEvent {
 };
 
 /// The game's window: Service<AppWindow>(). In other display modes it stays closed and silent. Its events come in the
-/// phase PumpWindow, the frame's first. It reports its focus to the engine, and closing it quits.
+/// phase PumpWindow, the frame's first. It reports its focus to the engine, and closing it pauses, then quits.
 class AppWindow {
 public:
     /// Without repeats.
