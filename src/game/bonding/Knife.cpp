@@ -1,5 +1,6 @@
 #include "game/bonding/Knife.h"
 
+#include "core/assistants/Assistant.h"
 #include "core/audio/FmodAudio.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
@@ -8,6 +9,12 @@
 #include "utilities/scene/AmbitUtils.h"
 
 namespace vessen::inline game {
+
+namespace {
+
+constexpr std::string_view HolderKey = "Grab_AssistantId", RightHandKey = "Grab_Hand";
+
+}
 
 VESSEN_REGISTER(KnifeBlade);
 VESSEN_REGISTER(KnifeSpawner);
@@ -61,6 +68,15 @@ void Knife::Save(SaveState& state) {
     state.Put("Rotation", body.Rotation());
     state.Put("Velocity", body.Velocity());
     state.Put("AngularVelocity", body.AngularVelocity());
+
+    const Ref<KVRHand> hand = GetComponent<KVRInteractableItem>()->AttachedHand();
+    if (const Ref<Assistant> clone = hand ? hand->Player->GetComponentInChildren<Assistant>() : nullptr) {
+        state.Put(HolderKey, clone->Identity());
+        state.Put(RightHandKey, hand->IsRight());
+    } else {
+        state.Clear(HolderKey);
+        state.Clear(RightHandKey);
+    }
 }
 
 void Knife::Restore(SaveState& state) {
@@ -74,6 +90,23 @@ void Knife::Restore(SaveState& state) {
         body.SetVelocity(*velocity);
     if (const auto spin = state.Get<Vector3>("AngularVelocity"))
         body.SetAngularVelocity(*spin);
+
+    const auto holder = state.Get<int>(HolderKey);
+    const auto rightHand = state.Get<bool>(RightHandKey);
+    if (holder && rightHand)
+        ReturnToClone(*holder, *rightHand);
+}
+
+void Knife::ReturnToClone(int identity, bool rightHand) {
+    const std::vector<Ref<Assistant>>& clones = Assistant::AllAssistants();
+    const auto clone =
+        std::ranges::find_if(clones, [&](const Ref<Assistant>& each) { return each->Identity() == identity; });
+    if (clone == clones.end())
+        return;
+    const KVRPlayer& player = *(*clone)->GetComponent<KVRPlayer>();
+    KVRHand& hand = rightHand ? *player.RightHand : *player.LeftHand;
+    hand.BeginInteraction(*GetComponent<KVRInteractableItem>());
+    AmbitUtils::PrintWorldTransform(hand.GetTransform());
 }
 
 }
