@@ -1,0 +1,12 @@
+#pragma once
+
+#include "script/Gardening.h"
+
+namespace vessen::inline script {
+
+/// At 72 Hz: a grab at growth step 172 snaps back, and one at 173 plucks. The fruit is left in the hand.
+Routine PluckAtTheFirstRipeStep(Hand& hand, Ref<PluckPlant> plant);
+/// At 72 Hz, with the knife in the hand: a stroke 144 steps after a cut does nothing, and one after 145 cuts.
+Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant);
+
+}
