@@ -69,6 +69,13 @@ Path FolderOf(const Path& path) {
     return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
+Path NameAside(const Path& path) {
+    Path name = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(name); ++number)
+        name = fmt::format("{}.damaged{}", path.string(), number);
+    return name;
+}
+
 OpenFile Create(const Path& path) {
     std::error_code reportedByOpening;
     std::filesystem::create_directories(FolderOf(path), reportedByOpening);
@@ -105,11 +112,16 @@ void Files::WriteSafely(const Path& path, std::string_view bytes) {
 }
 
 Path Files::KeepCopy(const Path& path) {
-    Path copy = path.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(copy); ++number)
-        copy = fmt::format("{}.damaged{}", path.string(), number);
+    const Path copy = NameAside(path);
     WriteSafely(copy, Read(path));
     return copy;
+}
+
+Path Files::MoveAside(const Path& path) {
+    const Path aside = NameAside(path);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        Fail("rename", path);
+    return aside;
 }
 
 }

@@ -18,6 +18,8 @@ void Write(const Path& path, std::string_view bytes);
 void WriteSafely(const Path& path, std::string_view bytes);
 /// Copies an unreadable file to a free name beside it, so that its bytes outlive its replacement. Returns that name.
 Path KeepCopy(const Path& path);
+/// The same by renaming it, which needs no reading.
+Path MoveAside(const Path& path);
 
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace vessen::inline game {
+
+/// The objects of the hub that a room, being another scene, cannot name for itself.
+class MainSceneObjectReferences final : public Component {
+public:
+    /// The claws that hold a room in place.
+    Ref<Transform> PlatformLockLeft, PlatformLockRight;
+
+    static void Describe(TypeInfo<MainSceneObjectReferences>& type);
+    static Ref<MainSceneObjectReferences> Instance() { return FindCached<MainSceneObjectReferences>(); }
+};
+
+}
