@@ -8,7 +8,7 @@ class Platform;
 
 /// Names a room by its scene, from anywhere: {"PlatformScene": "Assets/Game/Platforms/..."}.
 struct PlatformRef {
-    SceneReference PlatformScene;
+    SceneReference PlatformScene{""};
 
     static void Describe(TypeInfo<PlatformRef>& type);
 

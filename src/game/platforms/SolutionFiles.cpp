@@ -21,7 +21,8 @@ AssistantSet Read(const Path& file) {
 Solution ReadLatest(std::string_view platformName) {
     const Path& folder = GameHarness::Instance()->SaveProfileFolder;
     const std::string ending = fmt::format("{}.{}", platformName, AssistantSetAsset::FileExtension);
-    for (const Path& file : Utils::LatestFiles(folder, "*" + ending)) {
+    const std::vector<Path> files = is_directory(folder) ? Utils::LatestFiles(folder, "*" + ending) : std::vector<Path>();
+    for (const Path& file : files) {
         try {
             return {file, Read(file)};
         } catch (const std::exception& failure) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/platforms/PlatformManager.h"
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+inline constexpr std::string_view MainScene = SceneLoadingManager::MainScenePath;
+inline constexpr std::string_view Garden = "Platform_Act1_Garden", Study = "Platform_Act1_Study";
+
+Platform& CurrentRoom();
+/// Until a room stands still in the hub with its clones: after a start, a restart or a ride.
+Routine WaitForRoom();
+
+/// These two go by the aisle along +Z that every room keeps free. The second ends in the room's middle, facing +Z.
+Routine GoToLift(Player& player);
+Routine EnterRoom(Player& player);
+/// Goes to the lift and sets it off. The ride is under way when this ends.
+Routine CallRoom(Player& player, std::string_view room);
+/// The whole ride. The player stays at the lift.
+Routine Ride(Player& player, std::string_view room);
+
+}
