@@ -1,7 +1,7 @@
 #include "core/harness/GameHarness.h"
+#include "core/hud/HelpBubble.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/ui/TextBlock.h"
-#include "core/hud/HelpBubble.h"
 #include "game/achievements/LocalAchievements.h"
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformTransition.h"
@@ -20,7 +20,8 @@ std::vector<Path> GardenFiles(std::string_view ending = ".assistants") {
 
 void ExpectThreeOnFile() {
     ExpectEqual(GardenFiles().size(), 1u, "the number of the Garden's files");
-    ExpectEqual(AssistantSet::FromJson(Files::Read(GardenFiles().front())).Recordings.size(), 3u, "the recordings on file");
+    ExpectEqual(AssistantSet::FromJson(Files::Read(GardenFiles().front())).Recordings.size(), 3u,
+                "the recordings on file");
 }
 
 void ExpectClones(size_t count) {

@@ -9,9 +9,11 @@ namespace {
 
 void LogAnswer(const LocalAchievements::Answer& answer) {
     if (answer.ErrorCode)
-        Log::Error("(AchievementManager) Oculus achievement error - Code: {} Message: {}", answer.ErrorCode, answer.Message);
+        Log::Error("(AchievementManager) Oculus achievement error - Code: {} Message: {}", answer.ErrorCode,
+                   answer.Message);
     else
-        Log::Info("(AchievementManager) Oculus achievement update - Name: {} JustUnlocked: {}", answer.Name, answer.JustUnlocked ? "True" : "False");
+        Log::Info("(AchievementManager) Oculus achievement update - Name: {} JustUnlocked: {}", answer.Name,
+                  answer.JustUnlocked ? "True" : "False");
 }
 
 }

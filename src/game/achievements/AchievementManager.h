@@ -34,13 +34,15 @@ enum class AchievementID : int32_t {
     InfiniteBadgertailSeeds = 107,
     InfiniteFloatFruitSeeds = 108
 };
-VESSEN_ENUM(AchievementID, None, FrogBeastComplete, BellBeastComplete, FuelBeastComplete, StoryComplete, ChallengeGarden,
-            ChallengePopPlant, ChallengeLaboratory, ChallengeLaboratoryB, ChallengeSanctuary, ChallengeWaterBond,
-            ChallengeBadgertails2, ChallengeLaboratory2, ChallengeOxygenMachine, ChallengeSinkingFeeling, ChallengeLongBoi,
-            ChallengeTrafficJam, ChallengeWaterMedicine, DropTokenOutWindow, MaxClonesOnPlatform, PlayPianoSong,
-            InfiniteBlusherSeeds, InfinitePopPlantSeeds, InfiniteBadgertailSeeds, InfiniteFloatFruitSeeds);
+VESSEN_ENUM(AchievementID, None, FrogBeastComplete, BellBeastComplete, FuelBeastComplete, StoryComplete,
+            ChallengeGarden, ChallengePopPlant, ChallengeLaboratory, ChallengeLaboratoryB, ChallengeSanctuary,
+            ChallengeWaterBond, ChallengeBadgertails2, ChallengeLaboratory2, ChallengeOxygenMachine,
+            ChallengeSinkingFeeling, ChallengeLongBoi, ChallengeTrafficJam, ChallengeWaterMedicine, DropTokenOutWindow,
+            MaxClonesOnPlatform, PlayPianoSong, InfiniteBlusherSeeds, InfinitePopPlantSeeds, InfiniteBadgertailSeeds,
+            InfiniteFloatFruitSeeds);
 
-/// The game's gateway to the achievement service. It keeps no state and only logs the answers, so asking twice is harmless.
+/// The game's gateway to the achievement service. It keeps no state and only logs the answers, so asking twice is
+/// harmless.
 namespace AchievementManager {
 
 void Unlock(AchievementID id);

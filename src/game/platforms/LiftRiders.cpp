@@ -48,7 +48,8 @@ void ParentJointsToPlatform::Awake() {
 }
 
 void PlatformLightmapFixer::Describe(TypeInfo<PlatformLightmapFixer>& type) {
-    type.Field("ApplyLightmapsTo", &PlatformLightmapFixer::ApplyLightmapsTo).Method("Apply", &PlatformLightmapFixer::Apply);
+    type.Field("ApplyLightmapsTo", &PlatformLightmapFixer::ApplyLightmapsTo)
+        .Method("Apply", &PlatformLightmapFixer::Apply);
 }
 
 void PlatformLightmapFixer::Apply() {

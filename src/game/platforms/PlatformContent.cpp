@@ -25,7 +25,8 @@ Ref<Platform> PlatformContent::GetPlatform() const {
 }
 
 void PlatformContent::Transition(TransitionDirection direction) const {
-    PlatformHolderDirector->Director().SetTimeline(direction == TransitionDirection::In ? PlatformTransitionIn : PlatformTransitionOut);
+    PlatformHolderDirector->Director().SetTimeline(direction == TransitionDirection::In ? PlatformTransitionIn
+                                                                                        : PlatformTransitionOut);
     PlatformHolderDirector->SetTime(0.0);
     PlatformHolderDirector->Play();
 }

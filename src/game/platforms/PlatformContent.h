@@ -22,7 +22,8 @@ public:
     Ref<Rigidbody> JointsRigidbody;
     /// What the lift moves. It must rest at the identity pose, since the clones get on and off it by their local poses.
     Ref<Transform> MovingTransform;
-    const std::shared_ptr<RecordingContext> Context = std::make_shared<RecordingContext>(RecordingContext::Priority::Platform);
+    const std::shared_ptr<RecordingContext> Context =
+        std::make_shared<RecordingContext>(RecordingContext::Priority::Platform);
     /// On this object, so that its markers reach the lift.
     Ref<FixedUpdatePlayableDirector> PlatformHolderDirector;
     Ref<Timeline> PlatformTransitionOut, PlatformTransitionIn;

@@ -17,7 +17,8 @@ namespace vessen::inline game {
 VESSEN_REGISTER(PlatformManager);
 
 void PlatformManager::Describe(TypeInfo<PlatformManager>& type) {
-    type.Extends<CoroutineBehaviour>().Field("LightmappedPlatformRenderer", &PlatformManager::LightmappedPlatformRenderer);
+    type.Extends<CoroutineBehaviour>().Field("LightmappedPlatformRenderer",
+                                             &PlatformManager::LightmappedPlatformRenderer);
 }
 
 const std::vector<Ref<Platform>>& PlatformManager::PlatformList() const {
@@ -42,14 +43,16 @@ Ref<Platform> PlatformManager::GetPlatformByName(std::string_view platformName) 
     return index < 0 ? nullptr : PlatformList()[index];
 }
 
-Routine PlatformManager::ChangePlatformImmediate(std::string platformName, OnSceneLoad onNewPlatformLoaded, bool triggerSave) {
+Routine PlatformManager::ChangePlatformImmediate(std::string platformName, OnSceneLoad onNewPlatformLoaded,
+                                                 bool triggerSave) {
     if (const int index = GetPlatformIndex(platformName); index >= 0)
         co_await ChangePlatformImmediateIndex(index, onNewPlatformLoaded, triggerSave);
     else
         Log::Error("Can't change levels. Couldn't find a platform with the identifier: [{}]", platformName);
 }
 
-Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnSceneLoad onNewPlatformLoaded, bool triggerSave) {
+Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnSceneLoad onNewPlatformLoaded,
+                                                      bool triggerSave) {
     const Ref<Platform> room = PlatformList().at(platformIndex);
     if (room == CurrentPlatform && room->IsLoaded()) {
         if (solutionStands && room->Assistants().empty())
@@ -64,7 +67,8 @@ Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnScene
         throw Error("(PlatformManager) Cannot change platforms before the PlatformManager has restored!");
 
     changingPlatforms = true;
-    Log::Info("(PlatformManager) Changing platforms to [{}] from [{}]", room->Name(), CurrentPlatform ? CurrentPlatform->Name() : "None");
+    Log::Info("(PlatformManager) Changing platforms to [{}] from [{}]", room->Name(),
+              CurrentPlatform ? CurrentPlatform->Name() : "None");
     if (CurrentPlatform && triggerSave)
         co_await SaveManager::Instance()->RequestAndWaitForSave();
     OnPlatformWillBecomeInactive.Emit(CurrentPlatform);
@@ -75,8 +79,11 @@ Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnScene
     }
 
     Log::Info("Loading platform [{}]", room->Name());
-    const OnSceneLoad activate = [self = Ref(this), room, onNewPlatformLoaded](Ref<Scene>) { self->Activate(room, onNewPlatformLoaded); };
-    co_await SceneLoadingManager::LoadSceneAsync(room->ContentScene.ScenePath(), LoadSceneMode::Additive, false, activate);
+    const OnSceneLoad activate = [self = Ref(this), room, onNewPlatformLoaded](Ref<Scene>) {
+        self->Activate(room, onNewPlatformLoaded);
+    };
+    co_await SceneLoadingManager::LoadSceneAsync(room->ContentScene.ScenePath(), LoadSceneMode::Additive, false,
+                                                 activate);
     changingPlatforms = false;
 }
 
@@ -102,7 +109,8 @@ void PlatformManager::LoadLatestSolution() {
     }
     // The clones are spawned in the same pass.
     const auto stand = [this] { solutionStands = true; };
-    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::GameObjectInstantiation, stand, {.RunIfDisabled = true, .RunOnce = true});
+    VessenSystemScheduler::ScheduleSystem(this, SystemExecutionTimeslot::GameObjectInstantiation, stand,
+                                          {.RunIfDisabled = true, .RunOnce = true});
 }
 
 void PlatformManager::SaveCurrentSolution() const {
@@ -136,7 +144,8 @@ Ref<Platform> PlatformManager::FindOpenPlatform() const {
         if (room->IsLoaded())
             open.push_back(room->Name());
     if (open.size() > 1)
-        Log::Error("More than one platform gameobject was active at the start of the session. Platform objects: [{}]", fmt::join(open, ","));
+        Log::Error("More than one platform gameobject was active at the start of the session. Platform objects: [{}]",
+                   fmt::join(open, ","));
     return open.empty() ? nullptr : GetFromName(open.front());
 }
 

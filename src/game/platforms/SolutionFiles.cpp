@@ -11,7 +11,8 @@ namespace {
 
 AssistantSet Read(const Path& file) {
     AssistantSet set = AssistantSet::FromJson(Files::Read(file));
-    if (!std::ranges::all_of(set.Recordings, [](const AssistantRecording& clone) { return clone.Recording != nullptr; }))
+    if (!std::ranges::all_of(set.Recordings,
+                             [](const AssistantRecording& clone) { return clone.Recording != nullptr; }))
         throw ContentError("a clone has no recording");
     return set;
 }
@@ -21,7 +22,8 @@ AssistantSet Read(const Path& file) {
 Solution ReadLatest(std::string_view platformName) {
     const Path& folder = GameHarness::Instance()->SaveProfileFolder;
     const std::string ending = fmt::format("{}.{}", platformName, AssistantSetAsset::FileExtension);
-    const std::vector<Path> files = is_directory(folder) ? Utils::LatestFiles(folder, "*" + ending) : std::vector<Path>();
+    const std::vector<Path> files =
+        is_directory(folder) ? Utils::LatestFiles(folder, "*" + ending) : std::vector<Path>();
     for (const Path& file : files) {
         try {
             return {file, Read(file)};

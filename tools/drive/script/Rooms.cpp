@@ -27,14 +27,16 @@ Platform& CurrentRoom() {
 Routine WaitForRoom() {
     const auto stands = [] {
         const Ref<PlatformManager> rooms = PlatformManager::Instance();
-        return rooms->CurrentPlatform && !rooms->ChangingPlatforms() && !PlatformTransition::Instance()->ChangingPlatforms();
+        return rooms->CurrentPlatform && !rooms->ChangingPlatforms() &&
+               !PlatformTransition::Instance()->ChangingPlatforms();
     };
     co_await WaitUntil(stands, "a room to stand in the hub", 15.0f);
     co_await WaitSteps(1);
 }
 
 Routine GoToLift(Player& player) {
-    co_await GoBy(player, IsInRoom(player) ? std::vector{Middle, AisleEnd, Walkway, AtTheLift} : std::vector{AtTheLift});
+    co_await GoBy(player,
+                  IsInRoom(player) ? std::vector{Middle, AisleEnd, Walkway, AtTheLift} : std::vector{AtTheLift});
     co_await player.Face(Axis::Up);
 }
 
