@@ -66,6 +66,8 @@ SessionResult Session::Run() {
     }
     if (!result.Ok)
         Shot("failure");
+    else if (options.OnPlayed)
+        options.OnPlayed();
     game.reset();
 
     for (const std::string& text : expectedErrors) {

@@ -18,6 +18,8 @@ struct SessionOptions {
     bool Draws = false;
     /// Off for measuring speed.
     bool Hashes = true;
+    /// After a scenario that went well, while its game still runs.
+    std::function<void()> OnPlayed;
 };
 
 struct SessionResult {
