@@ -34,10 +34,13 @@ Routine PutOn(Player& player, Hand& hand) {
     co_await hand.Grab(Disc());
     co_await hand.Reach(hand.Position() + Axis::Up * 0.4f);
     // Not quite in line: the record player sees to the rest.
-    co_await hand.Turn(Euler(0.0f, 20.0f, 0.0f) * snap.Rotation() * Inverse(Disc()->GetTransform().Rotation()) * hand.Rotation(), 0.4f);
+    co_await hand.Turn(Euler(0.0f, 20.0f, 0.0f) * snap.Rotation() * Inverse(Disc()->GetTransform().Rotation()) *
+                           hand.Rotation(),
+                       0.4f);
     co_await hand.Carry(snap.Position() + Axis::Up * 0.3f);
     co_await Wait(0.5f);
-    ExpectNear(Turntable()->RightArmTransform->LocalPosition().z, closed + Turntable()->ArmOpenDistance, 0.001f, "the open arm");
+    ExpectNear(Turntable()->RightArmTransform->LocalPosition().z, closed + Turntable()->ArmOpenDistance, 0.001f,
+               "the open arm");
     Expect(Assistant::AllAssistants().empty(), "no clone before the record is on");
     player.Shot("offered");
     co_await hand.Carry(snap.Position() + Axis::Up * 0.1f);
@@ -48,7 +51,8 @@ Routine PutOn(Player& player, Hand& hand) {
 Routine TakeOff(Hand& hand) {
     co_await hand.Grab(Spot(Disc()) + Axis::Up * 0.14f);
     co_await hand.Reach(hand.Position() + Axis::Up * 0.35f);
-    co_await WaitUntil([] { return !Turntable()->Record && Assistant::AllAssistants().empty(); }, "the clone to go with the record", 2.0f);
+    co_await WaitUntil([] { return !Turntable()->Record && Assistant::AllAssistants().empty(); },
+                       "the clone to go with the record", 2.0f);
     Expect(static_cast<bool>(hand.Held()), "the record to come off in the hand");
 }
 

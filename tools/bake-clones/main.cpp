@@ -25,7 +25,10 @@ Value Perform(const Scenario& performance, int rate, const Path& dataFolder) {
     // Clones recorded so look the part, and the player cannot delete them.
     Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"AuthoringModeEnabled": true})");
     Value set;
-    const SessionOptions options{.Rate = static_cast<float>(rate), .DataFolder = dataFolder, .Hashes = false, .OnPlayed = [&set] { set = LiveClones(); }};
+    const SessionOptions options{.Rate = static_cast<float>(rate),
+                                 .DataFolder = dataFolder,
+                                 .Hashes = false,
+                                 .OnPlayed = [&set] { set = LiveClones(); }};
     if (const SessionResult result = Session(performance, options).Run(); !result.Ok || result.Errors > 0)
         throw Error("[{}] went wrong at {} Hz.", performance.Name, rate);
     std::filesystem::remove_all(dataFolder);
@@ -33,7 +36,9 @@ Value Perform(const Scenario& performance, int rate, const Path& dataFolder) {
 }
 
 void Bake(const Path& output) {
-    const auto write = [&](std::string_view name, const Value& asset) { Files::Write(output / fmt::format("{}.asset", name), asset.ToJson()); };
+    const auto write = [&](std::string_view name, const Value& asset) {
+        Files::Write(output / fmt::format("{}.asset", name), asset.ToJson());
+    };
     const Value::Map empty{{"$type", "MultiPlatformAssistantSetAsset"}};
     // A performance may play in a scene that names the sets, which are without clones until it is over.
     for (const auto& [name, performance] : Scenario::All())

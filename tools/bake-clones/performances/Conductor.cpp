@@ -8,7 +8,8 @@ namespace {
 Routine BeatTime(Hand& hand, Quaternion facing) {
     constexpr float Beat = 0.49f;  // s: a hair quick, to end inside the recording
     const Vector3 top = hand.Position();
-    for (const Vector3& offset : {Vector3(0.0f, -0.3f, 0.05f), Vector3(-0.2f, -0.2f, 0.0f), Vector3(0.22f, -0.2f, 0.0f), Vector3()})
+    for (const Vector3& offset :
+         {Vector3(0.0f, -0.3f, 0.05f), Vector3(-0.2f, -0.2f, 0.0f), Vector3(0.22f, -0.2f, 0.0f), Vector3()})
         co_await hand.Reach(top + facing * offset, Beat);
 }
 
