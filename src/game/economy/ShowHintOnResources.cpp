@@ -1,6 +1,6 @@
 #include "game/economy/ShowHintOnResources.h"
 
-#include "game/economy/CollectibleHintEffect.h"
+#include "game/plants/CollectibleHintEffect.h"
 #include "game/economy/Stockpile.h"
 #include "game/economy/TollBooth.h"
 
