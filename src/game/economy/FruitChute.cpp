@@ -16,7 +16,8 @@ void FruitChute::SendFruit(ResourceFlavor flavor) const {
     const Ref<GameObject> prefab = ResourceHelpers::GetPrefab(flavor);
     if (!prefab)
         return;
-    const Ref<GameObject> copy = Instantiate(prefab, {.Position = FruitSpawn->Position(), .Rotation = IdentityRotation});
+    const Ref<GameObject> copy =
+        Instantiate(prefab, {.Position = FruitSpawn->Position(), .Rotation = IdentityRotation});
     Destroy(copy, FallSeconds);
     Rigidbody& body = *copy->GetComponent<Rigidbody>();
     body.SetDetectCollisions(false);

@@ -124,7 +124,8 @@ void FruitCollector::CountArrivals() {
 
 void FruitCollector::UpdateCards() const {
     const ResourceAmount designated(Resources[DesignatedResourceFlavor], DesignatedResourceFlavor);
-    const std::string text = UseDesignatedResourceFlavor ? designated.ToRichTextString() : Resources.GetRichTextString();
+    const std::string text =
+        UseDesignatedResourceFlavor ? designated.ToRichTextString() : Resources.GetRichTextString();
     for (const Ref<TextBlock>& card : UICards)
         card->SetText(text);
 }

@@ -1,8 +1,8 @@
 #include "game/economy/ShowHintOnResources.h"
 
-#include "game/plants/CollectibleHintEffect.h"
 #include "game/economy/Stockpile.h"
 #include "game/economy/TollBooth.h"
+#include "game/plants/CollectibleHintEffect.h"
 
 namespace vessen::inline game {
 

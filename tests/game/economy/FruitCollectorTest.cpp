@@ -13,7 +13,9 @@ namespace {
 
 class FruitCollectorTest : public EconomyTest {
 protected:
-    void OpenWith(std::string_view name) { Open(fmt::format(R"({{"template": "Assets/Game/Economy/{}"}})", name)); }
+    void OpenWith(std::string_view name) {
+        Open(fmt::format(R"({{"name": "Collector", "template": "Assets/Game/Economy/{}"}})", name));
+    }
     static FruitCollector& Collector() { return *Find<FruitCollector>("Room/Collector"); }
     static PumpNozzle& Nozzle() { return *FindObjectOfType<PumpNozzle>(); }
 
@@ -28,7 +30,8 @@ protected:
     }
 
     void PutNozzleOnPort() {
-        Nozzle().GetTransform().SetPosition(Find("Room/Collector/HosePort")->GetTransform().Position() + Axis::Up * 0.08f);
+        Nozzle().GetTransform().SetPosition(Find("Room/Collector/HosePort")->GetTransform().Position() +
+                                            Axis::Up * 0.08f);
         Step(30);
     }
 
@@ -49,7 +52,8 @@ protected:
 TEST_F(FruitCollectorTest, CountsBodiesOfTheKindThatItHolds) {
     OpenWith("PumpCollector");
     std::vector<ResourceAmount> deliveries;
-    Collector().Output->ResourceGeneration.Subscribe(Collector(), [&](ResourceAmount each) { deliveries.push_back(each); });
+    Collector().Output->ResourceGeneration.Subscribe(Collector(),
+                                                     [&](ResourceAmount each) { deliveries.push_back(each); });
 
     // Both halves reach the bucket in one step.
     const Ref<GameObject> pair = Hold(Cut);
@@ -70,7 +74,7 @@ TEST_F(FruitCollectorTest, CountsBodiesOfTheKindThatItHolds) {
 }
 
 TEST_F(FruitCollectorTest, AWrongKindIsTossedOutWhereverItLands) {
-    Open(R"({"template": "Assets/Game/Economy/PumpCollector", "components": {"FruitCollector":
+    Open(R"({"name": "Collector", "template": "Assets/Game/Economy/PumpCollector", "components": {"FruitCollector":
              {"UseDesignatedResourceFlavor": true, "DesignatedResourceFlavor": "PluckPlantFruit"}}})");
     for (const float height : {1.0f, 1.8f})
         for (const float x : {-0.2f, 0.0f, 0.1f})
