@@ -2,6 +2,7 @@
 
 #include "core/clock/PlatformTime.h"
 #include "core/harness/GameHarness.h"
+#include "core/harness/SessionDiagnostics.h"
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/serialization/SaveState.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,7 @@ void LoopingManager::Save(SaveState& state) {
 void LoopingManager::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
     state.GetInto("CurrentFrame", currentFrame);
+    SessionDiagnostics::SendGameEvent("profile_instance_start", "");
 }
 
 int LoopingManager::CurrentFrame(ClockType type) {

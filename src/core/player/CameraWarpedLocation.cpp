@@ -8,11 +8,12 @@ namespace vessen::inline core {
 VESSEN_REGISTER(CameraWarpedLocation);
 
 void CameraWarpedLocation::Awake() {
-    if (GameHarness::Instance()->GlobalInputMode() == InputMode::Desktop)
-        return SetEnabled(false);
     head = GetComponentInParent<PlayerRig>()->Head;
     trackedPoseDriver = GetComponent<TrackedPoseDriver>();
-    trackedPoseDriver->SetEnabled(!VessenInputSystem::Instance().IsInPlayback());
+    // The desktop rig holds the camera at eye height itself, even while a headset is running.
+    const bool inVR = GameHarness::Instance()->GlobalInputMode() == InputMode::VR;
+    trackedPoseDriver->SetEnabled(inVR && !VessenInputSystem::Instance().IsInPlayback());
+    SetEnabled(inVR);
 }
 
 void CameraWarpedLocation::LateUpdate() {

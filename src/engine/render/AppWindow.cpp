@@ -71,6 +71,11 @@ void AppWindow::SetMouseCaptured(bool value) {
         SDL_SetRelativeMouseMode(value ? SDL_TRUE : SDL_FALSE);
 }
 
+void AppWindow::ConfineMouse() {
+    if (native)
+        SDL_SetWindowMouseGrab(native->Window, SDL_TRUE);
+}
+
 void AppWindow::SetVSync(bool value) {
     if (native)
         SDL_GL_SetSwapInterval(value ? 1 : 0);

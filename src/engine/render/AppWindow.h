@@ -45,6 +45,8 @@ public:
     /// A captured mouse is hidden and moves without end.
     void SetMouseCaptured(bool value);
     bool IsMouseCaptured() const { return captured; }
+    /// Keeps the cursor, still visible, inside the window.
+    void ConfineMouse();
     /// Whether Swap waits for the monitor. A headset paces frames itself.
     void SetVSync(bool value);
 

@@ -28,6 +28,7 @@ Vector3 InsidePlaySpace(const Vector3& point) {
 ArmOrders ReadOrders(const DesktopState& input) {
     const MouseState& mouse = input.Mouse;
     ArmOrders orders{mouse.Buttons.Has(MouseButton::Left), input.Keys.Has(Key::LeftShift), input.Keys.Has(Key::F)};
+    orders.Aim = input.Keys.Has(Key::Space) || input.Keys.Has(Key::UpArrow);
     if (input.Keys.Has(Key::Q) || mouse.Buttons.Has(MouseButton::Middle))
         orders.Wrist = {-mouse.Delta.y * WristPerPixel, mouse.Scroll.y * WristPerNotch, -mouse.Delta.x * WristPerPixel};
     else
@@ -37,22 +38,24 @@ ArmOrders ReadOrders(const DesktopState& input) {
 
 }
 
-void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, std::optional<float> surface, float seconds) {
+void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight seen, float seconds) {
     const bool switchDown = input.Keys.Has(Key::Tab);
     leftActive ^= !std::exchange(switchWasDown, switchDown) && switchDown;
     PilotArm& arm = leftActive ? leftArm : rightArm;
     PilotArm& otherArm = leftActive ? rightArm : leftArm;
     const ArmOrders orders = ReadOrders(input);
 
+    const Vector2 lookedBefore = look;
     Look(orders.Wrist ? Vector2() : input.Mouse.Delta, seconds);
     const Vector3 stride = Walk(input.Keys, seconds);
     // Leaning along the line of sight brings the hand further without moving the aim.
     const float leanedBy = (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
-    const bool inReach = surface && lean + *surface <= PilotArm::MaxReach;
+    const bool inReach = seen.Surface && lean + *seen.Surface <= PilotArm::MaxReach;
+    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.Hinge, seen.Mark} : Sight{.Mark = seen.Mark};
     lean += leanedBy;
     body.Head = HeadPose();
 
-    const Gaze gaze{body.Head, lean, inReach ? std::optional(*surface - leanedBy) : std::nullopt, stride};
+    const Gaze gaze{body.Head, lean, seen, stride, look - lookedBefore};
     arm.Steer(leftActive ? body.Left : body.Right, orders, gaze, seconds);
     otherArm.Idle(leftActive ? body.Right : body.Left, gaze, seconds);
     hasTarget = inReach && !arm.IsClosed();

@@ -9,8 +9,7 @@ namespace vessen::inline engine {
 /// The keys are listed in docs/playing.md and on the key card.
 class DesktopPilot {
 public:
-    /// `surface` is the distance from the head to what it looks at, if that is near.
-    void Step(SimulatedBody& body, const DesktopState& input, std::optional<float> surface, float seconds);
+    void Step(SimulatedBody& body, const DesktopState& input, Sight seen, float seconds);
 
     bool IsLeftHandActive() const { return leftActive; }
     /// A click now would put the hand on something.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextBlock.h"
@@ -11,12 +12,22 @@ namespace vessen::inline engine {
 namespace {
 
 constexpr float AimRadius = 0.015f;     ///< m of forgiveness around the line of sight
-constexpr float LargestHandle = 0.15f;  ///< m, half the size: a larger trigger is a zone, not a thing to touch
+constexpr float HandleRadius = 0.055f;  ///< m: the same for a small thing that moves, which a hand takes from this far
+constexpr float LargestHandle = 0.2f;  ///< m, half the size: a larger trigger is a zone, not a thing to touch
+constexpr float PastHand = 0.6f;  ///< m: what is being wound up for a throw is nearer than this
+constexpr float FurthestMark = 5.0f;  ///< m
 
-bool IsTouchable(const Collider& collider, const Transform& player) {
+bool IsSmall(const Collider& collider) {
     const Vector3 extents = collider.WorldBounds().Extents;
-    return !collider.GetTransform().IsChildOf(player) &&
-           (!collider.IsTrigger() || std::max({extents.x, extents.y, extents.z}) <= LargestHandle);
+    return std::max({extents.x, extents.y, extents.z}) <= LargestHandle;
+}
+
+bool IsTouchable(const Collider& collider) {
+    return !collider.IsTrigger() || IsSmall(collider);
+}
+
+bool IsHandle(const Collider& collider) {
+    return collider.AttachedRigidbody() && IsSmall(collider);
 }
 
 }
@@ -29,7 +40,7 @@ void DesktopSeat::SetTaken(bool value) {
 
 void DesktopSeat::Step(SimulatedBody& body) {
     const DesktopState input = TakeInput();
-    pilot.Step(body, input, DistanceToSurface(), Time::FixedDeltaTime());
+    pilot.Step(body, input, Look(body.Head), Time::FixedDeltaTime());
 
     if (!card) {
         card = Instantiate(Assets::Load<KeyCard>("Assets/Core/Simulator/KeyCard"));
@@ -57,16 +68,44 @@ DesktopState DesktopSeat::TakeInput() {
     return input;
 }
 
-std::optional<float> DesktopSeat::DistanceToSurface() {
+Sight DesktopSeat::Look(const TrackedPose& head) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
-        return std::nullopt;
+        return {};
     Transform& eye = camera->GetTransform();
+    Sight seen;
+    if (const std::optional<RaycastHit> mark = Cast(eye, AimRadius, PastHand, FurthestMark, IsTouchable))
+        seen.Mark = mark->Distance;
+
+    std::optional<RaycastHit> hit = Cast(eye, AimRadius, 0.0f, PilotArm::MaxReach, IsTouchable);
+    // A near miss of a knob or a fruit is not meant for whatever lies behind it.
+    if (!hit || !hit->HitCollider->AttachedRigidbody())
+        if (const auto handle = Cast(eye, HandleRadius, 0.0f, hit ? hit->Distance : PilotArm::MaxReach, IsHandle))
+            hit = handle;
+    if (!hit)
+        return seen;
+    seen.Surface = hit->Distance;
+    seen.IsHandle = IsHandle(*hit->HitCollider);
+
+    const Ref<Rigidbody> body = hit->HitCollider->AttachedRigidbody();
+    if (const Ref<HingeJoint> joint = body ? body->GetComponent<HingeJoint>() : nullptr) {
+        const Transform& arm = joint->GetTransform();
+        const Quaternion toRoom = head.Rotation * Inverse(eye.Rotation());
+        seen.Hinge = Ray{head.Position + toRoom * (arm.TransformPoint(joint->Anchor()) - eye.Position()),
+                         toRoom * arm.TransformDirection(Normalized(joint->Axis()))};
+    }
+    return seen;
+}
+
+std::optional<RaycastHit> DesktopSeat::Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&)) {
     const LayerMask ignored = LayerMask::Of("IgnoreRaycast") | LayerMask::Of("Hand") | LayerMask::Of("Punch");
-    Physics::SphereCastAll(eye.Position(), AimRadius, eye.Forward(), PilotArm::MaxReach, hits, {~ignored});
-    for (const RaycastHit& hit : hits)
-        if (hit.Distance > 0.0f && IsTouchable(*hit.HitCollider, eye.Root()))
-            return hit.Distance + AimRadius;
+    Physics::SphereCastAll(eye.Position() + eye.Forward() * from, radius, eye.Forward(), to - from, hits, {~ignored});
+    for (RaycastHit hit : hits) {
+        if (hit.Distance > 0.0f && !hit.HitCollider->GetTransform().IsChildOf(eye.Root()) && accept(*hit.HitCollider)) {
+            hit.Distance += from + radius;
+            return hit;
+        }
+    }
     return std::nullopt;
 }
 

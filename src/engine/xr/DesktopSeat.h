@@ -18,7 +18,9 @@ public:
 private:
     /// The input, without what was meant for the window itself.
     DesktopState TakeInput();
-    std::optional<float> DistanceToSurface();
+    Sight Look(const TrackedPose& head);
+    /// The first thing to touch within so many metres of the line of sight, between two distances along it.
+    std::optional<RaycastHit> Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&));
     std::string_view StatusText() const;
 
     DesktopPilot pilot;

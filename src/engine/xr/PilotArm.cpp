@@ -6,6 +6,7 @@ namespace {
 // Places are in the head's space, for the right hand.
 constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
+constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
 constexpr float AimDistance = 2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight
 
 constexpr float MinReach = 0.2f;       ///< m
@@ -27,18 +28,34 @@ constexpr float MinThrowSpeed = 2.5f;  ///< m/s
 constexpr float ChargeSeconds = 1.0f;  ///< of winding up, for a throw at MaxSpeed
 constexpr float ThrowLift = 0.2f;      ///< m of rise for each metre, against the drop
 constexpr float SwingLength = 0.5f;    ///< m at full speed before the hand opens
+constexpr float Gravity = 9.81f;       ///< m/s²
+constexpr float NearestMark = 1.0f;    ///< m: the swing itself would pass anything nearer
+
+constexpr float LeaveHingeAngle = 45.0f;  ///< degrees that the gaze strays from a handle before the hand follows it
+
+/// The flatter throw that covers this way, as fast as asked or as it must be. Out of range, it gets as near as it can.
+Vector3 LobVelocity(const Vector3& way, float wantedSpeed) {
+    const Vector3 level = ProjectOnPlane(way, Axis::Up);
+    const float leastSpeed = std::sqrt(Gravity * (way.y + Length(way)));
+    const float speed = std::min(std::max(wantedSpeed, 1.05f * leastSpeed), MaxSpeed), square = speed * speed;
+    const float spare = square * square - Gravity * (Gravity * LengthSquared(level) + 2.0f * way.y * square);
+    return Normalized(level * Gravity + Axis::Up * (square - std::sqrt(std::max(spare, 0.0f)))) * speed;
+}
 
 }
 
 void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
     ChooseMode(hand, orders, gaze);
     grabWasDown = orders.Grab;
-    ChooseReach(orders, gaze, seconds);
+    if (hinge)
+        LeadRoundHinge(orders, gaze);
+    else
+        ChooseReach(orders, gaze, seconds);
     if (orders.Wrist)
         wrist += *orders.Wrist;
     else if (mode == Mode::Resting)
         wrist *= 1.0f - Easing(seconds, 4.0f * Lag);
-    Move(hand, gaze, seconds);
+    Move(hand, orders, gaze, seconds);
 }
 
 void PilotArm::Idle(SimulatedController& hand, const Gaze& gaze, float seconds) {
@@ -60,8 +77,10 @@ float PilotArm::WantedLean() const {
 void PilotArm::Enter(Mode next) {
     if (next == Mode::Resting || next == Mode::LettingGo)
         byWheel = keepsHold = closed = false;
+    slanted &= next != Mode::Resting;
     if (next == Mode::Holding)
         closed = true;
+    hinge.reset();
     mode = next;
     modeSeconds = 0.0f;
 }
@@ -85,10 +104,13 @@ void PilotArm::ChooseMode(const SimulatedController& hand, const ArmOrders& orde
             Enter(out ? Mode::Out : Mode::Resting);
         break;
     case Mode::Closing:
+        slanted |= gaze.Seen.IsHandle;
         if (arrived) {
             Enter(Mode::Holding);
             grabDirection = gaze.Head.Rotation * Axis::Forward;
             byWheel = carrying = false;
+            hinge = gaze.Seen.Hinge;
+            onHinge = hand.Pose.Position;
         }
         break;
     case Mode::Holding:
@@ -126,15 +148,34 @@ void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seco
             reach = MoveTowards(reach, Length, DrawInSpeed * seconds);
     } else if (!byWheel) {
         const float past = mode == Mode::Closing ? -GrabStandOff : TouchDepth;
-        reach = gaze.Surface ? gaze.Lean + *gaze.Surface + past : FreeReach;
+        reach = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface + past : FreeReach;
     }
     reach = Clamp(reach, MinReach, MaxReach);
 }
 
+void PilotArm::LeadRoundHinge(const ArmOrders& orders, const Gaze& gaze) {
+    // Looking down also draws the handle in, since a lever that comes towards the eye hardly moves in the view.
+    const Vector2 swept = gaze.Turn * DegToRad * reach;
+    const Vector3 drag = gaze.Stride + gaze.Head.Rotation * Vector3(swept.x, -swept.y, orders.Push - swept.y);
+    const Vector3 arm = onHinge - hinge->Origin, tangent = Cross(hinge->Direction, arm);
+    const float radians = Dot(drag, tangent) / std::max(LengthSquared(tangent), Arrived * Arrived);
+    onHinge = hinge->Origin + AngleAxis(radians * RadToDeg, hinge->Direction) * arm;
+
+    const Vector3 fromHead = onHinge - gaze.Head.Position;
+    reach = Clamp(gaze.Lean + engine::Length(fromHead), MinReach, MaxReach);
+    if (Angle(fromHead, gaze.Head.Rotation * Axis::Forward) > LeaveHingeAngle)
+        hinge.reset();
+}
+
 void PilotArm::BeginSwing(const SimulatedController& hand, const Gaze& gaze) {
-    const Vector3 aim = gaze.Head.Position + gaze.Head.Rotation * Axis::Forward * AimDistance;
-    const Vector3 direction = Normalized(Normalized(aim - hand.Pose.Position) + Axis::Up * ThrowLift);
-    swingVelocity = direction * Lerp(MinThrowSpeed, MaxSpeed, modeSeconds / ChargeSeconds);
+    const Vector3 from = hand.Pose.Position, ahead = gaze.Head.Rotation * Axis::Forward;
+    const float speed = Lerp(MinThrowSpeed, MaxSpeed, modeSeconds / ChargeSeconds);
+    const Vector3 toAim = gaze.Head.Position + ahead * AimDistance - from;
+    swingVelocity = Normalized(Normalized(toAim) + Axis::Up * ThrowLift) * speed;
+    // Where the hand opens depends on the direction in turn; a few rounds settle both.
+    if (const std::optional<float> mark = gaze.Seen.Mark; mark > NearestMark)
+        for (int round = 0; round < 6; ++round)
+            swingVelocity = LobVelocity(gaze.Head.Position + ahead * *mark - from - Normalized(swingVelocity) * SwingLength, speed);
     reach = FreeReach;
     Enter(Mode::Swinging);
 }
@@ -149,10 +190,19 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
         return fromHead(WindUpPlace);
     if (mode == Mode::LettingGo)
         return hand.Pose.Position;
+    if (hinge)
+        return gaze.Head.Position + ClampLength(onHinge - gaze.Head.Position, Length + Arrived);
     return fromHead(Axis::Forward * Clamp(reach - gaze.Lean, MinReach, Length));
 }
 
-void PilotArm::Move(SimulatedController& hand, const Gaze& gaze, float seconds) {
+Quaternion PilotArm::Pointing(const ArmOrders& orders) const {
+    const Vector3 mirror(side, 1.0f, 1.0f);
+    if (mode == Mode::Resting)
+        return LookRotation(Axis::Forward * AimDistance - RestPlace * mirror);
+    return slanted && !orders.Aim ? LookRotation(Slant * mirror) : IdentityRotation;
+}
+
+void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
     Vector3& position = hand.Pose.Position;
     position += gaze.Stride;
     if (mode == Mode::Swinging)
@@ -160,9 +210,7 @@ void PilotArm::Move(SimulatedController& hand, const Gaze& gaze, float seconds) 
     else
         position += ClampLength((Goal(hand, gaze) - position) * Easing(seconds, Lag), MaxSpeed * seconds);
 
-    const Vector3 aim = Axis::Forward * AimDistance - RestPlace * Vector3(side, 1.0f, 1.0f);
-    const Quaternion pointing = mode == Mode::Resting ? LookRotation(aim) : IdentityRotation;
-    hand.Pose.Rotation = Slerp(hand.Pose.Rotation, gaze.Head.Rotation * pointing * Euler(wrist), Easing(seconds, Lag));
+    hand.Pose.Rotation = Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders) * Euler(wrist), Easing(seconds, Lag));
     // It opens at once, so that a throw leaves at the swing's full speed.
     hand.Grip = closed ? MoveTowards(hand.Grip, 1.0f, seconds / SqueezeSeconds) : 0.0f;
     modeSeconds += seconds;

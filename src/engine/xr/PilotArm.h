@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/xr/SimulatedBody.h"
 
 #include <optional>
@@ -11,21 +12,32 @@ struct ArmOrders {
     bool Grab = false;
     bool Touch = false;
     bool Throw = false;
+    /// The stick is pushed, so the hand has to point where the head looks.
+    bool Aim = false;
     float Push = 0.0f;  ///< m outwards
     /// Degrees of pitch, yaw and roll to add, while the wrist is being turned.
     std::optional<Vector3> Wrist;
 };
 
+/// What lies along the line of sight.
+struct Sight {
+    std::optional<float> Surface;  ///< m from the head to what a hand would go to
+    bool IsHandle = false;  ///< it is small and can move
+    std::optional<Ray> Hinge;      ///< the axis that it turns about, in the room
+    std::optional<float> Mark;     ///< m from the head to what a throw would be meant for
+};
+
 /// The head, as an arm needs to know it.
 struct Gaze {
     TrackedPose Head;
-    float Lean = 0.0f;             ///< m that the head has moved along its line of sight
-    std::optional<float> Surface;  ///< m from the head to what it looks at
-    Vector3 Stride;                ///< m walked in this step
+    float Lean = 0.0f;  ///< m that the head has moved along its line of sight
+    Sight Seen;
+    Vector3 Stride;  ///< m walked in this step
+    Vector2 Turn;    ///< degrees to the right and down in this step
 };
 
 /// Moves one simulated hand. It rests low in the view, goes out along the line of sight to what is looked at, closes
-/// once it is there, and then carries what it holds at that distance.
+/// once it is there, and then carries what it holds at that distance, or leads it round its hinge.
 class PilotArm {
 public:
     static constexpr float Length = 0.8f;    ///< m from the eyes
@@ -48,9 +60,11 @@ private:
     void Enter(Mode next);
     void ChooseMode(const SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze);
     void ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds);
+    void LeadRoundHinge(const ArmOrders& orders, const Gaze& gaze);
     void BeginSwing(const SimulatedController& hand, const Gaze& gaze);
     Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
-    void Move(SimulatedController& hand, const Gaze& gaze, float seconds);
+    void Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
+    Quaternion Pointing(const ArmOrders& orders) const;
 
     float side;
     Mode mode = Mode::Resting;
@@ -61,7 +75,10 @@ private:
     bool grabWasDown = false;
     bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click
     bool carrying = false;   ///< what it took has left its place
+    bool slanted = false;  ///< it came in from the side, so as not to hide what it takes
     Vector3 grabDirection;
+    std::optional<Ray> hinge;  ///< of what it holds
+    Vector3 onHinge;           ///< its place on the circle about that
     Vector3 wrist;          ///< degrees
     Vector3 swingVelocity;  ///< m/s
 };

@@ -12,8 +12,8 @@ protected:
     void Run(float seconds) {
         for (int i = 0; i < RoundToInt(seconds / StepSeconds); ++i) {
             const Vector3 before = body.Right.Pose.Position;
-            pilot.Step(body, input, target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt,
-                       StepSeconds);
+            const auto distance = target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt;
+            pilot.Step(body, input, {.Surface = distance, .Hinge = hinge, .Mark = distance}, StepSeconds);
             input.Mouse.Delta = input.Mouse.Scroll = {};
             velocity = (body.Right.Pose.Position - before) / StepSeconds;
             ASSERT_LT(Length(velocity), 6.0f);
@@ -42,6 +42,7 @@ protected:
     SimulatedBody body;
     DesktopState input;
     std::optional<Vector3> target;
+    std::optional<Ray> hinge;
     Vector3 velocity;
 };
 
@@ -115,6 +116,44 @@ TEST_F(DesktopPilotTest, AThrowLeavesAlongTheGazeAndHarderForALongerWindUp) {
         Click(false);
         Run(0.5f);
     }
+}
+
+TEST_F(DesktopPilotTest, AThrowComesDownOnWhatIsLookedAtWhateverTheWindUp) {
+    for (const auto& [pixels, distance, windUp] : {std::tuple(0.0f, 1.5f, 0.1f), {100.0f, 3.0f, 0.1f}, {150.0f, 2.5f, 1.5f}}) {
+        Click(true);
+        Run(1.0f);
+        input.Keys.Set(Key::F, true);
+        LookAt(pixels, distance);
+        Run(windUp);
+        input.Keys.Set(Key::F, false);
+        Vector3 thrown;
+        for (int i = 0; i < 100 && body.Right.Grip > 0.0f; ++i, Run(StepSeconds))
+            thrown = velocity;
+        float miss = Infinity;
+        for (float t = 0.0f; t < 2.0f; t += 0.002f)
+            miss = std::min(miss, Distance(body.Right.Pose.Position + thrown * t + Axis::Down * 4.905f * t * t, *target));
+        EXPECT_LT(miss, 0.08f) << distance;
+        Click(false);
+        target.reset();
+        Run(0.5f);
+    }
+}
+
+TEST_F(DesktopPilotTest, DrawingTheMouseBackLeadsALeverRoundItsHingeUntilTheGazeLeavesIt) {
+    LookAt(150.0f, 1.2f);
+    hinge = Ray{*target + Axis::Down * 0.3f, Axis::Right};
+    Click(true);
+    Run(1.0f);
+    const Vector3 grip = body.Right.Pose.Position - hinge->Origin;
+    input.Mouse.Delta.y = -120.0f;
+    Run(0.5f);
+    const Vector3 pulled = body.Right.Pose.Position - hinge->Origin;
+    EXPECT_NEAR(Length(pulled), Length(grip), 0.01f);
+    EXPECT_LT(pulled.z, -0.2f);
+
+    input.Mouse.Delta.x = 700.0f;
+    Run(1.0f);
+    EXPECT_LT(Angle(body.Right.Pose.Position - body.Head.Position, body.Head.Rotation * Axis::Forward), 2.0f);
 }
 
 }

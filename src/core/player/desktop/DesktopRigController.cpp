@@ -3,6 +3,7 @@
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/input/VessenInputSystem.h"
 #include "core/player/desktop/DesktopMovementController.h"
+#include "engine/render/AppWindow.h"
 #include "engine/render/Camera.h"
 
 namespace vessen::inline core {
@@ -27,6 +28,7 @@ void DesktopRigController::Awake() {
 void DesktopRigController::SetUp() {
     keyboardInputMachine = VessenInputSystem::Instance().QueryMachine<Keyboard>();
     mouseInputMachine = VessenInputSystem::Instance().QueryMachine<Mouse>();
+    Service<AppWindow>().ConfineMouse();
     rig = GetComponent<PlayerRig>();
     ActiveHand = rig->LeftHand;
     playerCamera = GetComponentInChildren<Camera>();
