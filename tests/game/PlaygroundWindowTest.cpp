@@ -100,7 +100,8 @@ protected:
         Send("keyup d");
         LookAt(Vector3(0.0f, 1.25f, 0.3f));
         const auto liftedByClone = [&] {
-            return ball->IsGrabbed() && ball->AttachedHand()->GetComponentInParent<Assistant>() && ball->GetTransform().Position().y > 1.2f;
+            return ball->IsGrabbed() && ball->AttachedHand()->GetComponentInParent<Assistant>() &&
+                   ball->GetTransform().Position().y > 1.2f;
         };
         for (int loop = 0; loop < 2; ++loop) {
             ASSERT_TRUE(Soon([&] { return !ball->IsGrabbed(); }, 4.0f));

@@ -27,12 +27,15 @@ TEST_F(ControlsTest, ALeverSpeaksOnlyAsItEntersAndLeavesOn) {
 }
 
 TEST_F(ControlsTest, ALeverOnALiftStaysPutUntilAReplayedHandPullsItOnceALoop) {
-    LoadObjects(R"({"name": "Room", "children": [{"template": "Assets/Kit/Controls/Lever", "position": [0.2, 0.9, 0.4]}]})");
+    LoadObjects(
+        R"({"name": "Room", "children": [{"template": "Assets/Kit/Controls/Lever", "position": [0.2, 0.9, 0.4]}]})");
     const Ref<KVRLever> lever = Find<KVRLever>("Room/Lever");
     const Ref<Transform> room = Find<Transform>("Room");
-    const Vector3 pivot = lever->Hinge->GetTransform().Position(), arm = Find<Transform>("Room/Lever/Arm/Knob")->Position() - pivot;
+    const Vector3 pivot = lever->Hinge->GetTransform().Position(),
+                  arm = Find<Transform>("Room/Lever/Arm/Knob")->Position() - pivot;
     const auto recording = Record(50, [&](int step) {
-        Body().Right.Pose.Position = pivot + AngleAxis(65.0f * InverseLerp(10.0f, 40.0f, static_cast<float>(step)), Axis::Left) * arm;
+        Body().Right.Pose.Position =
+            pivot + AngleAxis(65.0f * InverseLerp(10.0f, 40.0f, static_cast<float>(step)), Axis::Left) * arm;
         Body().Right.Grip = step > 5 && step < 45 ? 1.0f : 0.0f;
     });
     Step(94);

@@ -9,8 +9,10 @@ class HoldingTest : public RigTest {
 protected:
     /// A weightless rod that lies in both resting hands.
     Ref<KVRInteractableItem> AddRod(std::string_view settings = "") {
-        LoadObjects(fmt::format(R"({{"name": "Rod", "position": [0, 1.3, 0.35], "components": {{"Rigidbody": {{"UseGravity": false}},
-            "BoxCollider": {{"Size": [0.6, 0.05, 0.05]}}, "KVRInteractableItem": {{{}}}}}}})", settings));
+        LoadObjects(fmt::format(
+            R"({{"name": "Rod", "position": [0, 1.3, 0.35], "components": {{"Rigidbody": {{"UseGravity": false}},
+            "BoxCollider": {{"Size": [0.6, 0.05, 0.05]}}, "KVRInteractableItem": {{{}}}}}}})",
+            settings));
         Step(2);
         return Find<KVRInteractableItem>("Rod");
     }
@@ -51,7 +53,8 @@ TEST_F(HoldingTest, TheTwoHandedModeDecidesWhoLetsGo) {
     using enum KVRInteractable::TwoHandedMode;
     const Ref<PlayerRig> other = Replay(*Record(2));
     const Ref<KVRInteractableItem> rod = AddRod();
-    for (const auto& [mode, withOwnHand, withOthers] : {std::tuple(None, 1u, 1u), {WithinPlayer, 2u, 1u}, {BetweenPlayers, 2u, 3u}}) {
+    for (const auto& [mode, withOwnHand, withOthers] :
+         {std::tuple(None, 1u, 1u), {WithinPlayer, 2u, 1u}, {BetweenPlayers, 2u, 3u}}) {
         rod->TwoHanded = mode;
         Right().BeginInteraction(*rod);
         Left().BeginInteraction(*rod);
@@ -135,7 +138,8 @@ TEST_F(HoldingTest, AHandTooFarFromAStuckItemLetsGo) {
 }
 
 TEST_F(HoldingTest, TwoHandsSteerBondedPiecesAsOneAndOnlyTheLastThrows) {
-    LoadObjects(R"({"name": "Pair", "position": [0, 1.3, 0.35], "components": {"Rigidbody": {}, "KVRItemGrabGroup": {}}, "children": [
+    LoadObjects(
+        R"({"name": "Pair", "position": [0, 1.3, 0.35], "components": {"Rigidbody": {}, "KVRItemGrabGroup": {}}, "children": [
         {"name": "Piece", "position": [-0.2, 0, 0], "repeat": {"count": 2, "move": [0.4, 0, 0]},
          "components": {"SphereCollider": {"Radius": 0.05}, "KVRInteractableItem": {"Body": "..", "GrabGroup": ".."}}}]})");
     int throws = 0;

@@ -13,7 +13,8 @@ class RigTest : public ProfileTest {
 protected:
     RigTest() {
         LoadObjects(R"({"template": "Assets/Core/Profile", "overrides": {"ProfileInstanceManagers": null}},
-                       {"template": "Assets/Core/Player/Player"})", "Main");
+                       {"template": "Assets/Core/Player/Player"})",
+                    "Main");
         Step(3);
     }
 
@@ -23,7 +24,8 @@ protected:
     static KVRHand& Right(const PlayerRig& rig = Rig()) { return *rig.RightHand->GetComponent<KVRHand>(); }
 
     /// Records so many steps, each after a call with its number.
-    std::shared_ptr<IRigInputRecording> Record(int steps, const std::function<void(int)>& act = {}, ClockType clock = ClockType::Global) {
+    std::shared_ptr<IRigInputRecording> Record(int steps, const std::function<void(int)>& act = {},
+                                               ClockType clock = ClockType::Global) {
         std::unique_ptr<RigInputRecorder> recorder;
         for (int step = 0; step < steps; ++step) {
             if (act)
@@ -37,8 +39,10 @@ protected:
     }
 
     /// A bare rig that replays it.
-    static Ref<PlayerRig> Replay(const IRigInputRecording& recording, const PlaybackOptions& options = {.ClampInputFrames = true}) {
-        const auto rig = CoreUtils::SpawnPrefab(Assets::Load<PlayerRig>("Assets/Core/Player/Rig"), {}, IdentityRotation, {.SpawnDisabled = true});
+    static Ref<PlayerRig> Replay(const IRigInputRecording& recording,
+                                 const PlaybackOptions& options = {.ClampInputFrames = true}) {
+        const auto rig = CoreUtils::SpawnPrefab(Assets::Load<PlayerRig>("Assets/Core/Player/Rig"), {}, IdentityRotation,
+                                                {.SpawnDisabled = true});
         rig->PlayRecording(recording, options);
         rig->GetGameObject().SetActive(true);
         return rig;

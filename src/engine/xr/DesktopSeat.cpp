@@ -13,9 +13,9 @@ namespace {
 
 constexpr float AimRadius = 0.015f;     ///< m of forgiveness around the line of sight
 constexpr float HandleRadius = 0.055f;  ///< m: the same for a small thing that moves, which a hand takes from this far
-constexpr float LargestHandle = 0.2f;  ///< m, half the size: a larger trigger is a zone, not a thing to touch
-constexpr float PastHand = 0.6f;  ///< m: what is being wound up for a throw is nearer than this
-constexpr float FurthestMark = 5.0f;  ///< m
+constexpr float LargestHandle = 0.2f;   ///< m, half the size: a larger trigger is a zone, not a thing to touch
+constexpr float PastHand = 0.6f;        ///< m: what is being wound up for a throw is nearer than this
+constexpr float FurthestMark = 5.0f;    ///< m
 
 bool IsSmall(const Collider& collider) {
     const Vector3 extents = collider.WorldBounds().Extents;
@@ -97,7 +97,8 @@ Sight DesktopSeat::Look(const TrackedPose& head) {
     return seen;
 }
 
-std::optional<RaycastHit> DesktopSeat::Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&)) {
+std::optional<RaycastHit> DesktopSeat::Cast(Transform& eye, float radius, float from, float to,
+                                            bool (*accept)(const Collider&)) {
     const LayerMask ignored = LayerMask::Of("IgnoreRaycast") | LayerMask::Of("Hand") | LayerMask::Of("Punch");
     Physics::SphereCastAll(eye.Position() + eye.Forward() * from, radius, eye.Forward(), to - from, hits, {~ignored});
     for (RaycastHit hit : hits) {

@@ -175,7 +175,8 @@ void PilotArm::BeginSwing(const SimulatedController& hand, const Gaze& gaze) {
     // Where the hand opens depends on the direction in turn; a few rounds settle both.
     if (const std::optional<float> mark = gaze.Seen.Mark; mark > NearestMark)
         for (int round = 0; round < 6; ++round)
-            swingVelocity = LobVelocity(gaze.Head.Position + ahead * *mark - from - Normalized(swingVelocity) * SwingLength, speed);
+            swingVelocity =
+                LobVelocity(gaze.Head.Position + ahead * *mark - from - Normalized(swingVelocity) * SwingLength, speed);
     reach = FreeReach;
     Enter(Mode::Swinging);
 }
@@ -210,7 +211,8 @@ void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Ga
     else
         position += ClampLength((Goal(hand, gaze) - position) * Easing(seconds, Lag), MaxSpeed * seconds);
 
-    hand.Pose.Rotation = Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders) * Euler(wrist), Easing(seconds, Lag));
+    hand.Pose.Rotation =
+        Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders) * Euler(wrist), Easing(seconds, Lag));
     // It opens at once, so that a throw leaves at the swing's full speed.
     hand.Grip = closed ? MoveTowards(hand.Grip, 1.0f, seconds / SqueezeSeconds) : 0.0f;
     modeSeconds += seconds;

@@ -22,7 +22,7 @@ struct ArmOrders {
 /// What lies along the line of sight.
 struct Sight {
     std::optional<float> Surface;  ///< m from the head to what a hand would go to
-    bool IsHandle = false;  ///< it is small and can move
+    bool IsHandle = false;         ///< it is small and can move
     std::optional<Ray> Hinge;      ///< the axis that it turns about, in the room
     std::optional<float> Mark;     ///< m from the head to what a throw would be meant for
 };
@@ -75,12 +75,12 @@ private:
     bool grabWasDown = false;
     bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click
     bool carrying = false;   ///< what it took has left its place
-    bool slanted = false;  ///< it came in from the side, so as not to hide what it takes
+    bool slanted = false;    ///< it came in from the side, so as not to hide what it takes
     Vector3 grabDirection;
     std::optional<Ray> hinge;  ///< of what it holds
     Vector3 onHinge;           ///< its place on the circle about that
-    Vector3 wrist;          ///< degrees
-    Vector3 swingVelocity;  ///< m/s
+    Vector3 wrist;             ///< degrees
+    Vector3 swingVelocity;     ///< m/s
 };
 
 /// The share of the way to its goal that something covers in a step, when it lags by so many seconds.

@@ -1,7 +1,7 @@
 #include "core/assistants/AssistantManagement.h"
 #include "core/clock/LoopingManager.h"
-#include "core/harness/VessenSystemScheduler.h"
 #include "core/clock/PlatformTime.h"
+#include "core/harness/VessenSystemScheduler.h"
 #include "support/RigTest.h"
 
 namespace vessen::inline tests {
@@ -14,7 +14,8 @@ TEST_F(LoopClockTest, LoopsAreAPowerOfTwoMeasuresOfWholeBeats) {
         EXPECT_EQ(LoopingManager::FramesPerMeasureAtFPS(rate), frames) << rate;
 
     const LoopingManager& clock = LoopingManager::Instance();
-    for (const auto& [frames, minimum, length] : {std::array{0, 0, 144}, {144, 1, 144}, {145, 1, 288}, {300, 0, 576}, {600, 0, 1152}, {100, 3, 576}})
+    for (const auto& [frames, minimum, length] :
+         {std::array{0, 0, 144}, {144, 1, 144}, {145, 1, 288}, {300, 0, 576}, {600, 0, 1152}, {100, 3, 576}})
         EXPECT_EQ(clock.LoopLength(frames, minimum), length) << frames;
     EXPECT_EQ(clock.LoopForSpan(1000, 300, 0).PlayOffset, 424);
     EXPECT_EQ(clock.LoopForSpan(-5, 10, 0).PlayOffset, 139);
@@ -45,10 +46,12 @@ TEST_F(LoopClockTest, EachClockResumesAtItsOwnSavedFrameAndPosesItsClonesAtOnce)
     LoadObjects(R"({"name": "RoomClock", "components": {"PlatformTime": {}}})", "Room");
     EXPECT_EQ(LoopingManager::ClockForObject(*Find("RoomClock")), ClockType::Platform);
     EXPECT_EQ(LoopingManager::ClockForObject(*Find("Player")), ClockType::Global);
-    const auto recording = Record(60, [&](int step) { Body().Right.Pose.Position.x = 0.01f * static_cast<float>(step); }, ClockType::Platform);
+    const auto recording = Record(
+        60, [&](int step) { Body().Right.Pose.Position.x = 0.01f * static_cast<float>(step); }, ClockType::Platform);
     Step(144 - 30);
     Save();
-    const int global = LoopingManager::CurrentFrame(ClockType::Global), room = LoopingManager::CurrentFrame(ClockType::Platform);
+    const int global = LoopingManager::CurrentFrame(ClockType::Global),
+              room = LoopingManager::CurrentFrame(ClockType::Platform);
     EXPECT_NE(global, room);
 
     Restart();

@@ -11,7 +11,9 @@ class DesktopRigTest : public RigTest {
 protected:
     DesktopRigTest() {
         WriteSettings("VessenCoreSettings", R"({"InputMode": "Desktop"})");
-        LoadObjects(R"({"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [40, 1, 40]}}})", "Ground");
+        LoadObjects(
+            R"({"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [40, 1, 40]}}})",
+            "Ground");
         Restart();
         Service<WindowInput>();
         Step(10);
@@ -50,7 +52,8 @@ TEST_F(DesktopRigTest, WalksAtOneSpeedEveryWayAndStopsForInteraction) {
 }
 
 TEST_F(DesktopRigTest, TheMouseCarriesWithOneHandAndThenHasTheOther) {
-    LoadObjects(R"({"template": "Assets/Kit/Controls/Ball", "position": [0, 1.6, 0.6], "components": {"Rigidbody": {"UseGravity": false}}})");
+    LoadObjects(
+        R"({"template": "Assets/Kit/Controls/Ball", "position": [0, 1.6, 0.6], "components": {"Rigidbody": {"UseGravity": false}}})");
     const Ref<KVRInteractable> ball = Find<KVRInteractable>("Ball");
     const Vector2 middle = Vector2(Graphics::ScreenSize()) / 2.0f;
     Service<AppWindow>().OnMouseMove.Emit({middle, {}});
@@ -68,7 +71,9 @@ TEST_F(DesktopRigTest, TheMouseCarriesWithOneHandAndThenHasTheOther) {
 }
 
 TEST_F(DesktopRigTest, AReplayRepeatsTheDigitKeys) {
-    const auto type = [](int step) { Service<AppWindow>().OnKey.Emit({static_cast<int>(Key::Digit3), step == 2 || step == 3}); };
+    const auto type = [](int step) {
+        Service<AppWindow>().OnKey.Emit({static_cast<int>(Key::Digit3), step == 2 || step == 3});
+    };
     const Ref<PlayerRig> replay = Replay(*Record(6, type));
     int presses = 0;
     replay->Input->OnButton3Press.Subscribe(replay, [&] { ++presses; });

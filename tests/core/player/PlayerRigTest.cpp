@@ -11,8 +11,9 @@ protected:
     /// Notes each edge of the four buttons as "+1", "-1" and so on.
     void Listen(RigInputState& input) {
         const std::pair<Signal<>*, const char*> edges[] = {
-            {&input.OnButton1Press, "+1"}, {&input.OnButton1Release, "-1"}, {&input.OnButton2Press, "+2"}, {&input.OnButton2Release, "-2"},
-            {&input.OnButton3Press, "+3"}, {&input.OnButton3Release, "-3"}, {&input.OnButton4Press, "+4"}, {&input.OnButton4Release, "-4"}};
+            {&input.OnButton1Press, "+1"},   {&input.OnButton1Release, "-1"}, {&input.OnButton2Press, "+2"},
+            {&input.OnButton2Release, "-2"}, {&input.OnButton3Press, "+3"},   {&input.OnButton3Release, "-3"},
+            {&input.OnButton4Press, "+4"},   {&input.OnButton4Release, "-4"}};
         for (const auto& [signal, name] : edges)
             subscriptions.emplace_back(signal->Subscribe([this, name = name] { heard += name; }));
     }
@@ -37,8 +38,8 @@ TEST_F(PlayerRigTest, AStoredRecordingReplaysInPhaseAndHoldsItsLastFrame) {
 
     const std::string json = JsonUtils::ToJson(recording);
     size_t place = 0;
-    for (const char* member : {"$type", "LeftHandRecording", "RightHandRecording", "HeadRecording", "StartingTransform", "HeightOffset",
-                               "StartingFrame", "RecordedFrameCount\":100", "Globals", "IsAuthored"})
+    for (const char* member : {"$type", "LeftHandRecording", "RightHandRecording", "HeadRecording", "StartingTransform",
+                               "HeightOffset", "StartingFrame", "RecordedFrameCount\":100", "Globals", "IsAuthored"})
         ASSERT_NE(place = json.find(member, place), json.npos) << member;
 
     const Ref<PlayerRig> replay = Replay(*JsonUtils::FromJson<std::shared_ptr<IRigInputRecording>>(json));

@@ -119,7 +119,8 @@ TEST_F(DesktopPilotTest, AThrowLeavesAlongTheGazeAndHarderForALongerWindUp) {
 }
 
 TEST_F(DesktopPilotTest, AThrowComesDownOnWhatIsLookedAtWhateverTheWindUp) {
-    for (const auto& [pixels, distance, windUp] : {std::tuple(0.0f, 1.5f, 0.1f), {100.0f, 3.0f, 0.1f}, {150.0f, 2.5f, 1.5f}}) {
+    for (const auto& [pixels, distance, windUp] :
+         {std::tuple(0.0f, 1.5f, 0.1f), {100.0f, 3.0f, 0.1f}, {150.0f, 2.5f, 1.5f}}) {
         Click(true);
         Run(1.0f);
         input.Keys.Set(Key::F, true);
@@ -131,7 +132,8 @@ TEST_F(DesktopPilotTest, AThrowComesDownOnWhatIsLookedAtWhateverTheWindUp) {
             thrown = velocity;
         float miss = Infinity;
         for (float t = 0.0f; t < 2.0f; t += 0.002f)
-            miss = std::min(miss, Distance(body.Right.Pose.Position + thrown * t + Axis::Down * 4.905f * t * t, *target));
+            miss =
+                std::min(miss, Distance(body.Right.Pose.Position + thrown * t + Axis::Down * 4.905f * t * t, *target));
         EXPECT_LT(miss, 0.08f) << distance;
         Click(false);
         target.reset();
