@@ -14,6 +14,9 @@ instanced vec3 _Emission = vec3(0.0);
 // Below 0 they go by the keyword.
 uniform float _Glossiness = -1.0;
 uniform float _Metallic = -1.0;
+#ifdef HIGHLIGHT
+instanced float _HighlightAmount = 0.0;
+#endif
 
 #ifdef FRAGMENT
 
@@ -32,6 +35,9 @@ vec4 Shade() {
     s.gloss = _Glossiness < 0.0 ? UsualFinish.x : _Glossiness;
     s.metal = _Metallic < 0.0 ? UsualFinish.y : _Metallic;
     s.emission = _EmissionColor + _Emission;
+#ifdef HIGHLIGHT
+    s.emission += vec3(0.1, 1.6, 1.2) * _HighlightAmount;
+#endif
     ApplyPattern(s);
     return Lit(s);
 }

@@ -1,3 +1,4 @@
+#include "core/loading/SceneLoadingManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Engine.h"
 
@@ -10,7 +11,7 @@ int main() {
         config.Display = DisplayMode::Window;
         config.Sound = SoundMode::Device;
         Engine engine(config);
-        Scenes::LoadNow("Assets/Game/Main");
+        Scenes::LoadNow(SceneLoadingManager::BootstrapScenePath);
         engine.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -38,6 +38,7 @@ public:
     bool UpdateSubtitles(float time, const DialogueSceneAsset& scene);
     void ClearSubtitles();
     void SetSubtitleStyle(SubtitleChoice style);
+    bool SubtitlesEnabled() const { return subtitlesEnabled; }
 
 private:
     struct Slot {

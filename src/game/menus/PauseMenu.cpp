@@ -1,0 +1,115 @@
+#include "game/menus/PauseMenu.h"
+
+#include "core/assistants/CloneLengthControl.h"
+#include "core/loading/SceneLoadingManager.h"
+#include "core/player/RealPlayer.h"
+#include "core/player/XRRigInputState.h"
+#include "core/serialization/SaveManager.h"
+#include "engine/render/Environment.h"
+
+namespace vessen::inline game {
+namespace {
+
+PlayerRig& Rig() {
+    return *RealPlayer::Instance()->Rig;
+}
+
+}
+
+VESSEN_REGISTER(PauseSettingsPanel);
+VESSEN_REGISTER(PauseMenu);
+
+void PauseSettingsPanel::Describe(TypeInfo<PauseSettingsPanel>& type) {
+    type.Extends<GameSettingsPanel>().Field("ReturnToMenu", &PauseSettingsPanel::ReturnToMenu).Field("Resume", &PauseSettingsPanel::Resume);
+}
+
+void PauseSettingsPanel::Awake() {
+    GameSettingsPanel::Awake();
+    Resume->OnClick.Subscribe(this, [this] { GetComponentInParent<PauseMenu>()->SetPaused(false); });
+    returnAction = ReturnToMenu->OnClick.Subscribe(this, [this] {
+        returnAction.Dispose();
+        RunCoroutine(SaveAndLeave());
+    });
+}
+
+Routine PauseSettingsPanel::SaveAndLeave() {
+    co_await SaveManager::Instance()->RequestAndWaitForSave();
+    GetComponentInParent<PauseMenu>()->Close();
+    co_await leaving.ToBlack(2.0f);
+    co_await leaving.LoadScene(std::string(SceneLoadingManager::MainMenuScenePath), 2.0f);
+}
+
+void PauseMenu::Describe(TypeInfo<PauseMenu>& type) {
+    type.Field("Panels", &PauseMenu::Panels)
+        .Field("ControlDisplays", &PauseMenu::ControlDisplays)
+        .Field("SettingsPanel", &PauseMenu::SettingsPanel)
+        .Field("Volume", &PauseMenu::Volume);
+    // So that it hears of a change of hands after the rig has been told.
+    type.ExecuteAfter<PauseSettingsPanel>();
+}
+
+Ref<PauseMenu> PauseMenu::Instance() {
+    return FindCached<PauseMenu>();
+}
+
+void PauseMenu::OnEnable() {
+    EnableFaceButtonActivation(true);
+    handednessListener = SettingsPanel->Handedness->OnSelectButton.Subscribe(this, [this] { OnHandednessChosen(); });
+}
+
+void PauseMenu::OnDisable() {
+    buttonListener = {};
+    handednessListener = {};
+}
+
+void PauseMenu::EnableFaceButtonActivation(bool enable) {
+    buttonListener = {};
+    if (enable && Rig().XRInput())
+        buttonListener = Rig().Input->OnButton3Press.Subscribe(this, [this] { SetPaused(!isGamePaused); });
+}
+
+void PauseMenu::FixedUpdate() {
+    if (const XRRigInputState* input = Rig().XRInput()) {
+        leftMenuButtonWatcher.Step(input->LeftHandInputs.MenuPressed.Get());
+        rightMenuButtonWatcher.Step(input->RightHandInputs.MenuPressed.Get());
+        if (leftMenuButtonWatcher.WasPressedThisFrame() || rightMenuButtonWatcher.WasPressedThisFrame())
+            SetPaused(!isGamePaused);
+    }
+    fadeSpring.TargetValue = isGamePaused ? 1.0f : 0.0f;
+    fadeSpring.Step(Time::FixedDeltaTime());
+    Volume->Weight = fadeSpring.CurrentValue;
+}
+
+void PauseMenu::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && IsEnabled())
+        SetPaused(true);
+}
+
+void PauseMenu::SetPaused(bool paused) {
+    if (std::exchange(isGamePaused, paused) == paused)
+        return;
+    paused ? Open() : Close();
+    for (const Ref<EnableControlsInfo>& display : ControlDisplays)
+        display->SetControlDisplay(paused);
+}
+
+void PauseMenu::Open() {
+    const Transform& head = Rig().Head->GetTransform();
+    GetTransform().SetPose(head.Position(), AngleAxis(head.EulerAngles().y, Axis::Up));
+    for (const Ref<MenuPanel>& panel : Panels)
+        panel->Open();
+}
+
+void PauseMenu::Close() {
+    for (const Ref<MenuPanel>& panel : Panels)
+        panel->Close();
+}
+
+void PauseMenu::OnHandednessChosen() {
+    for (const Ref<EnableControlsInfo>& display : ControlDisplays)
+        display->SetControlDisplay(true);
+    if (const auto control = Rig().GetComponentInChildren<CloneLengthControl>(); control && control->IndicatorInstance)
+        control->IndicatorInstance->GetTransform().SetParent(Rig().OffHand()->AccessoryAnchor, Keep::LocalPose);
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/menus/EnableControlsInfo.h"
+#include "game/menus/GameSettingsPanel.h"
+#include "utilities/springs/Springs.h"
+
+namespace vessen::inline engine {
+class PostProcessVolume;
+}
+
+namespace vessen::inline game {
+
+/// The settings, with a way back into the game and one out of it.
+class PauseSettingsPanel final : public GameSettingsPanel {
+public:
+    Ref<UiButton> ReturnToMenu, Resume;
+
+    static void Describe(TypeInfo<PauseSettingsPanel>& type);
+
+private:
+    void Awake() override;
+    Routine SaveAndLeave();
+
+    Subscription returnAction;
+    OwnedFade leaving;
+};
+
+/// The menu inside the game. Time runs on while it is open.
+class PauseMenu final : public Component {
+public:
+    std::vector<Ref<MenuPanel>> Panels;
+    std::vector<Ref<EnableControlsInfo>> ControlDisplays;
+    Ref<PauseSettingsPanel> SettingsPanel;
+    /// The backdrop.
+    Ref<PostProcessVolume> Volume;
+
+    static void Describe(TypeInfo<PauseMenu>& type);
+    static Ref<PauseMenu> Instance();
+
+    bool IsGamePaused() const { return isGamePaused; }
+    void SetPaused(bool paused);
+    /// Whether the main hand's primary button toggles it, as the menu buttons always do.
+    void EnableFaceButtonActivation(bool enable);
+    /// These two move only the panels.
+    void Open();
+    void Close();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnHandednessChosen();
+
+    ScopedSubscription buttonListener, handednessListener;
+    ButtonWatcher leftMenuButtonWatcher, rightMenuButtonWatcher;
+    SpringFloat fadeSpring{30.0f, 10.0f};
+    bool isGamePaused = false;
+};
+
+}
