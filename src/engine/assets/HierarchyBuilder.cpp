@@ -56,6 +56,7 @@ GameObject& HierarchyBuilder::BuildTemplate(const std::string& path, Ref<Object>
 GameObject& HierarchyBuilder::Finish(const std::function<void()>& describe) {
     try {
         describe();
+        DropReplacedFields();
         for (const PendingFields& fields : pending)
             ReadFields(fields);
     } catch (...) {
@@ -142,7 +143,7 @@ void HierarchyBuilder::ApplyComponent(GameObject& object, const std::string& key
             throw ContentError("there is no kind of component [{}]", key);
         component = &object.Attach(*type);
     }
-    pending.push_back({component, &fields, source});
+    pending.push_back({component, fields.AsMap(), source});
 }
 
 void HierarchyBuilder::ApplyOverride(GameObject& object, const std::string& path, const Value& description,
@@ -180,6 +181,20 @@ void HierarchyBuilder::AddChild(GameObject& parent, const Value& description, So
     }
 }
 
+void HierarchyBuilder::DropReplacedFields() {
+    // What an override replaces is never read, so it may name an object that the override removed.
+    std::set<std::pair<uint32_t, std::string>> replaced;
+    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) {
+        if (!entry->Target)
+            continue;
+        std::erase_if(entry->Fields.AsMap(), [&](const Value::Member& field) {
+            const std::pair key(entry->Target.Id().Index, field.Name);
+            // Records are merged member by member.
+            return field.Content.IsMap() ? replaced.contains(key) : !replaced.insert(key).second;
+        });
+    }
+}
+
 void HierarchyBuilder::ReadFields(const PendingFields& entry) const {
     // An override may have removed the component or its object.
     Component* component = entry.Target.Get();
@@ -187,7 +202,7 @@ void HierarchyBuilder::ReadFields(const PendingFields& entry) const {
         return;
     try {
         ContentReader reader(&component->GetTransform(), entry.From.Top);
-        component->Class().ReadFields(InstanceOf(*component), *entry.Fields, reader);
+        component->Class().ReadFields(InstanceOf(*component), entry.Fields, reader);
     } catch (const Error& error) {
         throw ContentError("{}: component [{}]: {}", Place(component->GetGameObject(), entry.From),
                            component->Class().Name, error.what());

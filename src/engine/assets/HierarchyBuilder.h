@@ -27,7 +27,7 @@ private:
 
     struct PendingFields {
         Ref<Component> Target;
-        const Value* Fields;
+        Value Fields;
         Source From;
     };
 
@@ -40,6 +40,7 @@ private:
     void ApplyComponent(GameObject& object, const std::string& key, const Value& fields, Source source);
     void ApplyOverride(GameObject& object, const std::string& path, const Value& description, Source source);
     void AddChild(GameObject& parent, const Value& description, Source source);
+    void DropReplacedFields();
     void ReadFields(const PendingFields& pending) const;
     std::string Place(const GameObject& object, Source source) const;
 

@@ -108,8 +108,8 @@ void PauseMenu::Close() {
 void PauseMenu::OnHandednessChosen() {
     for (const Ref<EnableControlsInfo>& display : ControlDisplays)
         display->SetControlDisplay(true);
-    if (const auto control = Rig().GetComponentInChildren<CloneLengthControl>(); control && control->IndicatorInstance)
-        control->IndicatorInstance->GetTransform().SetParent(Rig().OffHand()->AccessoryAnchor, Keep::LocalPose);
+    if (const auto control = Rig().GetComponentInChildren<CloneLengthControl>(); control && control->IndicatorInstance())
+        control->IndicatorInstance()->GetTransform().SetParent(Rig().OffHand()->AccessoryAnchor, Keep::LocalPose);
 }
 
 }

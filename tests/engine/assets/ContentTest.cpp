@@ -66,6 +66,12 @@ TEST_F(Content, TemplatesNestWithOverridesAndTheirOwnReferences) {
     EXPECT_VECTOR_NEAR(small->GetTransform().Position(), Axis::Right, 1e-5f);
 }
 
+TEST_F(Content, AnOverrideMayRemoveWhatOnlyReplacedFieldsNamed) {
+    LoadObjects(R"({"template": "Assets/Test/Pair", "overrides": {"Small": null},
+                    "components": {"Gong": {"Others": ["."], "OnStruck": []}}})");
+    EXPECT_THAT(Find<Gong>("Pair")->Others, ElementsAre(Find<Gong>("Pair")));
+}
+
 TEST_F(Content, ACopyRefersToItselfAndSharesTheRest) {
     const Ref<Gong> original = Assets::Load<Gong>("Assets/Test/Pair");
     const Ref<Gong> first = Instantiate(original, {.Position = Vector3(1, 2, 3)});
