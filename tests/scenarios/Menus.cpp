@@ -16,19 +16,22 @@ namespace vessen::inline script {
 namespace {
 
 constexpr std::string_view FirstScene = "Assets/Core/Bootstrap/Bootstrap";
-const std::string Start = "Panels/Main/Start", Slots = "Panels/Left/Slots/", Clear = Slots + "Clear", Pause = "PauseMenu/Settings/";
+const std::string Start = "Panels/Main/Start", Slots = "Panels/Left/Slots/", Clear = Slots + "Clear",
+                  Pause = "PauseMenu/Settings/";
 
 void SkipTheOpening(const std::filesystem::path& dataFolder) {
     Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
 }
 
-void ExpectText(std::string_view path, std::string_view wanted, std::source_location caller = std::source_location::current()) {
+void ExpectText(std::string_view path, std::string_view wanted,
+                std::source_location caller = std::source_location::current()) {
     const std::string& shown = Find(path)->GetComponentInChildren<TextBlock>()->Text();
     Expect(shown.find(wanted) != shown.npos, fmt::format("[{}] in [{}]", wanted, shown), caller);
 }
 
 Routine Arrive(std::string_view scene) {
-    co_await WaitUntil([scene] { return Scenes::Find(scene) && GlobalFade::FadeToBlack().Get() == 1.0f; }, "the next scene to fade in", 20.0f);
+    co_await WaitUntil([scene] { return Scenes::Find(scene) && GlobalFade::FadeToBlack().Get() == 1.0f; },
+                       "the next scene to fade in", 20.0f);
 }
 
 Routine Click(Player& player, std::string path) {
@@ -39,7 +42,8 @@ Routine Click(Player& player, std::string path) {
 /// Clicks so far along its track, 0 to 1.
 Routine Slide(Player& player, std::string path, float share) {
     const Ref<LayoutRect> track = Find<UiSlider>(path)->Track;
-    const Vector3 point = track->GetTransform().TransformPoint({Lerp(track->LocalRect().Min().x, track->LocalRect().Max().x, share), 0.0f, 0.0f});
+    const Vector3 point = track->GetTransform().TransformPoint(
+        {Lerp(track->LocalRect().Min().x, track->LocalRect().Max().x, share), 0.0f, 0.0f});
     co_await player.LookAt(point);
     co_await player.Right.Click(point);
 }
@@ -50,14 +54,16 @@ Routine OpenSettings(Player& player) {
 }
 
 Path SaveFile(int slot) {
-    return SaveState::GetSaveFilePath(GameHarness::Instance()->SaveProfileParent() / fmt::format("SaveProfile_{}", slot));
+    return SaveState::GetSaveFilePath(GameHarness::Instance()->SaveProfileParent() /
+                                      fmt::format("SaveProfile_{}", slot));
 }
 
 Routine StartAndComeBack(Player& player) {
     co_await player.LookAt(Find(Start));
     const Routine click = player.Right.Click(Find(Start));
     int fadeSteps = 0;
-    for (; GlobalFade::FadeToBlack().Get() > 0.0f && fadeSteps < 200; fadeSteps += GlobalFade::FadeToBlack().Get() < 1.0f) {
+    for (; GlobalFade::FadeToBlack().Get() > 0.0f && fadeSteps < 200;
+         fadeSteps += GlobalFade::FadeToBlack().Get() < 1.0f) {
         Advance(click);
         co_await WaitSteps(1);
     }
@@ -158,7 +164,8 @@ VESSEN_SCENARIO(Settings, .Name = "settings", .StartScene = FirstScene, .Prepare
     ExpectEqual(file.GetGlobal<int>("Subtitles").value(), 2, "the stored subtitles");
     ExpectEqual(file.GetGlobal<bool>("PlayerLeftHanded").value(), true, "the stored handedness");
     ExpectEqual(file.GetGlobal<float>("PlayerHeightOffset").value(), 0.12f, "the stored height");
-    ExpectNear(file.GetGlobal<VolumePanel::VolumeSettings>("VolumeSettings").value().MusicVolume, 0.25f, 0.01f, "the stored music volume");
+    ExpectNear(file.GetGlobal<VolumePanel::VolumeSettings>("VolumeSettings").value().MusicVolume, 0.25f, 0.01f,
+               "the stored music volume");
 
     co_await player.QuitAndStart();
     co_await Arrive("MainMenu");

@@ -24,8 +24,9 @@ std::string HeadsetProblem() {
     if (!head)
         return "No VR input device found. Please ensure that your headset is fully connected and detected by your computer.";
     if (!loader->UserPresence())
-        return fmt::format("Connected VR device<sup>(1)</sup> does not support user presence detection. This device may not be supported.\n\n1.) {} {}",
-                           head->Description().Manufacturer, head->DisplayName());
+        return fmt::format(
+            "Connected VR device<sup>(1)</sup> does not support user presence detection. This device may not be supported.\n\n1.) {} {}",
+            head->Description().Manufacturer, head->DisplayName());
     return {};
 }
 
@@ -45,7 +46,9 @@ void StopXR() {
 VESSEN_REGISTER(Bootstrapper);
 
 void Bootstrapper::Describe(TypeInfo<Bootstrapper>& type) {
-    type.Field("PreRollTimeline", &Bootstrapper::PreRollTimeline).Field("FollowHead", &Bootstrapper::FollowHead).Field("InfoBox", &Bootstrapper::InfoBox);
+    type.Field("PreRollTimeline", &Bootstrapper::PreRollTimeline)
+        .Field("FollowHead", &Bootstrapper::FollowHead)
+        .Field("InfoBox", &Bootstrapper::InfoBox);
     // Restarting the headset after the harness has set it up would undo that.
     type.ExecuteBefore<GameHarnessActivator>();
 }
@@ -98,7 +101,9 @@ void Bootstrapper::JumpToMainMenu() {
     const auto listener = std::make_shared<Subscription>();
     *listener = Scenes::OnLoaded().Subscribe([layer, listener] {
         listener->Dispose();
-        Tweens::To<float>({}, [layer] { return layer.Value(); }, [layer](float value) { layer.SetValue(value); }, 1.0f, FadeInSeconds);
+        Tweens::To<float>(
+            {}, [layer] { return layer.Value(); }, [layer](float value) { layer.SetValue(value); }, 1.0f,
+            FadeInSeconds);
     });
 }
 

@@ -86,7 +86,8 @@ void GameSettingsPanel::StoreHeight() {
 
 void GameSettingsPanel::FixedUpdate() {
     CoroutineBehaviour::FixedUpdate();
-    if (const XRRigInputState* input = PlayerInput(); input && input->HeightOffset != heightOffset && !heightChange.IsRunning())
+    if (const XRRigInputState* input = PlayerInput();
+        input && input->HeightOffset != heightOffset && !heightChange.IsRunning())
         heightChange = RunCoroutine(ChangeHeight(heightOffset));
 }
 

@@ -60,8 +60,10 @@ bool MainMenuPanels::ValidateSaveData() const {
     const std::string version = profile ? profile->GetGlobal<std::string>("Version").value_or("") : "";
     if (version == SaveState::Version)
         return true;
-    ErrorMessage->SetText(profile ? fmt::format("Saved data has incompatible version. Expected version: {} Actual version: {}", SaveState::Version, version)
-                                  : "This save is damaged. Choose another slot in Settings, or clear this one.");
+    ErrorMessage->SetText(
+        profile ? fmt::format("Saved data has incompatible version. Expected version: {} Actual version: {}",
+                              SaveState::Version, version)
+                : "This save is damaged. Choose another slot in Settings, or clear this one.");
     ErrorMessage->GetGameObject().SetActive(true);
     return false;
 }

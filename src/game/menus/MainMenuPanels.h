@@ -12,7 +12,8 @@ public:
     /// The preference that the finale sets to 1.
     static constexpr std::string_view PLAYER_PREFS_FINISHED_GAME = "SAVE_FINISHED_GAME";
     /// The frame of the main scene's clock, which a profile has once it has been played.
-    static constexpr std::string_view ClockFrameKey = "GlobalObjectId_V1-2-6ef6a0d51024d3b4283484239830277c-5563348125524112536-0/CurrentFrame";
+    static constexpr std::string_view ClockFrameKey =
+        "GlobalObjectId_V1-2-6ef6a0d51024d3b4283484239830277c-5563348125524112536-0/CurrentFrame";
 
     Ref<MenuPanel> MainPanel, SettingsPanel, VolumePanel, SaveSlotPanel, ExtraPanel;
     Ref<UiButton> SettingsButton, NewContinueButton;

@@ -14,7 +14,8 @@ VESSEN_REGISTER(MenuSlider);
 VESSEN_REGISTER(MenuPanel);
 
 void ButtonSelector::Describe(TypeInfo<ButtonSelector>& type) {
-    type.Field("BgColorSelected", &ButtonSelector::BgColorSelected).Field("TextColorSelected", &ButtonSelector::TextColorSelected);
+    type.Field("BgColorSelected", &ButtonSelector::BgColorSelected)
+        .Field("TextColorSelected", &ButtonSelector::TextColorSelected);
 }
 
 const std::vector<Ref<UiButton>>& ButtonSelector::Buttons() {
@@ -22,7 +23,8 @@ const std::vector<Ref<UiButton>>& ButtonSelector::Buttons() {
         return buttons;
     buttons = GetComponentsInChildren<UiButton>(Inactive::Include);
     for (int index = 0; const Ref<UiButton>& button : buttons) {
-        original.push_back({button->GetComponent<UiImage>()->GetColor(), button->GetComponentInChildren<TextBlock>()->GetColor()});
+        original.push_back(
+            {button->GetComponent<UiImage>()->GetColor(), button->GetComponentInChildren<TextBlock>()->GetColor()});
         button->OnClick.Subscribe(this, [this, clicked = index++] {
             SetSelected(clicked);
             OnSelectButton.Emit(clicked);
@@ -48,7 +50,8 @@ void MenuButton::Describe(TypeInfo<MenuButton>& type) {
 bool MenuButton::OnPointer(PointerAction action, PointerEvent&) {
     if (action != PointerAction::Click)
         return false;
-    FmodAudio::PlayOneShot(ClickSoundOverride.IsEmpty() ? AmbitGuid::Of(FmodEvents::UI_MenuSelection) : ClickSoundOverride);
+    FmodAudio::PlayOneShot(ClickSoundOverride.IsEmpty() ? AmbitGuid::Of(FmodEvents::UI_MenuSelection)
+                                                        : ClickSoundOverride);
     return true;
 }
 

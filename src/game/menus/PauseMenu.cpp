@@ -20,7 +20,9 @@ VESSEN_REGISTER(PauseSettingsPanel);
 VESSEN_REGISTER(PauseMenu);
 
 void PauseSettingsPanel::Describe(TypeInfo<PauseSettingsPanel>& type) {
-    type.Extends<GameSettingsPanel>().Field("ReturnToMenu", &PauseSettingsPanel::ReturnToMenu).Field("Resume", &PauseSettingsPanel::Resume);
+    type.Extends<GameSettingsPanel>()
+        .Field("ReturnToMenu", &PauseSettingsPanel::ReturnToMenu)
+        .Field("Resume", &PauseSettingsPanel::Resume);
 }
 
 void PauseSettingsPanel::Awake() {
@@ -108,7 +110,8 @@ void PauseMenu::Close() {
 void PauseMenu::OnHandednessChosen() {
     for (const Ref<EnableControlsInfo>& display : ControlDisplays)
         display->SetControlDisplay(true);
-    if (const auto control = Rig().GetComponentInChildren<CloneLengthControl>(); control && control->IndicatorInstance())
+    if (const auto control = Rig().GetComponentInChildren<CloneLengthControl>();
+        control && control->IndicatorInstance())
         control->IndicatorInstance()->GetTransform().SetParent(Rig().OffHand()->AccessoryAnchor, Keep::LocalPose);
 }
 

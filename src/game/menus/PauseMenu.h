@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/EnableControlsInfo.h"
+#include "core/player/EnableControlsInfo.h"
 #include "game/menus/GameSettingsPanel.h"
 #include "utilities/springs/Springs.h"
 

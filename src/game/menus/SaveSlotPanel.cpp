@@ -22,7 +22,8 @@ Path FolderOf(int slot) {
 
 /// Days, hours and minutes.
 std::string PlayTime(const SaveState& profile) {
-    const int minutes = std::max(TruncateToInt(profile.GetGlobal<float>(SaveManager::SaveKeyTotalPlayTime).value_or(0.0f) / 60.0f), 0);
+    const int minutes =
+        std::max(TruncateToInt(profile.GetGlobal<float>(SaveManager::SaveKeyTotalPlayTime).value_or(0.0f) / 60.0f), 0);
     return fmt::format("{:02}:{:02}:{:02}", minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
 }
 
@@ -41,7 +42,9 @@ VESSEN_REGISTER(SaveSlotButton);
 VESSEN_REGISTER(SaveSlotPanel);
 
 void SaveSlotButton::Describe(TypeInfo<SaveSlotButton>& type) {
-    type.Field("NewSaveSlot", &SaveSlotButton::NewSaveSlot).Field("SaveGame", &SaveSlotButton::SaveGame).Field("Metadata", &SaveSlotButton::Metadata);
+    type.Field("NewSaveSlot", &SaveSlotButton::NewSaveSlot)
+        .Field("SaveGame", &SaveSlotButton::SaveGame)
+        .Field("Metadata", &SaveSlotButton::Metadata);
 }
 
 void SaveSlotPanel::Describe(TypeInfo<SaveSlotPanel>& type) {
@@ -57,7 +60,8 @@ void SaveSlotPanel::Describe(TypeInfo<SaveSlotPanel>& type) {
 std::map<int, Path> SaveSlotPanel::SaveProfiles() {
     std::map<int, Path> profiles;
     std::error_code missing;
-    for (const fs::directory_entry& entry : fs::directory_iterator(GameHarness::Instance()->SaveProfileParent(), missing)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(GameHarness::Instance()->SaveProfileParent(), missing)) {
         const std::string name = entry.path().filename();
         int slot = -1;
         if (name.starts_with(FolderPrefix))
@@ -126,9 +130,12 @@ void SaveSlotPanel::UpdateUi() {
 
 std::string SaveSlotPanel::Summary(int slot, const Path& folder) const {
     const SaveState profile = ProfileAccess::Read(folder).value_or(SaveState());
-    const auto room = PlatformNameTable->FindByReferenceName(profile.GetGlobal<std::string>("CurrentPlatform").value_or(""));
-    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/25 rooms unlocked\n{}\nTotal time played: {}\n", slot + 1, room ? ": " + room->DisplayName : "",
-                       profile.GetGlobal<int>("ActivatedPlatformsCount").value_or(0), LastPlayedLine(folder), PlayTime(profile));
+    const auto room =
+        PlatformNameTable->FindByReferenceName(profile.GetGlobal<std::string>("CurrentPlatform").value_or(""));
+    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/25 rooms unlocked\n{}\nTotal time played: {}\n",
+                       slot + 1, room ? ": " + room->DisplayName : "",
+                       profile.GetGlobal<int>("ActivatedPlatformsCount").value_or(0), LastPlayedLine(folder),
+                       PlayTime(profile));
 }
 
 }

@@ -4,10 +4,8 @@
 #include "core/player/PlayerRig.h"
 
 namespace vessen::inline core {
-class HelpBubble;
-}
 
-namespace vessen::inline game {
+class HelpBubble;
 
 /// Shows the controller that is in one hand, with labels on its buttons or with one of them lit.
 class EnableControlsInfo final : public Component {

@@ -1,4 +1,4 @@
-#include "game/menus/EnableControlsInfo.h"
+#include "core/player/EnableControlsInfo.h"
 
 #include "core/audio/FmodAudio.h"
 #include "core/audio/FmodEvents.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/TextBlock.h"
 #include "utilities/springs/Followers.h"
 
-namespace vessen::inline game {
+namespace vessen::inline core {
 namespace {
 
 /// The model comes and goes by stretching along its length: scales, and the seconds of each half.
@@ -30,10 +30,12 @@ ControllerModel& EnableControlsInfo::Model() {
     using XRProducts::ControllerProduct;
     if (!controllerInfo) {
         const XRRigInputState* input = GetComponentInParent<PlayerRig>()->XRInput();
-        const ControllerProduct product = XRProducts::ControllerProductFromInputDevice(input ? input->GetInputsForHand(WhichHand).Machine.Device() : nullptr);
-        const Ref<ControllerModel> prefab = product == ControllerProduct::ValveIndexController ? IndexControllerInfoPrefab
-                                            : product == ControllerProduct::HtcViveController  ? ViveControllerInfoPrefab
-                                                                                               : DefaultControllerInfoPrefab;
+        const ControllerProduct product = XRProducts::ControllerProductFromInputDevice(
+            input ? input->GetInputsForHand(WhichHand).Machine.Device() : nullptr);
+        const Ref<ControllerModel> prefab =
+            product == ControllerProduct::ValveIndexController ? IndexControllerInfoPrefab
+            : product == ControllerProduct::HtcViveController  ? ViveControllerInfoPrefab
+                                                               : DefaultControllerInfoPrefab;
         controllerInfo = Instantiate(prefab, {.Parent = GetTransform(), .Active = false});
     }
     return *controllerInfo;
@@ -67,7 +69,9 @@ void EnableControlsInfo::UpdateVisibility() {
         model.GetGameObject().SetActive(true);
         shape->SetLocalScale({1.0f, 1.0f, Flat});
     }
-    const Sequence stretch = Sequence::Create().Append(Tweens::ScaleZ(shape, Stretched, StretchTime)).Append(Tweens::ScaleZ(shape, visible ? 1.0f : Flat, StretchTime));
+    const Sequence stretch = Sequence::Create()
+                                 .Append(Tweens::ScaleZ(shape, Stretched, StretchTime))
+                                 .Append(Tweens::ScaleZ(shape, visible ? 1.0f : Flat, StretchTime));
     stretch.SetTarget(shape).OnComplete([shape, stays = visible] { shape->GetGameObject().SetActive(stays); });
 }
 
@@ -91,7 +95,8 @@ Ref<HelpBubble> EnableControlsInfo::ShowButtonHelpBubble(ControllerRegion region
 }
 
 Ref<HelpBubble> EnableControlsInfo::ShowButtonHelpBubble(ControllerRegion region, std::string_view helpText) {
-    const Ref<HelpBubble> bubble = ShowButtonHelpBubble(region, HelpBubble::Params::Instance().HelpBubblePrefab_GenericText);
+    const Ref<HelpBubble> bubble =
+        ShowButtonHelpBubble(region, HelpBubble::Params::Instance().HelpBubblePrefab_GenericText);
     bubble->GetComponentInChildren<TextBlock>(Inactive::Include)->SetText(helpText);
     return bubble;
 }

@@ -1,0 +1,106 @@
+#include "core/hud/GlobalFade.h"
+#include "core/hud/HelpBubble.h"
+#include "core/player/EnableControlsInfo.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/TextBlock.h"
+#include "engine/xr/SimulatedHeadset.h"
+#include "game/menus/GameSettingsPanel.h"
+#include "support/HarnessTest.h"
+
+namespace vessen::inline tests {
+namespace {
+
+class FirstScene : public HarnessTest {
+protected:
+    FirstScene() : HarnessTest(DisplayMode::Offscreen) {}
+};
+
+TEST_F(FirstScene, WithoutARuntimeItSaysSoOnScreenAndStays) {
+    WriteAsset("Assets/Settings/XR.json", R"({"Loaders": []})");
+    Restart();
+    Scenes::LoadNow("Assets/Core/Bootstrap/Bootstrap");
+    Step(600);
+    log.TakeErrors();
+    EXPECT_THAT(Find<TextBlock>("Camera/InfoBox")->Text(), HasSubstr("A VR runtime was not found"));
+
+    const View view = Camera::Main()->GetView(16.0f / 9.0f);
+    const Image shown = Graphics::Capture(view, 640, 360);
+    Find("Camera/InfoBox")->SetActive(false);
+    EXPECT_NE(shown.ToPng(), Graphics::Capture(view, 640, 360).ToPng());
+}
+
+TEST_F(FirstScene, TheLogoWaitsWhileTheHeadsetIsOff) {
+    SimulatedBody& body = SimulatedHeadset::UseScripted().Body;
+    Scenes::LoadNow("Assets/Core/Bootstrap/Bootstrap");
+    Step(72);
+    body.Worn = false;
+    Step(600);
+    body.Worn = true;
+    EXPECT_NEAR(StepUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }), 3 * 72, 4);
+}
+
+class MainMenu : public HarnessTest {
+protected:
+    MainMenu() : HarnessTest(DisplayMode::None, SoundMode::Loopback) {}
+
+    void Open() {
+        SimulatedHeadset::UseScripted();
+        Scenes::LoadNow("Assets/Game/MainMenu/MainMenu");
+    }
+
+    /// Of the mix's third second.
+    double LoudnessWithMusicAt(float volume) {
+        Restart();
+        Open();
+        Find<UiSlider>("Panels/FarRight/Volume/Music")->SetValue(volume);
+        std::vector<float> samples(2 * 612);
+        double energy = 0.0;
+        for (int step = 0; step < 3 * 72; ++step) {
+            Step();
+            Service<AudioSystem>().Render(samples);
+            for (const float sample : samples)
+                energy += step >= 2 * 72 ? sample * sample : 0.0f;
+        }
+        return std::sqrt(energy);
+    }
+};
+
+TEST_F(MainMenu, TheMusicInTheMixFollowsItsSlider) {
+    const double full = LoudnessWithMusicAt(1.0f);
+    EXPECT_NEAR(LoudnessWithMusicAt(0.25f) / full, 0.25, 0.02);
+}
+
+TEST_F(MainMenu, APanelDestroyedInTheDarkOfAHeightChangeTakesItsFadeAlong) {
+    Open();
+    Find<UiSlider>("Panels/Right/Settings/Height/Slider")->SetValue(0.29f);
+    Find<MenuSlider>("Panels/Right/Settings/Height/Slider")->OnReleased.Emit();
+    EXPECT_EQ(Find<TextBlock>("Panels/Right/Settings/Height/Value")->Text(), "29cm");
+    StepUntil([] { return GlobalFade::FadeToBlack().Get() == 0.0f; });
+    Destroy(Find("Panels"));
+    Step();
+    EXPECT_EQ(GlobalFade::FadeToBlack().Get(), 1.0f);
+}
+
+TEST_F(MainMenu, AControllerShownAgainWhileItHidesStaysAndLightsItsButton) {
+    Open();
+    const auto controls = Find<EnableControlsInfo>("Visitor/Tracking/LeftHand/Controls");
+    controls->SetControlDisplay(true);
+    Step(20);
+    controls->SetControlDisplay(false);
+    Step(5);
+    controls->SetControlHighlight(ControllerRegion::TriggerButton, true);
+    const Ref<HelpBubble> bubble = controls->ShowButtonHelpBubble(ControllerRegion::TriggerButton, "Squeeze");
+    Step(40);
+
+    const ControllerModel& model = *controls->ControllerInfo();
+    EXPECT_TRUE(model.IsActiveAndEnabled() && !model.Labels->IsActiveSelf());
+    EXPECT_EQ(model.TriggerButton->Properties().GetFloat("_HighlightAmount"), 1.0f);
+    EXPECT_VECTOR_NEAR(bubble->Loc_Target->Position(), model.TriggerButton->GetTransform().Position(), 1e-3f);
+    controls->SetControlHighlight(ControllerRegion::TriggerButton, false);
+    Step(20);
+    EXPECT_FALSE(model.IsActiveAndEnabled());
+}
+
+}
+}
