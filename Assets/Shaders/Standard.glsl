@@ -39,6 +39,9 @@ vec4 Shade() {
     s.emission += vec3(0.1, 1.6, 1.2) * _HighlightAmount;
 #endif
     ApplyPattern(s);
+#ifdef NIGHT_LIGHTING_ON
+    s.emission += s.albedo * vec3(0.03, 0.1, 0.22);  // moonlight through the leaves
+#endif
     return Lit(s);
 }
 

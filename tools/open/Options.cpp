@@ -24,6 +24,8 @@ void SetOption(Options& options, std::string_view name, const std::string& value
         options.Size = ParseNumbers<Vector2>(value);
     else if (name == "--fov")
         options.FieldOfView = ParseNumbers<float>(value);
+    else if (name == "--time")
+        options.Lighting = FromValue<TimeOfDay>(value);
     else if (name == "--show" || name == "--hide")
         options.Toggles.push_back({value, name == "--show"});
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "game/lighting/TimeOfDay.h"
 
 #include <optional>
 #include <span>
@@ -13,7 +14,7 @@ namespace vessen {
 struct Options {
     static constexpr std::string_view Usage =
         "usage: vessen-open SCENE... [--shot FILE.png] [--steps N] [--eye x,y,z] [--look x,y,z] [--size w,h]\n"
-        "                            [--fov DEGREES] [--show OBJECT/PATH]... [--hide OBJECT/PATH]...";
+        "                            [--fov DEGREES] [--time Day|Night] [--show OBJECT/PATH]... [--hide OBJECT/PATH]...";
 
     struct Toggle {
         std::string ObjectPath;
@@ -26,6 +27,7 @@ struct Options {
     std::optional<Vector3> Eye, Look;
     glm::ivec2 Size{1280, 720};
     std::optional<float> FieldOfView;  ///< degrees
+    std::optional<TimeOfDay> Lighting;
     std::vector<Toggle> Toggles;
 
     /// Throws for what it does not understand.

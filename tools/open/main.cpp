@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Engine.h"
+#include "game/lighting/VessenLightingManager.h"
 
 #include <cstdlib>
 
@@ -55,6 +56,8 @@ void Open(const Options& options) {
         FindByPath(path).SetActive(active);
     for (int step = 0; step < options.Steps; ++step)
         engine.RunFrame(Time::FixedDeltaTime());
+    if (options.Lighting)
+        VessenLightingManager::SetTimeOfDay(*options.Lighting);
 
     if (options.Shot) {
         Shoot(options);

@@ -1,0 +1,52 @@
+#include "game/lighting/SceneLightingDataStore.h"
+
+#include "engine/render/BakedLighting.h"
+#include "engine/system/Log.h"
+#include "game/lighting/SceneLightingData.h"
+
+namespace vessen::inline game {
+
+VESSEN_REGISTER(SceneLightingDataStore);
+
+void SceneLightingDataStore::SerializedPair::Describe(TypeInfo<SerializedPair>& type) {
+    type.Field("EditTimeId", &SerializedPair::EditTimeId).Field("Reference", &SerializedPair::Reference);
+}
+
+void SceneLightingDataStore::Describe(TypeInfo<SceneLightingDataStore>& type) {
+    // Ids are paths, so they are taken before anything else wakes and moves objects about.
+    type.Field("serialized", &SceneLightingDataStore::serialized).ExecutionOrder(-10000);
+}
+
+void SceneLightingDataStore::Awake() {
+    const Scene& scene = *GetGameObject().GetScene();
+    for (const auto& [id, component] : LightingIds(scene))
+        db[id] = component;
+    for (const SerializedPair& pair : serialized)
+        db[pair.EditTimeId] = pair.Reference;
+
+    const std::string stem = Path(scene.FilePath()).replace_extension();
+    DayLighting = SceneLightingDataAsset::Load(stem + ".day.lighting");
+    NightLighting = SceneLightingDataAsset::Load(stem + ".night.lighting");
+}
+
+Ref<SceneLightingDataStore> SceneLightingDataStore::GetStore(const Scene& scene) {
+    for (const Ref<Transform>& root : scene.Roots())
+        if (const Ref<SceneLightingDataStore> store = root->GetComponent<SceneLightingDataStore>())
+            return store;
+    Log::Error("(SceneLightingDataStore) There was no store found in Scene [{}]", scene.FilePath());
+    return {};
+}
+
+Ref<Object> SceneLightingDataStore::Get(const std::string& id) const {
+    const auto found = db.find(id);
+    return found == db.end() ? Ref<Object>() : found->second;
+}
+
+void SceneLightingDataStore::GlobalObjectIdentifiersToObjects(std::span<const std::string> ids,
+                                                              std::vector<Ref<Object>>& outputObjects) const {
+    outputObjects.clear();
+    for (const std::string& id : ids)
+        outputObjects.push_back(Get(id));
+}
+
+}

@@ -1,0 +1,75 @@
+#include "core/travel/TeleportTool.h"
+#include "engine/render/BakedLighting.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/lighting/BatchingMarkers.h"
+#include "game/lighting/LodController.h"
+#include "game/lighting/SceneLightingDataStore.h"
+#include "game/lighting/VessenLightingManager.h"
+#include "game/presentation/RunningHubTest.h"
+
+namespace vessen::inline tests {
+namespace {
+
+struct TimeOfDayTest : RunningHubTest {
+    static void ExpectLit(std::string room, std::string time) {
+        SCOPED_TRACE(room + " by " + time);
+        const auto hubBake = BakedLighting::Load("Assets/Game/Main." + time + ".lighting");
+        const auto roomBake = BakedLighting::Load("Assets/Game/Platforms/Platform_Act1_" + room + "." + time + ".lighting");
+        const Lighting& lighting = Service<Lighting>();
+        EXPECT_THAT(hubBake->Lightmaps, Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Scenery/Walkway")->LightmapIndex)));
+        EXPECT_THAT(roomBake->Lightmaps, Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Room/Floor")->LightmapIndex)));
+        EXPECT_EQ(lighting.Probes, roomBake->Probes);
+
+        const bool night = time == "night";
+        EXPECT_EQ(Find("Daylight/Day")->IsActiveSelf(), !night);
+        EXPECT_EQ(Find("Room/Lighting/Night")->IsActiveSelf(), night);
+        EXPECT_EQ(Assets::Load<Material>("Assets/Kit/Skies/Current")->Properties.GetFloat("_Stars") > 0, night);
+        EXPECT_EQ(Assets::Load<Material>("Assets/Kit/Materials/Canopy")->HasKeyword("NIGHT_LIGHTING_ON"), night);
+    }
+};
+
+TEST_F(TimeOfDayTest, AProfileSavedAtNightLoadsAtNightAndSoDoesTheNextRoom) {
+    ExpectLit("Garden", "day");
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
+    SaveAndRestart();
+    ExpectLit("Garden", "night");
+    ChangeRoom("Platform_Act1_Study");
+    ExpectLit("Study", "night");
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Day);
+    ExpectLit("Study", "day");
+}
+
+TEST_F(TimeOfDayTest, ATimeThatWasNotBakedClearsTheScenesLightMaps) {
+    Find<SceneLightingDataStore>("Room")->NightLighting = {};
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
+    EXPECT_EQ(Find<MeshRenderer>("Room/Floor")->LightmapIndex, Renderer::NoLightmap);
+    EXPECT_EQ(Service<Lighting>().Probes, BakedLighting::Load("Assets/Game/Main.night.lighting")->Probes);
+}
+
+TEST_F(TimeOfDayTest, AMergedRendererPassesItsLightMapOn) {
+    const Ref<MeshRenderer> source = Find<MeshRenderer>("Room/Floor");
+    const Ref<MeshRenderer> merged = GameObject::Create("Merged")->AddComponent<MeshRenderer>();
+    source->GetGameObject().AddComponent<MeshWasBatched>()->Batches = {merged->GetGameObject().AddComponent<MeshBatch>()};
+    source->SetEnabled(false);
+    const int byDay = source->LightmapIndex;
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
+    EXPECT_EQ(source->LightmapIndex, byDay);
+    EXPECT_GT(merged->LightmapIndex, byDay);
+}
+
+using LodTest = RunningHubTest;
+
+TEST_F(LodTest, TheFirstLevelSeenHoldsUntilATeleport) {
+    const Ref<LodGroup> group = Find<LodGroup>("Harp");
+    for (const char* level : {"Harp/FarFrame", "Harp/Frame"})
+        Find<LODRenderer>(level)->OnBecameVisible();
+    EXPECT_EQ(group->ForcedLevel(), 1);
+    TeleportTool::Instance()->TeleportImmediately({.Position = {0, 0, 1}});
+    EXPECT_EQ(group->ForcedLevel(), LodGroup::Automatic);
+}
+
+}
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/serialization/SaveManager.h"
+#include "engine/xr/SimulatedHeadset.h"
+#include "game/platforms/PlatformManager.h"
+#include "support/HarnessTest.h"
+
+namespace vessen::inline tests {
+
+/// The real hub, with its room loaded.
+class RunningHubTest : public HarnessTest {
+protected:
+    explicit RunningHubTest(SoundMode sound = SoundMode::None) : HarnessTest(DisplayMode::None, sound) { Open(); }
+
+    void SaveAndRestart() {
+        SaveManager::Instance()->RequestSave();
+        Step();
+        Restart();
+        Open();
+    }
+
+    void ChangeRoom(std::string name) {
+        const Ref<PlatformManager> rooms = PlatformManager::Instance();
+        const StoppableCoroutine change = rooms->RunCoroutine(rooms->ChangePlatformImmediate(name, {}, false));
+        StepUntil([&] { return !change.IsRunning(); });
+    }
+
+    void Wait(float seconds) { Step(RoundToInt(seconds / Time::FixedDeltaTime())); }
+
+private:
+    void Open() {
+        headset = &SimulatedHeadset::UseScripted(72.0f);
+        Scenes::LoadNow(SceneLoadingManager::MainScenePath);
+        StepUntil([] { return PlatformManager::Instance()->CurrentPlatform && !PlatformManager::Instance()->ChangingPlatforms(); });
+        Step(2);
+    }
+};
+
+}
