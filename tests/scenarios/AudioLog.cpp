@@ -1,8 +1,8 @@
+#include "game/dialogue/AudioLog.h"
 #include "core/audio/FmodEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/ui/TextBlock.h"
-#include "game/dialogue/AudioLog.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueScroller.h"
 #include "game/dialogue/SubtitleDisplay.h"
@@ -83,7 +83,8 @@ Routine PlayPauseAndResume(Player& player, Ref<AudioLog> recorder) {
     Expect(ears[FmodEvents::Snapshot_DialoguePlaying].State() == PlaybackState::Playing, "other sound to duck");
     co_await CuesKeepTheirTimes(player, ears[path], 12.0f);
 
-    const ScopedSubscription onPause = Dialogue().OnAudioLogFinish.Subscribe([&] { pausedAt = ears[path].TimelinePosition(); });
+    const ScopedSubscription onPause =
+        Dialogue().OnAudioLogFinish.Subscribe([&] { pausedAt = ears[path].TimelinePosition(); });
     co_await Touch(player, recorder);
     co_await Wait(3.0f);
     Expect(pausedAt && Playing().empty() && !ears[path].IsPlaying(), "a second touch to pause");
@@ -92,7 +93,8 @@ Routine PlayPauseAndResume(Player& player, Ref<AudioLog> recorder) {
 
     const ScopedSubscription onResume = Service<AudioSystem>().OnStarted.Subscribe([&](const EventInstance& instance) {
         if (instance.Description()->Path == path)
-            ExpectNear(static_cast<float>(instance.TimelinePosition()), static_cast<float>(*pausedAt), 45.0f, "the place resumed, in ms");
+            ExpectNear(static_cast<float>(instance.TimelinePosition()), static_cast<float>(*pausedAt), 45.0f,
+                       "the place resumed, in ms");
     });
     co_await Touch(player, recorder);
     Expect(ears[path].IsPlaying() && ears[path].TimelinePosition() > *pausedAt, "a third touch to resume");
@@ -101,7 +103,8 @@ Routine PlayPauseAndResume(Player& player, Ref<AudioLog> recorder) {
 Routine ReadUnvoicedScene(Player& player) {
     DialogueSceneAsset::Cast cast{{"YSOLDE", DialogueSpeaker::Ysolde()}, {"OTTARO", DialogueSpeaker::Ottaro()}};
     const Ref<DialogueSceneAsset> note = DialogueSceneAsset::ParseScriptFile(
-        "A Note\nnote\nYSOLDE  Mind the third stair, it has opinions about heavy boots.\n  Wipe yours.\nOTTARO  Noted.", cast, false);
+        "A Note\nnote\nYSOLDE  Mind the third stair, it has opinions about heavy boots.\n  Wipe yours.\nOTTARO  Noted.",
+        cast, false);
     const Ref<DialogueScroller> scroller = DialogueScroller::Instance();
 
     Dialogue().PlaySceneOneShot(note);
@@ -109,7 +112,8 @@ Routine ReadUnvoicedScene(Player& player) {
         co_await Wait(12.0f);
         ExpectEqual(scroller->Lines.size(), line + 1, "the lines shown before the button");
         Expect(scroller->AcknowledgeButtonDisplay->IsActiveInHierarchy(), "the prompt");
-        ExpectEqual(scroller->TextContent->GetTransform().Children().size(), line == 1 ? 2u : 1u, "one speaker's lines");
+        ExpectEqual(scroller->TextContent->GetTransform().Children().size(), line == 1 ? 2u : 1u,
+                    "one speaker's lines");
         if (line == 1)
             player.Shot("scroller");
         co_await player.Right.Press(Button::Primary);
@@ -120,9 +124,11 @@ Routine ReadUnvoicedScene(Player& player) {
     // Ten words, then two, then one; a new speaker comes half a second later.
     for (const float expected : {0.5f, 8.0f, 3.5f + 0.5f, 3.5f}) {
         int steps = 0;
-        for (const size_t shown = scroller->Lines.size(); scroller->Lines.size() == shown && !Playing().empty(); ++steps)
+        for (const size_t shown = scroller->Lines.size(); scroller->Lines.size() == shown && !Playing().empty();
+             ++steps)
             co_await WaitSteps(1);
-        ExpectNear(static_cast<float>(steps), static_cast<float>(StepsFor(expected)), 2.0f, "the steps until the next line");
+        ExpectNear(static_cast<float>(steps), static_cast<float>(StepsFor(expected)), 2.0f,
+                   "the steps until the next line");
     }
 }
 

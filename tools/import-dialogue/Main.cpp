@@ -59,7 +59,8 @@ bool ImportAll(const Path& output) {
 
     for (const std::string& file : Assets::ListFiles(Folder, ".screenplay")) {
         const std::string path = Path(file).replace_extension();
-        const Ref<DialogueSceneAsset> scene = DialogueSceneAsset::ParseScriptFile(Assets::ReadFile(file), cast, true, {}, true);
+        const Ref<DialogueSceneAsset> scene =
+            DialogueSceneAsset::ParseScriptFile(Assets::ReadFile(file), cast, true, {}, true);
         AddVoice(*scene, "VO" + path.substr(Folder.size()));
         Files::Write(output / (path + ".asset"), InPlaceWriter().Refer(scene.Get()).ToJson(Value::Style::Indented));
     }

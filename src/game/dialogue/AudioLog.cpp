@@ -109,7 +109,8 @@ Routine AudioLog::Play() {
     buttonDown = hasBeenPlayed = true;
     pausedTime.reset();
     if (options.StartAtTime)
-        Log::Info("(AudioLog) Resuming audiolog at time [{}]. [{}]", *options.StartAtTime, AmbitUtils::GetPathString(this));
+        Log::Info("(AudioLog) Resuming audiolog at time [{}]. [{}]", *options.StartAtTime,
+                  AmbitUtils::GetPathString(this));
 
     dialogue->OnAudioLogStart.Emit(this);
     SessionDiagnostics::SendGameEvent("audiolog_play", DialogueScene->Identifier);
@@ -122,7 +123,7 @@ Routine AudioLog::Play() {
 }
 
 Routine AudioLog::AskToWaitForRadio() {
-    constexpr float Height = 0.25f;  ///< m
+    constexpr float Height = 0.25f;   ///< m
     constexpr float ShownFor = 5.0f;  ///< s
     buttonDown = true;
     const Ref<HelpBubble> bubble = HelpBubble::Spawn(Ref<Transform>(Button->GetTransform()), Axis::Up * Height,

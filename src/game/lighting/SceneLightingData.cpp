@@ -61,8 +61,9 @@ void SceneLightingData::ApplyLightingData(const Scene& scene, std::string_view p
         if (!object)
             continue;
         if (const Ref<MeshRenderer> renderer = object.As<MeshRenderer>(); !renderer)
-            Log::Error("GID pointed to non MeshRenderer. This shouldn't happen in the standalone build. Pointed to: {}   {}",
-                       object->ToString(), AmbitUtils::GetPathString(object));
+            Log::Error(
+                "GID pointed to non MeshRenderer. This shouldn't happen in the standalone build. Pointed to: {}   {}",
+                object->ToString(), AmbitUtils::GetPathString(object));
         else if (const int index = globalIndices.at(entry.Data.LightmapIndex); index == Renderer::NoLightmap)
             Log::Error("Should have contained lightmap in array. Logic bug.");
         else
@@ -79,7 +80,8 @@ void SceneLightingData::ApplyLightProbes() const {
 }
 
 void SceneLightingData::ClearLightingData(Ref<Scene> scene) {
-    for (const Ref<MeshRenderer>& renderer : AmbitUtils::GetComponentsInChildren<MeshRenderer>(scene, Inactive::Include))
+    for (const Ref<MeshRenderer>& renderer :
+         AmbitUtils::GetComponentsInChildren<MeshRenderer>(scene, Inactive::Include))
         renderer->LightmapIndex = Renderer::NoLightmap;
 }
 

@@ -29,7 +29,8 @@ public:
     static Ref<SceneLightingDataStore> GetStore(const Scene& scene);
     /// Empty for an unknown id.
     Ref<Object> Get(const std::string& id) const;
-    void GlobalObjectIdentifiersToObjects(std::span<const std::string> ids, std::vector<Ref<Object>>& outputObjects) const;
+    void GlobalObjectIdentifiersToObjects(std::span<const std::string> ids,
+                                          std::vector<Ref<Object>>& outputObjects) const;
 
 private:
     void Awake() override;

@@ -53,7 +53,8 @@ Signal<TimeOfDay>& VessenLightingManager::OnTimeOfDayChange() {
 
 void VessenLightingManager::Awake() {
     SavableBehaviour::Awake();
-    Scenes::OnLoaded().Subscribe(this, [this](const LoadedScene& loaded) { SetTimeOfDayScene(runtimeTimeOfDay, loaded.Which); });
+    Scenes::OnLoaded().Subscribe(
+        this, [this](const LoadedScene& loaded) { SetTimeOfDayScene(runtimeTimeOfDay, loaded.Which); });
 }
 
 void VessenLightingManager::Save(SaveState& state) {
@@ -102,11 +103,14 @@ void VessenLightingManager::SetTimeOfDayScene(game::TimeOfDay time, Ref<Scene> s
     Scenes::SetActive(formerlyActive);
 }
 
-Ref<SceneLightingDataAsset> VessenLightingManager::GetTimeOfDaySceneLightingData(const Scene& scene, game::TimeOfDay time) {
+Ref<SceneLightingDataAsset> VessenLightingManager::GetTimeOfDaySceneLightingData(const Scene& scene,
+                                                                                 game::TimeOfDay time) {
     const Ref<SceneLightingDataStore> store = SceneLightingDataStore::GetStore(scene);
     if (!store)
         return {};
-    return time == game::TimeOfDay::Day ? store->DayLighting : time == game::TimeOfDay::Night ? store->NightLighting : nullptr;
+    return time == game::TimeOfDay::Day     ? store->DayLighting
+           : time == game::TimeOfDay::Night ? store->NightLighting
+                                            : nullptr;
 }
 
 void VessenLightingManager::UpdateLightProbes() {

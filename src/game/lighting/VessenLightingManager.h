@@ -33,7 +33,8 @@ public:
     static void SetTimeOfDay(game::TimeOfDay time, bool isBaking = false);
     static void SetTimeOfDayScene(game::TimeOfDay time, Ref<Scene> scene);
     /// Empty when it has none for that time.
-    static Ref<SceneLightingDataAsset> GetTimeOfDaySceneLightingData(const Scene& scene, game::TimeOfDay time = TimeOfDay());
+    static Ref<SceneLightingDataAsset> GetTimeOfDaySceneLightingData(const Scene& scene,
+                                                                     game::TimeOfDay time = TimeOfDay());
     /// One set of probes lights all that moves: the room's, or else the hub's, or else the active scene's.
     static void UpdateLightProbes();
 

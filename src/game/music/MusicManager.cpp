@@ -86,7 +86,8 @@ void MusicManager::OnRoomLeft() {
 
 void MusicManager::FixedUpdate() {
     constexpr float ClonesPerSize = 10.0f;
-    const float size = MusicSizeOverride.value_or(static_cast<float>(Assistant::AllAssistants().size()) / ClonesPerSize);
+    const float size =
+        MusicSizeOverride.value_or(static_cast<float>(Assistant::AllAssistants().size()) / ClonesPerSize);
     if (music) {
         music->SetParameter(FmodParameters::Music_GameplaySmall_GameplaySmall_Size, size);
         if (IsSoloDue(size))

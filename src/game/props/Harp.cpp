@@ -74,8 +74,9 @@ void HarpString::OnTriggerEnter(Collider& other) {
     if (!body)
         return;
     GetComponentInParent<Harp>()->StrikeString(Index, body->Velocity());
-    FmodAudio::PlayOneShot(FmodEvents::Instruments_Harp_Note_Sequential, other.GetTransform().Position(),
-                           {{FmodParameters::Instruments_Harp_Note_Sequential_SequentialTone_Piano, static_cast<float>(Index)}});
+    FmodAudio::PlayOneShot(
+        FmodEvents::Instruments_Harp_Note_Sequential, other.GetTransform().Position(),
+        {{FmodParameters::Instruments_Harp_Note_Sequential_SequentialTone_Piano, static_cast<float>(Index)}});
 }
 
 }

@@ -16,7 +16,8 @@ void RecenterPlayerOnAwake::Awake() {
 void RecenterPlayerOnAwake::FixedUpdate() {
     if (GameHarness::FixedFrameCount() == awakeFrame + 1)
         GetComponent<TeleportTool>()->TeleportImmediately(
-            {.Position = GetTransform().Position(), .Orientation = TeleportDestination::YawOf(GetTransform().Forward())});
+            {.Position = GetTransform().Position(),
+             .Orientation = TeleportDestination::YawOf(GetTransform().Forward())});
 }
 
 }

@@ -57,7 +57,8 @@ TEST_F(DialogueTest, ARecorderWaitsForTheRadio) {
         Wait(2);
     }
     ASSERT_EQ(FindObjectsOfType<HelpBubble>().size(), 1u);
-    EXPECT_EQ(FindObjectOfType<HelpBubble>()->GetComponentInChildren<TextBlock>()->Text(), "Please wait for the radio to finish.");
+    EXPECT_EQ(FindObjectOfType<HelpBubble>()->GetComponentInChildren<TextBlock>()->Text(),
+              "Please wait for the radio to finish.");
     Wait(2);
     EXPECT_FALSE(FindObjectOfType<HelpBubble>());
     EXPECT_EQ(dialogue.PlayingScene(), first);
@@ -86,7 +87,8 @@ TEST_F(DialogueTest, OverlappingSubtitlesKeepTheirSlots) {
 }
 
 TEST_F(DialogueTest, ATimelineWaitsAtASceneMarker) {
-    WriteAsset("Assets/Test/Talk.asset", R"({"$type": "Timeline", "Duration": 5, "Markers": [[0.5, {"$type": "DialogueSceneMarker",
+    WriteAsset("Assets/Test/Talk.asset",
+               R"({"$type": "Timeline", "Duration": 5, "Markers": [[0.5, {"$type": "DialogueSceneMarker",
         "DialogueScene": {"$type": "DialogueSceneAsset", "Lines": [{"Text": "Hello"}, {"Command": "beat"}]}}]]})");
     DialogueScroller& scroller = *DialogueScroller::Instance();
     scroller.WaitForAcknowledgeDefault = false;

@@ -23,8 +23,9 @@ TEST_F(ParsingTest, AScreenplayKeepsWhatItCanReadAndReportsTheRest) {
     EXPECT_THAT(Rows(scene->Lines), ElementsAre("Ottaro:Hello.", "Stage Direction:(waves)", "Ottaro:Again.", "@beat",
                                                 "@ring", "OLD HERON:Hm."));
     EXPECT_EQ(cast.at("OLD HERON").TextColor, Color::Green);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("in id. Encountered an un-identified spoken line. Line:\nLine 3: "),
-                                              HasSubstr("unsupported format. Line:\nLine 10: "), HasSubstr("Line 11: ")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("in id. Encountered an un-identified spoken line. Line:\nLine 3: "),
+                            HasSubstr("unsupported format. Line:\nLine 10: "), HasSubstr("Line 11: ")));
     EXPECT_FALSE(DialogueSceneAsset::ParseScriptFile(Text, cast, false, std::vector<std::string>{"id"}));
     EXPECT_THAT(Rows(DialogueSceneAsset::SplitLine("Hello. The kettle has sung since five. Oh! ", {"A"}, true)),
                 ElementsAre("A:Hello. The kettle has sung since five.", "A:Oh! "));
@@ -33,8 +34,9 @@ TEST_F(ParsingTest, AScreenplayKeepsWhatItCanReadAndReportsTheRest) {
 TEST_F(ParsingTest, PrototypeBlocksAlternateAroundNarrationAndDirections) {
     const Ref<DialogueSceneAsset> scene = DialogueSceneAsset::ParsePrototypeDialogue(
         "a\n\nb\n\n<dusk>\n\n(sighs)\n\nc\n#open\n\n[Heron]\n d\n\ne", std::vector<DialogueSpeaker>{{"First"}});
-    EXPECT_THAT(Rows(scene->Lines), ElementsAre("First:a", "Character 2:b", "Narrator:<dusk>", "Stage Direction:(sighs)",
-                                                "First:c", "@#open", "Heron:d", "Character 2:e"));
+    EXPECT_THAT(Rows(scene->Lines),
+                ElementsAre("First:a", "Character 2:b", "Narrator:<dusk>", "Stage Direction:(sighs)", "First:c",
+                            "@#open", "Heron:d", "Character 2:e"));
 }
 
 TEST_F(ParsingTest, ACueWithoutTextLeavesTheNextWhole) {
@@ -54,7 +56,8 @@ TEST_F(ParsingTest, StyledSubtitlesAreCutIntoFieldsCommandsAndColours) {
     int cursor = 0;
     EXPECT_THAT(ParserUtils::ParseLineWithBraces("  a,b,c,d\nnext", cursor, 3), ElementsAre("a", "b", "c,d"));
     EXPECT_EQ(cursor, 10);
-    EXPECT_THAT(ParserUtils::SplitAssCommandsWithBracers(R"(\b1\t(0,\fs9)\i1)"), ElementsAre("", "b1", R"(t(0,\fs9))", "i1"));
+    EXPECT_THAT(ParserUtils::SplitAssCommandsWithBracers(R"(\b1\t(0,\fs9)\i1)"),
+                ElementsAre("", "b1", R"(t(0,\fs9))", "i1"));
     EXPECT_EQ(ParserUtils::ParseColor("&H00FF0033"), (Color{0.2f, 0, 1, 0}));
     EXPECT_EQ(ParserUtils::ParseColor("&HFF0033"), Color::Black);
 }

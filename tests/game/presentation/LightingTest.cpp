@@ -1,6 +1,6 @@
+#include "engine/render/Lighting.h"
 #include "core/travel/TeleportTool.h"
 #include "engine/render/BakedLighting.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,10 +17,13 @@ struct TimeOfDayTest : RunningHubTest {
     static void ExpectLit(std::string room, std::string time) {
         SCOPED_TRACE(room + " by " + time);
         const auto hubBake = BakedLighting::Load("Assets/Game/Main." + time + ".lighting");
-        const auto roomBake = BakedLighting::Load("Assets/Game/Platforms/Platform_Act1_" + room + "." + time + ".lighting");
+        const auto roomBake =
+            BakedLighting::Load("Assets/Game/Platforms/Platform_Act1_" + room + "." + time + ".lighting");
         const Lighting& lighting = Service<Lighting>();
-        EXPECT_THAT(hubBake->Lightmaps, Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Scenery/Walkway")->LightmapIndex)));
-        EXPECT_THAT(roomBake->Lightmaps, Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Room/Floor")->LightmapIndex)));
+        EXPECT_THAT(hubBake->Lightmaps,
+                    Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Scenery/Walkway")->LightmapIndex)));
+        EXPECT_THAT(roomBake->Lightmaps,
+                    Contains(lighting.Lightmaps.at(Find<MeshRenderer>("Room/Floor")->LightmapIndex)));
         EXPECT_EQ(lighting.Probes, roomBake->Probes);
 
         const bool night = time == "night";
@@ -52,7 +55,8 @@ TEST_F(TimeOfDayTest, ATimeThatWasNotBakedClearsTheScenesLightMaps) {
 TEST_F(TimeOfDayTest, AMergedRendererPassesItsLightMapOn) {
     const Ref<MeshRenderer> source = Find<MeshRenderer>("Room/Floor");
     const Ref<MeshRenderer> merged = GameObject::Create("Merged")->AddComponent<MeshRenderer>();
-    source->GetGameObject().AddComponent<MeshWasBatched>()->Batches = {merged->GetGameObject().AddComponent<MeshBatch>()};
+    source->GetGameObject().AddComponent<MeshWasBatched>()->Batches = {
+        merged->GetGameObject().AddComponent<MeshBatch>()};
     source->SetEnabled(false);
     const int byDay = source->LightmapIndex;
     VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);

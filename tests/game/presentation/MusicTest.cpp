@@ -55,7 +55,8 @@ TEST_F(MusicMixTest, ClonesFillTheMusicOutAndDialogueDucksIt) {
     const double full = Listen(8);
     EXPECT_GT(full, alone * 1.5);
 
-    DialogueManager::Instance()->PlaySceneOneShot(Assets::Load<DialogueSceneAsset>("Assets/Dialogue/Act1/AudioLogs/PlantStories1"));
+    DialogueManager::Instance()->PlaySceneOneShot(
+        Assets::Load<DialogueSceneAsset>("Assets/Dialogue/Act1/AudioLogs/PlantStories1"));
     Listen(1);
     EXPECT_LT(Listen(8), full * 0.5);
 }

@@ -13,7 +13,9 @@ using PropsTest = RunningHubTest;
 TEST_F(PropsTest, TheWaterfallsMistOutlastsItAndSurvivesAQuickRestart) {
     Waterfall& water = *Find<Waterfall>("Waterfall");
     const ParticleSystem& mist = *Find<ParticleSystem>("Waterfall/Foot/Mist");
-    const auto fade = [] { return Find<Renderer>("Waterfall/Fall")->SharedMaterial()->Properties.GetFloat("_waterFade"); };
+    const auto fade = [] {
+        return Find<Renderer>("Waterfall/Fall")->SharedMaterial()->Properties.GetFloat("_waterFade");
+    };
     for (const bool on : {false, true, true, true, true, true}) {
         water.EnableWaterfall = on;
         Wait(1);

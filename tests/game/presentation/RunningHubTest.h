@@ -31,7 +31,9 @@ private:
     void Open() {
         headset = &SimulatedHeadset::UseScripted(72.0f);
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);
-        StepUntil([] { return PlatformManager::Instance()->CurrentPlatform && !PlatformManager::Instance()->ChangingPlatforms(); });
+        StepUntil([] {
+            return PlatformManager::Instance()->CurrentPlatform && !PlatformManager::Instance()->ChangingPlatforms();
+        });
         Step(2);
     }
 };
