@@ -1,5 +1,6 @@
 #include "core/assistants/AssistantTransitionController.h"
 
+#include "core/assistants/AssistantVisuals.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 
@@ -24,6 +25,8 @@ void AssistantTransitionController::Describe(TypeInfo<AssistantTransitionControl
         .Method("OnTransitionInComplete", &Self::OnTransitionInComplete)
         .Method("OnTransitionOutOpaque", &Self::OnTransitionOutOpaque)
         .Method("OnTransitionOutComplete", &Self::OnTransitionOutComplete);
+    // Which picks the back plate's material.
+    type.ExecuteAfter<AssistantVisuals>();
 }
 
 void AssistantTransitionController::Awake() {

@@ -63,7 +63,7 @@ InputMachine<XRController> ReplayedHand(const XRRigInputRecording& recording, bo
 
 }
 
-VESSEN_REGISTER(XRRigInputRecording);
+VESSEN_REGISTER_AS(XRRigInputRecording, "Core.PlayerControl.XRRigInputRecording, Vessen.Core");
 
 void XRRigInputRecording::Describe(TypeInfo<XRRigInputRecording>& type) {
     type.Extends<IRigInputRecording>()

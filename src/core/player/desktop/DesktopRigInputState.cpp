@@ -30,7 +30,7 @@ private:
 
 }
 
-VESSEN_REGISTER(DesktopRigInputRecording);
+VESSEN_REGISTER_AS(DesktopRigInputRecording, "Core.PlayerControl.DesktopRigInputRecording, Vessen.Core");
 
 void DesktopRigInputRecording::Describe(TypeInfo<DesktopRigInputRecording>& type) {
     type.Extends<IRigInputRecording>()
