@@ -132,7 +132,7 @@ Routine SelectorAndClock(Player& player) {
     ExpectEqual(WristText(), "2", "the wrist clock");
     player.Left.Controller().Primary = true;
     co_await Wait(0.5f);
-    co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.08f);
+    co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.11f);
     player.Shot("selector");
     co_await player.Left.Reach(FindObjectOfType<SpriteSelector>());
     player.Left.Controller().Primary = false;

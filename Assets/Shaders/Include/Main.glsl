@@ -33,6 +33,9 @@ void main() {
     Displace(position, normal);
 #endif
     vWorld = vec4(position, 1.0) * aRows;
+#ifdef NEEDS_ORIGIN
+    vOrigin = vec4(0.0, 0.0, 0.0, 1.0) * aRows;
+#endif
     vNormal = normalize(axes * (normal / max(scale * scale, 1e-12)));
 
 #ifdef LIGHTMAPPED

@@ -3,14 +3,11 @@
 #include "core/serialization/JsonUtils.h"
 
 namespace vessen::inline core {
-namespace {
 
-const std::string& RecordingJson(const AssistantRecording& clone) {
-    if (clone.Encoded->Source != clone.Recording)
-        *clone.Encoded = {clone.Recording, JsonUtils::ToJson(clone.Recording)};
-    return clone.Encoded->Json;
-}
-
+const std::string& AssistantRecording::RecordingJson() const {
+    if (Encoded->Source != Recording)
+        *Encoded = {Recording, JsonUtils::ToJson(Recording)};
+    return Encoded->Json;
 }
 
 void AssistantRecording::Describe(TypeInfo<AssistantRecording>& type) {
@@ -35,7 +32,7 @@ std::string AssistantSet::ToJson() const {
     AssistantSet hollow = *this;
     size_t size = 0;
     for (AssistantRecording& clone : hollow.Recordings) {
-        size += RecordingJson(clone).size();
+        size += clone.RecordingJson().size();
         clone.Recording = nullptr;
     }
     const std::string outline = JsonUtils::ToJson(hollow);
@@ -45,7 +42,7 @@ std::string AssistantSet::ToJson() const {
     std::string_view rest = outline;
     for (const AssistantRecording& clone : Recordings) {
         const size_t gap = rest.find(Key) + Key.size();
-        json.append(rest.substr(0, gap)).append(RecordingJson(clone));
+        json.append(rest.substr(0, gap)).append(clone.RecordingJson());
         rest.remove_prefix(gap + Gap.size());
     }
     json.append(rest);

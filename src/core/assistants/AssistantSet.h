@@ -18,10 +18,12 @@ struct AssistantRecording {
     int Identity = 0;
     /// 0 loops as soon as the recording allows.
     int MinLoopMeasures = 0;
-    /// Shared by copies. A recording never changes, so only its first save has to encode it.
+    /// Shared by copies. A recording never changes, so it is encoded only once.
     std::shared_ptr<Encoding> Encoded = std::make_shared<Encoding>();
 
     static void Describe(TypeInfo<AssistantRecording>& type);
+
+    const std::string& RecordingJson() const;
 };
 
 /// The clones of one context, as a room's solution file holds them.

@@ -21,6 +21,10 @@ void RecordingContext::AddAssistantFromRecording(std::shared_ptr<const IRigInput
 
 void RecordingContext::CreateAssistants(const AssistantSet& set, bool useSpawnEffects) {
     nextIdentity = set.NextIdentity;
+    // Encoded while the room loads, so that its first save does not stall a frame of play.
+    if (ContextType == Priority::Platform)
+        for (const AssistantRecording& clone : set.Recordings)
+            clone.RecordingJson();
     AssistantManagement::LoadAssistantsIntoScene(
         set.Recordings, {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects});
 }
