@@ -9,18 +9,19 @@
 #include "core/serialization/JsonUtils.h"
 #include "engine/render/Graphics.h"
 #include "engine/xr/SimulatedHeadset.h"
-#include "support/HarnessTest.h"
+#include "support/ProfileTest.h"
 
 namespace vessen::inline tests {
 namespace {
 
 using ::testing::EndsWith;
 
-class CloneTest : public HarnessTest {
+class CloneTest : public ProfileTest {
 protected:
-    explicit CloneTest(DisplayMode display = DisplayMode::None) : HarnessTest(display) {
-        StartHarness();
-        LoadObjects(R"({"template": "Assets/Core/Profile"}, {"template": "Assets/Core/Player/Player"})");
+    explicit CloneTest(DisplayMode display = DisplayMode::None) : ProfileTest(display) {
+        LoadObjects(R"({"name": "Managers", "components": {"LoopingManager": {}, "RecordingContextManager": {},
+                           "AssistantAnimationManager": {}, "KVRAttachPointMapper": {}}},
+                       {"template": "Assets/Core/Player/Player"})");
         LoadObjects(R"({"name": "Room", "components": {"PlatformTime": {}}})", "Room");
         room->AssistantRoot = Find<Transform>("Room");
         RecordingContextManager::Instance()->Push(room);
@@ -59,10 +60,12 @@ protected:
 
 TEST_F(CloneTest, ASetSurvivesItsJsonAndItsAsset) {
     const RigPose pose = RigPose::Of(*RealPlayer::Instance()->Rig);
-    AssistantSet set{{{Recording(), pose, {}, 3, 4}, {std::make_shared<DesktopRigInputRecording>(), {}, pose, 5, 0}}, 12};
+    AssistantSet set{{{Recording(), pose, {}, 3, 4}, {std::make_shared<DesktopRigInputRecording>(), {}, pose, 5, 0}},
+                     12};
     const std::string json = set.ToJson();
     EXPECT_EQ(json, JsonUtils::ToJson(set));
-    EXPECT_TRUE(json.starts_with(R"({"Recordings":[{"Recording":{"$type":"Core.PlayerControl.XRRigInputRecording, Vessen.Core",)"));
+    EXPECT_TRUE(json.starts_with(
+        R"({"Recordings":[{"Recording":{"$type":"Core.PlayerControl.XRRigInputRecording, Vessen.Core",)"));
     EXPECT_THAT(json, HasSubstr(R"("$type":"Core.PlayerControl.DesktopRigInputRecording, Vessen.Core")"));
 
     AssistantSetAsset& asset = *Assets::Create<AssistantSetAsset>();
@@ -112,7 +115,8 @@ TEST_F(CloneTest, ARecordingBelongsToTheRoomItBeganIn) {
     std::vector<bool> stops;
     tool->OnStopRecording.Subscribe(tool, [&](bool completed) { stops.push_back(completed); });
     tool->StartRecording();
-    const auto layer = RecordingContextManager::Instance()->Push(std::make_shared<RecordingContext>(RecordingContext::Priority::AssistantRecord));
+    const auto layer = RecordingContextManager::Instance()->Push(
+        std::make_shared<RecordingContext>(RecordingContext::Priority::AssistantRecord));
     Step(10);
     tool->CompleteRecording();
     Step();
@@ -144,7 +148,9 @@ TEST_F(CloneTest, DeletionPicksTheNearestThatIsThePlayers) {
     authored->IsAuthored = true;
     const Ref<Assistant> builtIn = Add(authored), first = Add(Recording({0.1f, 0, 0}));
     Add(Recording({-0.1f, 0, 0}));
-    const auto closest = [](float x) { return AssistantTool::GetClosestClone(Assistant::AllAssistants(), {x, 1.425f, 0}, 0.25f); };
+    const auto closest = [](float x) {
+        return AssistantTool::GetClosestClone(Assistant::AllAssistants(), {x, 1.425f, 0}, 0.25f);
+    };
     EXPECT_EQ(closest(0.0f), first);
     EXPECT_FALSE(closest(0.36f));
     VessenCoreSettings::Get().AuthoringModeEnabled = true;
@@ -154,8 +160,10 @@ TEST_F(CloneTest, DeletionPicksTheNearestThatIsThePlayers) {
 TEST_F(CloneTest, ArmsReachForTheHandWithTheElbowTowardsTheHint) {
     const ArmRigging& arm = Add(Recording())->GetComponent<AssistantVisuals>()->RightArmRig;
     const Vector3 shoulder = arm.SkeletonArmRoot->Position();
-    for (const Vector3& way : {Vector3(0, 0, 2), Vector3(0, 0, 0.3f), Vector3(0.3f, 0.2f, -0.1f), Vector3(-0.1f, 0, 0.1f)}) {
-        ArmRigging::SolveTwoBoneIk(*arm.SkeletonArmRoot, *arm.SkeletonArmMid, *arm.SkeletonArmTip, shoulder + Axis::Down, shoulder + way);
+    for (const Vector3& way :
+         {Vector3(0, 0, 2), Vector3(0, 0, 0.3f), Vector3(0.3f, 0.2f, -0.1f), Vector3(-0.1f, 0, 0.1f)}) {
+        ArmRigging::SolveTwoBoneIk(*arm.SkeletonArmRoot, *arm.SkeletonArmMid, *arm.SkeletonArmTip,
+                                   shoulder + Axis::Down, shoulder + way);
         EXPECT_VECTOR_NEAR(arm.SkeletonArmTip->Position(), shoulder + ClampLength(way, 0.58f), 1e-3f);
         EXPECT_LT(arm.SkeletonArmMid->Position().y, shoulder.y + way.y / 2 + 1e-3f);
     }
