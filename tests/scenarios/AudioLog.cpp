@@ -6,6 +6,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueScroller.h"
 #include "game/dialogue/SubtitleDisplay.h"
+#include "game/menus/PauseMenu.h"
 #include "kappel/controls/Buttons.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -117,6 +118,7 @@ Routine ReadUnvoicedScene(Player& player) {
         if (line == 1)
             player.Shot("scroller");
         co_await player.Right.Press(Button::Primary);
+        Expect(!PauseMenu::Instance()->IsGamePaused(), "the press to leave the pause menu shut");
     }
     Expect(Playing().empty() && !scroller->CanvasObject->IsActiveSelf(), "the scene to end with its last line");
 

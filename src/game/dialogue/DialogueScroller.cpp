@@ -110,14 +110,16 @@ Routine DialogueScroller::PlayLine(std::string line, LineOptions options) {
 }
 
 Routine DialogueScroller::WaitForButton() {
+    awaitsButton = true;
     acknowledged = false;
     const auto isAcknowledged = [this] { return acknowledged; };
     co_await WaitUtils::WaitUntilFixed(isAcknowledged, PromptDelay);
-    if (acknowledged)
-        co_return;
-    AcknowledgeButtonDisplay->SetActive(true);
-    co_await WaitUtils::WaitUntilFixed(isAcknowledged);
+    if (!acknowledged) {
+        AcknowledgeButtonDisplay->SetActive(true);
+        co_await WaitUtils::WaitUntilFixed(isAcknowledged);
+    }
     AcknowledgeButtonDisplay->SetActive(false);
+    awaitsButton = false;
 }
 
 Routine DialogueScroller::Beat(float seconds) {

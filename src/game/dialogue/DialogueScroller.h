@@ -50,6 +50,9 @@ public:
     /// On the engine's own runner. One that was started this way before is cut short, and counts as finished.
     void PlayDialogueScene(Ref<DialogueSceneAsset> scene, std::function<void()> onFinished = {});
 
+    /// The next press of the main hand's primary button is meant for a line.
+    bool IsWaitingForButton() const { return awaitsButton && CanvasObject->IsActiveSelf(); }
+
     void OnNotify(PlayableDirector& origin, const Marker& marker) override;
 
 private:
@@ -63,7 +66,7 @@ private:
     std::function<void()> onSceneFinished;
     std::optional<double> lastLineEnd;  ///< engine seconds
     bool currentAutoHide = true;
-    bool acknowledged = false;
+    bool awaitsButton = false, acknowledged = false;
 };
 
 }

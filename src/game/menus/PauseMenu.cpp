@@ -6,6 +6,7 @@
 #include "core/player/XRRigInputState.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/render/Environment.h"
+#include "game/dialogue/DialogueScroller.h"
 
 namespace vessen::inline game {
 namespace {
@@ -67,7 +68,12 @@ void PauseMenu::OnDisable() {
 void PauseMenu::EnableFaceButtonActivation(bool enable) {
     buttonListener = {};
     if (enable && Rig().XRInput())
-        buttonListener = Rig().Input->OnButton3Press.Subscribe(this, [this] { SetPaused(!isGamePaused); });
+        buttonListener = Rig().Input->OnButton3Press.Subscribe(this, [this] {
+            // The same button turns a dialogue's pages.
+            const Ref<DialogueScroller> scroller = DialogueScroller::Instance();
+            if (isGamePaused || !scroller || !scroller->IsWaitingForButton())
+                SetPaused(!isGamePaused);
+        });
 }
 
 void PauseMenu::FixedUpdate() {
