@@ -26,7 +26,8 @@ void SetSky(TimeOfDay time, bool isBaking) {
 
 bool KeepsItsOwnLight(const Scene& scene) {
     const std::string path = Path(scene.FilePath()).replace_extension();
-    return path == SceneLoadingManager::MainMenuScenePath || path == SceneLoadingManager::OutroScenePath;
+    return path == SceneLoadingManager::MainMenuScenePath || path == SceneLoadingManager::OutroScenePath ||
+           path == SceneLoadingManager::LoadScenePath;
 }
 
 }
