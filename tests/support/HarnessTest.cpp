@@ -6,6 +6,10 @@
 namespace vessen::inline tests {
 
 void HarnessTest::StartHarness(float displayRate) {
+    // The game's list names components that the tests of lower layers do not link.
+    if (const std::string list = "Assets/Resources/SavableAssets.asset";
+        !ClassInfo::Find("PlatformManager") && !std::filesystem::exists(config.AssetRoots.front() / list))
+        WriteAsset(list, R"({"$type": "SavableAssets"})");
     headset = &SimulatedHeadset::UseScripted(displayRate);
     Instantiate(Assets::Load<GameObject>("Assets/Core/Harness/Harness"));
 }

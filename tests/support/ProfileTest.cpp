@@ -15,9 +15,6 @@ public:
 VESSEN_REGISTER(TestRoutineRunner);
 
 ProfileTest::ProfileTest(DisplayMode display, SoundMode sound) : HarnessTest(display, sound) {
-    // The game's list names components that the tests of lower layers do not link.
-    if (!ClassInfo::Find("PlatformManager"))
-        WriteAsset("Assets/Resources/SavableAssets.asset", R"({"$type": "SavableAssets"})");
     StartProfile();
 }
 
