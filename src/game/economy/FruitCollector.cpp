@@ -4,7 +4,6 @@
 #include "core/serialization/CoreUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/TextBlock.h"
-#include "game/bonding/CombinedObject.h"
 #include "game/economy/DockToCollector.h"
 #include "game/economy/OutputTracker.h"
 #include "game/economy/Resource.h"
@@ -18,7 +17,6 @@ namespace vessen::inline game {
 namespace {
 
 constexpr auto SavedAs = SaveState::SerializationStrategy::AmbitJson;
-constexpr float TossOutward = 1.25f, TossUpward = 1.5f;  ///< m/s
 
 }
 
@@ -80,22 +78,15 @@ void FruitCollector::SetAutoHarvestEnabled(bool value) {
 }
 
 void FruitCollector::InBucketTriggerEnter(Collider& collider) {
-    const Ref<Rigidbody> body = collider.GetComponentInParent<Rigidbody>();
-    // Several colliders of one body may enter in the step that takes it.
-    if (!body || body->IsMarkedForDestruction() || !collider.GetComponentInParent<KVRInteractable>())
+    if (!arrival.Notice(*InBucketTrigger, collider))
         return;
-
-    const Vector3 bucket = InBucketTrigger->GetTransform().Position();
-    body->GetComponentsInChildren(arrivals);
-    if (AcceptsArrivals() && !body->GetComponent<CombinedObject>()) {
-        FmodAudio::PlayOneShot(FmodEvents::Tools_CollectorDeposit, bucket);
+    if (arrival.IsAllOf(RequiredFlavor()) && !arrival.IsCompound()) {
         animator->SetTrigger("TriggerAccept");
         CountArrivals();
-        Destroy(body->GetGameObject());
+        arrival.Swallow();
     } else {
         animator->SetTrigger("TriggerReject");
-        const Vector3 away = Normalized(collider.GetTransform().Position() - bucket);
-        body->SetVelocity({away.x * TossOutward, TossUpward, away.z * TossOutward});
+        arrival.TossOut();
     }
 }
 
@@ -105,13 +96,8 @@ std::optional<ResourceFlavor> FruitCollector::RequiredFlavor() const {
     return Resources.IsEmpty() ? std::nullopt : std::optional((*Resources.begin()).Flavor);
 }
 
-bool FruitCollector::AcceptsArrivals() const {
-    const std::optional<ResourceFlavor> required = RequiredFlavor();
-    const auto fits = [&](const Ref<Resource>& resource) { return !required || resource->Flavor == *required; };
-    return !arrivals.empty() && std::ranges::all_of(arrivals, fits);
-}
-
 void FruitCollector::CountArrivals() {
+    const std::vector<Ref<Resource>>& arrivals = arrival.Resources();
     for (const Ref<Resource>& resource : arrivals) {
         if (AutoHarvestEnabled())
             Stockpile::Instance().AddResources({1, resource->Flavor}, false);

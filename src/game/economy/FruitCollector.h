@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/serialization/SavableBehaviour.h"
+#include "game/economy/BucketArrival.h"
 #include "game/economy/ResourceCollection.h"
 
 namespace vessen::inline engine {
@@ -13,7 +14,6 @@ namespace vessen::inline game {
 class DockToCollector;
 class OutputTracker;
 class Platform;
-class Resource;
 class TollBooth;
 
 /// A room's bucket. It counts loose fruit of one kind, which is the player's only once it is pumped or harvested.
@@ -50,15 +50,13 @@ private:
     void Awake() override;
 
     std::optional<ResourceFlavor> RequiredFlavor() const;
-    bool AcceptsArrivals() const;
     void CountArrivals();
     void FollowToll(bool active);
 
     Ref<Animator> animator;
     Ref<Platform> platform;
     Ref<DockToCollector> autoHarvester;
-    /// Those of the body that is coming in.
-    std::vector<Ref<Resource>> arrivals;
+    BucketArrival arrival;
 };
 
 }

@@ -1,0 +1,68 @@
+#include "game/goals/Metrics.h"
+
+#include "core/records/AssistantRecord.h"
+#include "core/records/AssistantRecordPlayer.h"
+#include "engine/ui/TextBlock.h"
+#include "game/platforms/PlatformContent.h"
+
+namespace vessen::inline game {
+
+VESSEN_REGISTER(ThroughputMetric);
+VESSEN_REGISTER(CloneNumberMetric);
+VESSEN_REGISTER(MetricsDisplay);
+
+void Metric::Describe(TypeInfo<Metric>& type) {
+    type.Field("UnitOfMeasure", &Metric::UnitOfMeasure);
+}
+
+void ThroughputMetric::Describe(TypeInfo<ThroughputMetric>& type) {
+    type.Extends<Metric>().Field("MachineOutput", &ThroughputMetric::MachineOutput);
+}
+
+void ThroughputMetric::Awake() {
+    const Ref<PlatformContent> room = GetComponentInParent<PlatformContent>();
+    SetMachineOutput(MachineOutput || !room ? MachineOutput : room->GetComponentInChildren<OutputTracker>());
+}
+
+void ThroughputMetric::SetMachineOutput(Ref<OutputTracker> output) {
+    MachineOutput = output;
+    analyzer.emplace(ThroughputAnalyzer::WindowType::FixedWindow, 10.0f, 0.1f);
+    outputWatcher = output ? output->ResourceGeneration.Subscribe(
+                                 this, [this](const ResourceAmount& made) { analyzer->Next(made.Number); })
+                           : Subscription();
+    analyzer->ThroughputPerSecond.Subscribe(this, [this](std::optional<float> perSecond) {
+        ValueStream.SetValue(perSecond ? std::optional<float>(ResourceRate{*perSecond}.RatePerMinute()) : std::nullopt);
+    });
+}
+
+bool ThroughputMetric::IsChallengeSatisfied(float challengeMeasure) const {
+    return ValueStream.Value() >= challengeMeasure;
+}
+
+void CloneNumberMetric::Describe(TypeInfo<CloneNumberMetric>& type) {
+    type.Extends<Metric>()
+        .Field("ReadFrom", &CloneNumberMetric::ReadFrom)
+        .Field("RecordPlayer", &CloneNumberMetric::RecordPlayer);
+}
+
+int CloneNumberMetric::CurrentClones() const {
+    if (ReadFrom == ReadFromStyle::Puzzle)
+        return GetComponentInParent<PlatformContent>()->Context->AssistantCount();
+    return RecordPlayer->Record ? RecordPlayer->Record->Context->AssistantCount() : 0;
+}
+
+bool CloneNumberMetric::IsChallengeSatisfied(float challengeMeasure) const {
+    return ValueStream.Value() > 0.0f && ValueStream.Value() <= challengeMeasure;
+}
+
+void MetricsDisplay::Describe(TypeInfo<MetricsDisplay>& type) {
+    type.Field("Metric", &MetricsDisplay::Metric).Field("Text", &MetricsDisplay::Text);
+}
+
+void MetricsDisplay::Awake() {
+    Metric->ValueStream.Subscribe(this, [this](std::optional<float> value) {
+        Text->SetText(fmt::format("{} {}", value ? fmt::to_string(*value) : "---", Metric->UnitOfMeasure));
+    });
+}
+
+}

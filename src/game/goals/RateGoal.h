@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/economy/BucketArrival.h"
+#include "game/economy/OutputTracker.h"
+
+namespace vessen::inline engine {
+class Animator;
+}
+
+namespace vessen::inline kappel {
+class KVRInteractableItem;
+}
+
+namespace vessen::inline game {
+
+/// A bucket for one kind, bonded or loose, that reports to the tracker beside it and holds a reward until told.
+class RateGoal final : public Component {
+public:
+    Ref<Collider> InBucketTrigger;
+    ResourceFlavor DesignatedResourceFlavor{};
+    /// Optional.
+    Ref<KVRInteractableItem> RewardItem;
+
+    static void Describe(TypeInfo<RateGoal>& type);
+
+    /// For a gauge to be wired to.
+    void OnGoalMet();
+
+private:
+    void Awake() override;
+    void Receive(const Collider& entering);
+    void HoldReward(bool held) const;
+
+    Ref<Animator> animator;
+    Ref<OutputTracker> output;
+    BucketArrival arrival;
+};
+
+}
