@@ -176,10 +176,8 @@ void BakedLightingLoader::Describe(TypeInfo<BakedLightingLoader>& type) {
 }
 
 void BakedLightingLoader::OnEnable() {
-    const Scene& scene = *GetGameObject().GetScene();
-    const std::string file = File.starts_with('.') ? Path(scene.FilePath()).replace_extension(File).string() : File;
-    if (const Ref<BakedLighting> baked = BakedLighting::Load(file))
-        baked->ApplyTo(scene);
+    if (const Ref<BakedLighting> baked = BakedLighting::Load(File))
+        baked->ApplyTo(*GetGameObject().GetScene());
 }
 
 }

@@ -39,7 +39,6 @@ std::map<std::string, Ref<Component>> LightingIds(const std::vector<Ref<Transfor
 /// Applies a ".lighting" file to its scene whenever it is enabled. Without the file the scene goes unbaked.
 class BakedLightingLoader final : public Component {
 public:
-    /// A path, or an ending such as ".day.lighting" for its own scene's.
     std::string File;
 
     static void Describe(TypeInfo<BakedLightingLoader>& type);
