@@ -58,6 +58,7 @@ Routine ClonesRiseWithTheirRoom(Player& player) {
     co_await CallRoom(player, Garden);
     co_await WaitUntil([] { return !Assistant::AllAssistants().empty(); }, "the clones to return");
     const Ref<Transform> room = CurrentRoom().Content()->GetTransform();
+    player.Shot("well");
     Expect(room->Position().y < -10.0f, "the Garden to start from the bottom of the well");
     for (int step = 0; IsRiding(); ++step) {
         ExpectClones(3);
@@ -96,8 +97,7 @@ Routine QuitDuringRides(Player& player, std::string_view from, std::string_view 
         co_await CallRoom(player, to);
         if (steps >= 0) {
             co_await WaitUntil(isSwapping, "the swap");
-            for (int step = 0; step < (beyond < 2 ? steps : StepsFor(2.0f)); ++step)
-                co_await WaitSteps(1);
+            co_await WaitSteps(beyond < 2 ? steps : StepsFor(2.0f));
             swapped = !isSwapping();
         }
         co_await player.QuitAndStart();
@@ -129,6 +129,8 @@ Routine FillTheRoom(Player& player) {
 }
 
 Routine CutOffTheFile(Player& player) {
+    co_await GoToLift(player);
+    player.Shot("full");
     co_await Ride(player, Study);
     const std::string whole = Files::Read(GardenFiles().at(0)), half = whole.substr(0, whole.size() / 2);
     Files::Write(GardenFiles().at(0), half);
