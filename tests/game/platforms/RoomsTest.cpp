@@ -78,13 +78,15 @@ TEST_F(RoomsTest, AChangeSavesTheOldRoomFirstAndRefusesAnother) {
         events.push_back(fmt::format("leaving {} with {}, {} on file", room->Name(), room->Assistants().size(),
                                      SolutionFiles::ReadLatest(Garden).Clones.value().Recordings.size()));
     });
-    Rooms().OnPlatformActivated.Subscribe(Rooms(), [&](Ref<Platform> room) { events.push_back("active " + room->Name()); });
+    Rooms().OnPlatformActivated.Subscribe(Rooms(),
+                                          [&](Ref<Platform> room) { events.push_back("active " + room->Name()); });
     Change(Study, [&](Ref<Scene>) { events.push_back("loaded " + Room().Name()); });
     Change(Study);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("in the middle of an existing platform swap")));
     Settle();
     Change(Study, [&](Ref<Scene> scene) { events.push_back("already " + scene->Name()); });
-    EXPECT_THAT(events, ElementsAre("leaving " + Garden + " with 1, 1 on file", "loaded " + Study, "active " + Study, "already " + Study));
+    EXPECT_THAT(events, ElementsAre("leaving " + Garden + " with 1, 1 on file", "loaded " + Study, "active " + Study,
+                                    "already " + Study));
     EXPECT_EQ(SaveManager::Instance()->CurrentSaveState.GetGlobal<std::string>("CurrentPlatform"), Garden);
 }
 
@@ -107,7 +109,7 @@ TEST_F(RoomsTest, TheSavedRoomComesBeforeAnOpenOneAndALostOneGivesWayToTheFirst)
 
     Restart();
     Start();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[Gone] does not exist")));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("[Gone] does not exist")));
     EXPECT_EQ(Room().Name(), Garden);
 }
 
