@@ -65,11 +65,10 @@ Routine Transplant(Player& player) {
     co_await PullOut(player.Right, PlantOn<PluckPlant>(Find<PlanterSpot>("Left")));
     co_await player.WalkTo(Vector3());
     co_await player.Right.Rest();
-    const int before = Wallet(PluckPlantSeed);
     co_await Stow(player);
     co_await player.Right.Rest();
     co_await TakeSeed(player, PluckPlantSeed);
-    ExpectEqual(Wallet(PluckPlantSeed), before, "the wallet, after a seed went in and one came out");
+    ExpectEqual(Wallet(PluckPlantSeed), 2, "the starting seeds, after one went in and one came out");
     co_await Plant(player.Right, Find<PlanterSpot>("Middle"));
 }
 

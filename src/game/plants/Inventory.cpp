@@ -8,6 +8,7 @@
 #include "game/plants/CollectibleHintEffect.h"
 #include "game/plants/InventorySeedSpot.h"
 #include "game/plants/Seed.h"
+#include "game/platforms/GameConfiguration.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "utilities/numbers/AmbitMath.h"
 #include "utilities/physics/TriggerStreams.h"
@@ -71,6 +72,9 @@ bool Inventory::IsSeedOrPack(const Collider& collider) {
 
 void Inventory::Awake() {
     SavableBehaviour::Awake();
+    for (const ResourceAmount& amount : GameConfiguration::Instance().StartingSeeds)
+        Seeds.Set(amount.Flavor, amount.Number);
+
     const TriggerStreams& region = TriggerStreams::Of(*ReturnToInventoryRegion);
     region.OnEnter.Subscribe(this, [this](Ref<Collider> other) { HoveringSeeds.StartCollision(*other); });
     region.OnExit.Subscribe(this, [this](Ref<Collider> other) { HoveringSeeds.EndCollision(*other); });
