@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/economy/FruitCollector.h"
+#include "game/economy/HarvesterPort.h"
+#include "game/economy/PumpNozzle.h"
+#include "script/Gardening.h"
+
+namespace vessen::inline script {
+
+/// The whole units in the stockpile.
+int Banked(ResourceFlavor kind);
+
+/// Carries what the hand holds over the rim and lets go of it. It is then falling.
+Routine DropInto(Hand& hand, Ref<FruitCollector> collector);
+Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<FruitCollector> collector);
+/// Pushes the handle down until it is so many degrees from rest, brings it back up and lets go.
+Routine Pump(Hand& hand, Ref<PumpNozzle> nozzle, float degrees = 52.0f);
+/// Brings the tool that the hand holds down onto a port, and waits until it sits there.
+Routine DockOn(Hand& hand, Ref<HarvesterPort> port);
+
+}
