@@ -22,15 +22,6 @@ int LoopSteps() {
     return LoopMeasures * LoopingManager::FramesPerMeasure();
 }
 
-Routine Sow(Player& player) {
-    for (const char* spot : Spots) {
-        co_await player.WalkTo(Vector3());
-        co_await player.Right.Rest();
-        co_await TakeSeed(player, PluckPlantSeed);
-        co_await Plant(player.Right, Find<PlanterSpot>(spot));
-    }
-}
-
 Routine BuildMachine(Player& player) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room");
     co_await ChooseLength(player, LoopMeasures);
@@ -95,7 +86,8 @@ Routine MachineSurvivesARestart(Player& player) {
 
 VESSEN_SCENARIO(GardenMachine, .Name = "garden-machine", .StartScene = MainScene) {
     co_await WaitForRoom();
-    co_await Sow(player);
+    for (const char* spot : Spots)
+        co_await SowAt(player, spot);
     co_await PluckAtTheFirstRipeStep(player.Right, PlantAt(Spots.front()));
     co_await DropInto(player.Right, Find<FruitCollector>("Room"));
     co_await BuildMachine(player);

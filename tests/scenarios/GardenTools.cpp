@@ -17,13 +17,6 @@ Ref<FruitCollector> Collector() {
     return Find<FruitCollector>("Room");
 }
 
-Routine SowAt(Player& player, std::string_view spot) {
-    co_await player.WalkTo(Vector3());
-    co_await player.Right.Rest();
-    co_await TakeSeed(player, PluckPlantSeed);
-    co_await Plant(player.Right, Find<PlanterSpot>(spot));
-}
-
 Routine Admire(Player& player, Spot target, std::string_view shot) {
     co_await player.LookAt(target);
     player.Shot(shot);

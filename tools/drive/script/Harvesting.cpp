@@ -9,6 +9,13 @@ int Banked(ResourceFlavor kind) {
     return TruncateToInt(Stockpile::Instance().GetResourceNumberFloat(kind));
 }
 
+Routine SowAt(Player& player, std::string_view spot) {
+    co_await player.WalkTo(Vector3());
+    co_await MainHand(player).Rest();
+    co_await TakeSeed(player, ResourceFlavor::PluckPlantSeed);
+    co_await Plant(MainHand(player), Find<PlanterSpot>(spot));
+}
+
 Routine DropInto(Hand& hand, Ref<FruitCollector> collector) {
     co_await hand.Carry(Spot(collector->GetTransform().Find("Mouth")) + Axis::Up * 0.2f);
     co_await Wait(0.1f);

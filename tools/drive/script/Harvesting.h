@@ -10,6 +10,8 @@ namespace vessen::inline script {
 /// The whole units in the stockpile.
 int Banked(ResourceFlavor kind);
 
+/// From the room's middle, takes a pluck seed from the flower and plants it on the spot of that path.
+Routine SowAt(Player& player, std::string_view spot);
 /// Carries what the hand holds over the rim and lets go of it. It is then falling.
 Routine DropInto(Hand& hand, Ref<FruitCollector> collector);
 Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<FruitCollector> collector);
