@@ -24,7 +24,7 @@ void ObjectSpawner::FixedUpdate() {
     if (!timeLeft) {
         if (spawned && Distance(spawned->GetTransform().Position(), Loc_ToSpawn->Position()) <= SpawnDistance)
             return;
-        StartTimer();
+        StartSpawnTimer();
     }
     *timeLeft -= Time::FixedDeltaTime();
     LoadingCircle->GetGameObject().SetActive(*timeLeft > 0.0f);
@@ -34,10 +34,16 @@ void ObjectSpawner::FixedUpdate() {
     Spawn();
 }
 
-void ObjectSpawner::StartTimer() {
+void ObjectSpawner::StartSpawnTimer() {
+    if (timeLeft)
+        return;
     timeLeft = SpawnTime;
     if (const ModifierLayer<bool> layer = std::exchange(kinematicLayer, {}); layer && spawned)
         spawned->GetComponent<KVRInteractableItem>()->KinematicState().RemoveOverrideLayer(layer);
+}
+
+Subscription ObjectSpawner::WhenTaken(KVRInteractableItem& item, std::function<void()> leave) {
+    return item.OnBeginInteraction.Subscribe(this, std::move(leave));
 }
 
 void ObjectSpawner::Spawn() {
@@ -53,7 +59,7 @@ void ObjectSpawner::Spawn() {
         return;
     if (SpawnKinematic)
         kinematicLayer = item->KinematicState().AddOverrideLayer(true);
-    deParentEventListener = item->OnBeginInteraction.Subscribe(this, [this, item] {
+    deParentEventListener = WhenTaken(*item, [this, item] {
         item->GetTransform().SetParent(nullptr);
         deParentEventListener = {};
     });

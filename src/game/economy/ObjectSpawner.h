@@ -8,10 +8,14 @@ namespace vessen::inline core {
 class CircleLoading;
 }
 
+namespace vessen::inline kappel {
+class KVRInteractableItem;
+}
+
 namespace vessen::inline game {
 
 /// Keeps one fresh object waiting, and makes another a while after that was taken.
-class ObjectSpawner final : public Component {
+class ObjectSpawner : public Component {
 public:
     Ref<GameObject> ToSpawn;
     Ref<CircleLoading> LoadingCircle;
@@ -24,10 +28,16 @@ public:
 
     static void Describe(TypeInfo<ObjectSpawner>& type);
 
+    void Spawn();
+    /// Unless it runs already.
+    void StartSpawnTimer();
+
+protected:
+    /// Has `leave` called when the new item stops being the spawner's child: here, when a hand takes it.
+    virtual Subscription WhenTaken(KVRInteractableItem& item, std::function<void()> leave);
+
 private:
     void FixedUpdate() override;
-    void StartTimer();
-    void Spawn();
 
     /// s; none while an object waits.
     std::optional<float> timeLeft = 0.0f;
