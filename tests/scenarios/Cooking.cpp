@@ -51,9 +51,10 @@ Routine BondChain(Player& player, std::string second, std::string third) {
     const Ref<BonderToothpick> first = ToothpickAt("East");
     co_await Skewer(player.Left, first, End::Left);
     co_await player.Left.Reach(player.Left.Position() + Axis::Left * 0.4f);
+    co_await player.Right.Reach(Spot(first->FruitPositionRight) + Axis::Up * 0.3f);
     co_await Skewer(player.Right, first, End::Right);
     co_await player.Left.Release();
-    co_await Wait(1.2f);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Forward * 0.45f, 1.2f);
     const Ref<BonderToothpick> next = ToothpickAt("East");
     co_await Skewer(player.Right, next, End::Left);
     co_await player.Right.Reach(player.Right.Position() + Axis::Left * 0.4f);
@@ -174,7 +175,7 @@ VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = Ma
     co_await player.Right.Reach(Spot(Cooker()->Lever) + Axis::Up * 0.5f);
     co_await WaitForLoopFrame(first, StepsFor(3.0f));
     co_await Record(player, player.Right.Pull(Cooker()->Lever));
-    co_await player.WalkTo(Vector3(0.0f, 0.0f, 1.4f));
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.7f));
     co_await player.LookAt(Vector3(0.0f, 1.2f, -2.0f));
     co_await Together(player.Left.Rest(), player.Right.Rest());
 
