@@ -11,7 +11,8 @@ namespace vessen::inline game {
 
 class Resource;
 
-/// A stick with a socket at each end, which joins the fruit pushed onto it into one compound. It needs a Bond beside it.
+/// A stick with a socket at each end, which joins the fruit pushed onto it into one compound. It needs a Bond beside
+/// it.
 class BonderToothpick final : public Component, public IHitFloor {
 public:
     enum class End { Left, Right };

@@ -13,12 +13,10 @@ constexpr MoleculeBlueprint::Node A{ResourceFlavor::PluckPlantFruit}, B{Resource
 
 TEST(Recipes, MatchTheSameMoleculeHoweverItIsNumbered) {
     const MoleculeBlueprint chain{{A, B, C}, {{0, 1}, {1, 2}}};
-    const std::vector<std::pair<MoleculeBlueprint, bool>> cases{{{{C, B, A}, {{0, 1}, {1, 2}}}, true},
-                                                                {{{B, A, C}, {{0, 1}, {0, 2}}}, true},
-                                                                {{{A, C, B}, {{0, 1}, {1, 2}}}, false},
-                                                                {{{A, B, C}, {{0, 1}, {1, 2}, {2, 0}}}, false},
-                                                                {{{A, B, A}, {{0, 1}, {1, 2}}}, false},
-                                                                {{}, false}};
+    const std::vector<std::pair<MoleculeBlueprint, bool>> cases{
+        {{{C, B, A}, {{0, 1}, {1, 2}}}, true},  {{{B, A, C}, {{0, 1}, {0, 2}}}, true},
+        {{{A, C, B}, {{0, 1}, {1, 2}}}, false}, {{{A, B, C}, {{0, 1}, {1, 2}, {2, 0}}}, false},
+        {{{A, B, A}, {{0, 1}, {1, 2}}}, false}, {{}, false}};
     for (const auto& [recipe, matches] : cases)
         EXPECT_EQ(chain.MatchesBlueprint(recipe), matches) << recipe.ToDebugString();
     const MoleculeBlueprint single{{A}, {}};
