@@ -13,7 +13,7 @@ struct Scenario {
     bool AllRates = false;
     /// Fills the data folder before the game first starts: settings, or a save to begin from.
     void (*Prepare)(const std::filesystem::path& dataFolder) = nullptr;
-    Routine (*Play)(Player& player) = nullptr;
+    std::function<Routine(Player&)> Play = nullptr;
 
     /// By name.
     static const std::map<std::string_view, Scenario>& All();
