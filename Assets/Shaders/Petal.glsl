@@ -9,7 +9,7 @@ instanced float _TimeStart = 0.0;
 vec4 Shade() {
     Surface s = PlainSurface(vColor);
     s.gloss = 0.2;
-    s.emission = vColor.rgb * (0.2 + 0.6 * Saturate(1.0 - 1.5 * (uTime - _TimeStart)));
+    s.emission = vColor.rgb * (0.45 + 0.6 * Saturate(1.0 - 1.5 * (uTime - _TimeStart)));
     return Lit(s);
 }
 

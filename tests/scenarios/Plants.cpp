@@ -5,6 +5,7 @@
 #include "game/plants/Inventory.h"
 #include "game/plants/Seed.h"
 #include "kappel/controls/KVRLever.h"
+#include "kappel/hands/KVRPlayer.h"
 #include "script/Cloning.h"
 #include "script/Scenario.h"
 
@@ -105,6 +106,27 @@ Routine ClonePicksEveryLoop(Player& player, Ref<PluckPlant> plant) {
     player.Shot("clone-picks");
 }
 
+/// The plant is not there while the tug is recorded, or that would pull it out.
+Routine CloneCannotPullOut(Player& player, Ref<PlanterSpot> spot) {
+    const Vector3 bulb = PlantOn<RemovablePlant>(spot)->RemovalGrabSpot->GetTransform().Position();
+    co_await PullOut(player.Right, PlantOn<RemovablePlant>(spot));
+    co_await player.Left.Reach(bulb + Axis::Up * 0.05f);
+    co_await StartRecording(player);
+    co_await Wait(0.5f);
+    co_await player.Left.Squeeze();
+    co_await player.Left.Release();
+    co_await player.Left.Rest();
+    co_await FinishRecording(player);
+    co_await Plant(player.Right, spot);
+
+    const Ref<RemovablePlant> plant = PlantOn<RemovablePlant>(spot);
+    const Ref<KVRHand> cloneHand = NewestClone()->GetComponent<KVRPlayer>()->LeftHand;
+    bool tugged = false;
+    const ScopedSubscription onTug = cloneHand->OnBeginInteraction.Subscribe([&] { tugged = true; });
+    co_await WaitUntil([&] { return tugged; }, "the clone to tug at the bulb");
+    Expect(plant && !cloneHand->IsInteracting(), "the plant to stay");
+}
+
 Routine PlantingsSurviveARestart(Player& player) {
     co_await player.Right.Rest();
     co_await TakeSeed(player, CutPlantSeed);
@@ -176,6 +198,7 @@ VESSEN_SCENARIO(Plants, .Name = "plants", .StartScene = "Assets/Dev/Nursery") {
 
     co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.2f));
     co_await ClonePicksEveryLoop(player, pluckPlant);
+    co_await CloneCannotPullOut(player, Find<PlanterSpot>("Right"));
     co_await PlantingsSurviveARestart(player);
 }
 
