@@ -110,6 +110,8 @@ Routine ClonePicksEveryLoop(Player& player, Ref<PluckPlant> plant) {
 Routine CloneCannotPullOut(Player& player, Ref<PlanterSpot> spot) {
     const Vector3 bulb = PlantOn<RemovablePlant>(spot)->RemovalGrabSpot->GetTransform().Position();
     co_await PullOut(player.Right, PlantOn<RemovablePlant>(spot));
+    // Out of the way, or the clone's closed hand would catch the seed.
+    co_await player.Right.Reach(bulb + Vector3(0.3f, 0.6f, -0.5f));
     co_await player.Left.Reach(bulb + Axis::Up * 0.05f);
     co_await StartRecording(player);
     co_await Wait(0.5f);

@@ -66,7 +66,7 @@ TEST_F(ResourceTest, EveryKindHasASpriteAndAllButFourALightTemplateOfThatKind) {
         EXPECT_TRUE(VectorSprite::Named(member.Name));
         if (const Ref<GameObject> prefab = ResourceHelpers::GetPrefab(kind)) {
             EXPECT_EQ(prefab->GetComponent<Resource>()->Flavor, kind);
-            EXPECT_LE(prefab->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Indices.size() / 3, 370u);
+            EXPECT_LE(prefab->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Indices.size() / 3, 350u);
         }
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre("No prefab set for this resource: [CookedCloneFruit]", HasSubstr("[Wheat]"), HasSubstr("[CookedWheat]"), HasSubstr("[CookedCutPlantFruit]")));

@@ -47,7 +47,7 @@ TEST_F(WorldObjectsTest, ASummonUnfreezes) {
 
 TEST_F(WorldObjectsTest, SeedsThrownOutOfTheWorldReturnToTheWallet) {
     LoadObjects(R"({"template": "Assets/Core/Player/Player"}, {"template": "Assets/Game/Plants/Gardening"},
-                   {"name": "Clock", "components": {"LoopingManager": {}}},
+                   {"name": "Game", "components": {"LoopingManager": {}, "GameConfiguration": {}}},
                    {"template": "Assets/Game/Resources/CutPlantSeed", "position": [3, 0, 0]},
                    {"template": "Assets/Game/Resources/Mush", "position": [4, 0, 0]},
                    {"template": "Assets/Game/Plants/SeedPack", "position": [5, 0, 0],
