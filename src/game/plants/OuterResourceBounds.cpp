@@ -2,6 +2,7 @@
 
 #include "core/harness/VessenSystemScheduler.h"
 #include "engine/physics/Collision.h"
+#include "game/achievements/AchievementManager.h"
 #include "game/economy/Resource.h"
 #include "game/economy/ResourceHelpers.h"
 #include "game/economy/Respawnable.h"
@@ -17,6 +18,7 @@ void OuterResourceBounds::OnCollisionEnter(const Collision& collision) {
     if (std::ranges::count(discarded, Ref<GameObject>(thrown)) > 0)
         return;
     if (const Ref<Respawnable> respawnable = thrown.GetComponent<Respawnable>()) {
+        AchievementManager::Unlock(AchievementID::DropTokenOutWindow);
         respawnable->Respawn();
     } else if (const Ref<SeedPack> pack = thrown.GetComponent<SeedPack>()) {
         Inventory::Instance().Seeds.Add(pack->Resource);
