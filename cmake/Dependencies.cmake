@@ -14,5 +14,6 @@ pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
     freetype2
     stb
     openxr
+    x11
     openal
     sndfile)

@@ -19,6 +19,11 @@ bool PassesInChildProcess(const std::string& message, const std::string& launche
     return std::system(command.c_str()) == 0;
 }
 
+bool PassesInChildWithDisplay() {
+    // A server that resets when its last client leaves turns away SDL, which connects more than once.
+    return PassesInChildProcess("window", "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24 -noreset'");
+}
+
 std::optional<std::string> MessageFromParent() {
     const char* message = std::getenv(Variable);
     return message ? std::optional<std::string>(message) : std::nullopt;

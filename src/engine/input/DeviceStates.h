@@ -83,6 +83,12 @@ struct ControllerState {
     float Trigger = 0.0f;  ///< 0 to 1
     float Grip = 0.0f;     ///< 0 to 1
     ButtonBits<ControllerButton> Buttons;
+
+    /// Also presses the button of each that is at least half way in.
+    void Squeeze(float trigger, float grip) {
+        Buttons.Set(ControllerButton::Trigger, (Trigger = trigger) >= 0.5f);
+        Buttons.Set(ControllerButton::Grip, (Grip = grip) >= 0.5f);
+    }
 };
 
 static_assert(sizeof(MouseState) == 28 && sizeof(HeadsetState) == 32 && sizeof(ControllerState) == 48);

@@ -55,7 +55,7 @@ void AppWindow::Open(const std::string& title) {
         throw Error("No usable OpenGL: version 4.3 is needed ({}).", SDL_GetError());
     SDL_StopTextInput();
     native = std::move(opened);
-    SetVSync(true);
+    SetMirroring(false);
 }
 
 glm::ivec2 AppWindow::Size() const {
@@ -76,9 +76,10 @@ void AppWindow::ConfineMouse() {
         SDL_SetWindowMouseGrab(native->Window, SDL_TRUE);
 }
 
-void AppWindow::SetVSync(bool value) {
+void AppWindow::SetMirroring(bool value) {
+    mirroring = value;
     if (native)
-        SDL_GL_SetSwapInterval(value ? 1 : 0);
+        SDL_GL_SetSwapInterval(value ? 0 : 1);
 }
 
 void AppWindow::Pump() {
@@ -88,7 +89,8 @@ void AppWindow::Pump() {
             PauseThenQuit(Engine::Current());
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (!mirroring && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                               event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
                 Engine::Current().SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         case SDL_KEYDOWN:

@@ -47,8 +47,8 @@ public:
     bool IsMouseCaptured() const { return captured; }
     /// Keeps the cursor, still visible, inside the window.
     void ConfineMouse();
-    /// Whether Swap waits for the monitor. A headset paces frames itself.
-    void SetVSync(bool value);
+    /// A window that only mirrors a headset neither waits for the monitor nor has a say in the engine's focus.
+    void SetMirroring(bool value);
 
     void Pump();
     void Swap();
@@ -58,6 +58,7 @@ private:
 
     std::unique_ptr<Native> native;
     bool captured = false;
+    bool mirroring = false;
 };
 
 }

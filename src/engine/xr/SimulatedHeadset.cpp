@@ -5,12 +5,6 @@
 #include "engine/xr/XRManager.h"
 
 namespace vessen::inline engine {
-namespace {
-
-/// How far a grip or trigger is squeezed when it counts as a pressed button.
-constexpr float PressPoint = 0.5f;
-
-}
 
 VESSEN_REGISTER(SimulatedHeadset);
 
@@ -96,15 +90,14 @@ void SimulatedHeadset::QueueHand(XRNode node, const SimulatedController& hand) {
         return;
     }
     using enum ControllerButton;
-    ControllerState state{ToTrackingSpace(hand.Pose), hand.Stick, hand.Trigger, hand.Grip};
+    ControllerState state{ToTrackingSpace(hand.Pose), hand.Stick};
+    state.Squeeze(hand.Trigger, hand.Grip);
     state.Buttons.Set(Tracked, hand.Tracked);
     state.Buttons.Set(Primary, hand.Primary);
     state.Buttons.Set(PrimaryTouched, hand.Primary);
     state.Buttons.Set(Secondary, hand.Secondary);
     state.Buttons.Set(StickClick, hand.StickClick);
     state.Buttons.Set(Menu, hand.Menu);
-    state.Buttons.Set(Grip, hand.Grip >= PressPoint);
-    state.Buttons.Set(Trigger, hand.Trigger >= PressPoint);
     state.Buttons.Set(TriggerTouched, hand.Trigger > 0.0f);
     Connect(node, Layouts::SimulatedController, handDescription).Queue(state);
 }

@@ -92,7 +92,8 @@ void XRManager::PollEvents() {
     if (!running)
         return;
     active->PollEvents();
-    if (const bool focus = active->HasFocus(); std::exchange(focused, focus) != focus)
+    // Without eye views, the window has a say as well.
+    if (const bool focus = active->HasFocus(); std::exchange(focused, focus) != focus || presenter)
         Engine::Current().SetFocused(focus);
 }
 

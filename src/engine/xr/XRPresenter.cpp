@@ -8,12 +8,12 @@ namespace vessen::inline engine {
 
 XRPresenter::XRPresenter(XRLoader& loader) : loader(loader) {
     Graphics::SetPresenter([this](Ref<Camera> camera) { Present(camera); });
-    Service<AppWindow>().SetVSync(false);
+    Service<AppWindow>().SetMirroring(true);
 }
 
 XRPresenter::~XRPresenter() {
     Graphics::SetPresenter({});
-    Service<AppWindow>().SetVSync(true);
+    Service<AppWindow>().SetMirroring(false);
 }
 
 View XRPresenter::EyeView(View view, const TrackedPose& steppedHead, const TrackedPose& newestHead, const XRView& eye) {

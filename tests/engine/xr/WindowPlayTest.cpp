@@ -22,11 +22,12 @@ protected:
 
 TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     if (!MessageFromParent()) {
-        EXPECT_TRUE(PassesInChildProcess("window", "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24'"));
+        EXPECT_TRUE(PassesInChildWithDisplay());
         return;
     }
     LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}},
         {"name": "Ball", "position": [0, 1.6, 1.3], "components": {"SphereCollider": {"Radius": 0.1}}})");
+    setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
     XRManager::Get().InitializeLoader();
     XRManager::Get().StartSubsystems();
     const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <openxr/openxr.h>
+#include <string>
+#include <vector>
+
+namespace vessen::inline tests {
+
+/// An OpenXR runtime with no hardware, which the real loader opens like any other. A test that links it sets the stage
+/// here and reads what arrived. Everything is in OpenXR's own terms: right-handed, with -Z forward.
+struct TestRuntime {
+    static constexpr int Pixels = 128;
+    static constexpr float EyeDistance = 0.064f;  ///< m
+    static constexpr float LocalHeight = 1.5f;    ///< m: the local space above the stage
+
+    struct Eye {
+        XrPosef Pose;
+        std::vector<std::array<uint8_t, 4>> Picture;  ///< the bottom row first
+    };
+
+    std::vector<std::string> Extensions{"XR_KHR_opengl_enable", "XR_MNDX_egl_enable"};
+    bool HasHeadset = true;
+    /// Every call that can fail then does, as when the runtime's process has died.
+    bool Dead = false;
+    /// Hz. A real display is never quite at its nominal rate.
+    float Rate = 89.9f;
+    /// That many frames are missed before the next.
+    int MissedFrames = 0;
+    /// On the stage.
+    XrPosef Head{{0, 0, 0, 1}, {0, 1.6f, 0}}, RightAim{{0, 0, 0, 1}, {}};
+    std::string Profile = "/interaction_profiles/oculus/touch_controller";
+    /// By path, such as "/user/hand/right/input/trigger/value". Only a stick uses y.
+    std::map<std::string, XrVector2f> Controls;
+
+    /// Calls out of order, and other things that only a runtime can object to.
+    std::vector<std::string> Faults;
+    /// Instances, sessions, spaces, swapchains and action sets not yet destroyed.
+    int LiveHandles = 0;
+    XrStructureType Binding{};
+    /// Of the last frame.
+    std::vector<Eye> Eyes;
+    int Frames = 0;
+    /// How long before its frame's display time each location of the right hand was asked for, in frames.
+    std::vector<long> HandAges;
+    std::string RumbledHand;
+    XrHapticVibration Rumble{};
+    XrColorSpaceFB ColorSpace{};
+    XrFoveationLevelFB Foveation{};
+
+    XrSession Session = XR_NULL_HANDLE;
+    XrSessionState State{};
+    std::deque<XrEventDataBuffer> Events;
+
+    static TestRuntime& Get();
+    void Enter(std::initializer_list<XrSessionState> states);
+    template <class Event>
+    void Post(const Event& event) {
+        reinterpret_cast<Event&>(Events.emplace_back()) = event;
+    }
+};
+
+}
