@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assistants/RecordingContext.h"
+#include "core/records/AssistantRecord.h"
 #include "engine/animation/Marker.h"
 
 namespace vessen::inline engine {
@@ -14,7 +15,7 @@ class FixedUpdatePlayableDirector;
 class Platform;
 
 /// The root of a room's scene. While it lives, new clones are recorded into the room and on its clock.
-class PlatformContent final : public Component, public INotificationReceiver {
+class PlatformContent final : public Component, public INotificationReceiver, public IAssistantsRootOwner {
 public:
     enum class TransitionDirection { In, Out };
 
@@ -32,7 +33,7 @@ public:
 
     /// The hub's record of this room. Throws when it has none.
     Ref<Platform> GetPlatform() const;
-    Ref<Transform> AssistantsRoot() const { return Context->AssistantRoot; }
+    Ref<Transform> AssistantsRoot() const override { return Context->AssistantRoot; }
     void SetAssistantsRoot(Ref<Transform> root) const { Context->AssistantRoot = root; }
     void Transition(TransitionDirection direction) const;
 
