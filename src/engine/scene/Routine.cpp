@@ -12,6 +12,12 @@ bool CoroutineBody::Step() {
     if (state == Ended)
         return false;
 
+    if (owner != ObjectId() && !FindObject(owner)) {
+        state = Ended;
+        current = {};
+        throw MissingObject("The routine [{}] has outlived its object.", Name());
+    }
+
     running = true;
     handle.resume();
     running = false;
@@ -48,6 +54,7 @@ std::string CoroutineBody::Name() const {
 Routine Routine::promise_type::get_return_object(std::source_location origin) {
     auto shared = std::make_shared<CoroutineBody>(std::coroutine_handle<promise_type>::from_promise(*this), origin);
     body = shared.get();
+    body->owner = owner;
     return Routine(std::move(shared));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Object.h"
+
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -15,7 +17,8 @@ class CoroutineBody;
 /// A piece of work that pauses: a coroutine that returns Routine and pauses with co_await, or any other RoutineBody.
 /// Nothing runs until a runner steps it. Copies name the same routine.
 /// A halted routine is dropped where it stands, so keep effects out of its locals' destructors; and since it outlives
-/// the call that made it, take its arguments by value.
+/// the call that made it, take its arguments by value. One that is a method of an object throws, in place of going on,
+/// once that object is destroyed.
 class Routine {
 public:
     struct promise_type;
@@ -89,12 +92,20 @@ private:
     std::coroutine_handle<> handle;
     std::source_location location;
     std::exception_ptr failure;
+    ObjectId owner;
     int state = NotStarted;
     bool running = false;
 };
 
 struct Routine::promise_type {
     CoroutineBody* body = nullptr;
+    ObjectId owner;
+
+    promise_type() = default;
+    /// GCC 12 deduces a reference for Self.
+    template <class Self, class... Arguments>
+    requires std::is_convertible_v < std::remove_reference_t<Self>
+    *, const Object* > promise_type(const Self& self, const Arguments&...) : owner(self.Id()) {}
 
     Routine get_return_object(std::source_location origin = std::source_location::current());
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -112,6 +112,13 @@ TEST_F(CoroutineTest, AnErrorEndsOnlyItsRoutine) {
 }
 
 TEST_F(CoroutineTest, ARoutineDoesNotOutliveItsObject) {
+    const auto other = NewPerformer();
+    const auto borrowed = performer->RunCoroutine(other->Tick('a'));
+    DestroyImmediate(other);
+    Step();
+    EXPECT_FALSE(borrowed.IsRunning());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("outlived its object")));
+
     performer->RunCoroutine(performer->Tick('a', [this] { DestroyImmediate(performer); }));
     performer->RunCoroutine(performer->Tick('b', [] { ADD_FAILURE(); }));
     Step();
