@@ -149,8 +149,6 @@ VESSEN_SCENARIO(PianoSong, .Name = "piano", .StartScene = "Assets/Game/Main") {
         co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
         co_await player.Right.Reach(top + Vector3(0.0f, 0.03f, 0.0f));
         co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
-        if (key == 1)
-            co_await WaitSteps(2);
     }
     co_await WaitUntil([] { return IsUnlocked("PlayPianoSong"); }, "the song's achievement");
 }

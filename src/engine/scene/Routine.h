@@ -102,10 +102,8 @@ struct Routine::promise_type {
     ObjectId owner;
 
     promise_type() = default;
-    /// GCC 12 deduces a reference for Self.
-    template <class Self, class... Arguments>
-    requires std::is_convertible_v < std::remove_reference_t<Self>
-    *, const Object* > promise_type(const Self& self, const Arguments&...) : owner(self.Id()) {}
+    /// Chosen for a method of an object.
+    template <class... Arguments> promise_type(const Object& self, const Arguments&...) : owner(self.Id()) {}
 
     Routine get_return_object(std::source_location origin = std::source_location::current());
     std::suspend_always initial_suspend() noexcept { return {}; }
