@@ -9,6 +9,7 @@
 #include "kappel/controls/KVRLever.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
+#include "script/Harvesting.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -19,12 +20,6 @@ const std::string Goals = "Room/Goals/";
 bool IsUnlocked(std::string_view achievement) {
     const Path file = Engine::Current().Config().DataFolder / "Achievements.json";
     return std::filesystem::exists(file) && Files::Read(file).find(achievement) != std::string::npos;
-}
-
-Routine Sow(Player& player, std::string spot) {
-    co_await player.Right.Rest();
-    co_await TakeSeed(player, ResourceFlavor::PluckPlantSeed);
-    co_await Plant(player.Right, Find<PlanterSpot>(spot));
 }
 
 /// From the plant on a spot into a bucket, and back to the plant.
@@ -44,7 +39,7 @@ Routine HoverOver(Hand& hand, std::string spot) {
 Routine Challenge(Player& player) {
     co_await ChooseLength(player, 2);
     for (const std::string spot : {"Room/Bed/Middle", "Room/Bed/Right"}) {
-        co_await Sow(player, spot);
+        co_await SowAt(player, spot);
         co_await HoverOver(player.Right, spot);
         co_await Wait(3.0f);
         Expect(!Find<ChallengeItem>(Goals + "Board/Lines/Rate")->Satisfied.Value(), "one clone to be too slow");
@@ -127,7 +122,7 @@ VESSEN_SCENARIO(GoalsAndShops, .Name = "goals", .StartScene = "Assets/Game/Main"
     const std::string spot = "Room/SecondBed/Middle";
     co_await Wait(2.0f);
     co_await Challenge(player);
-    co_await Sow(player, spot);
+    co_await SowAt(player, spot);
     co_await HoverOver(player.Right, spot);
     co_await BuyFromBucket(player, spot);
     co_await BuyByLever(player);
