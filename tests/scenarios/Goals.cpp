@@ -137,8 +137,8 @@ VESSEN_SCENARIO(PianoSong, .Name = "piano", .StartScene = "Assets/Game/Main") {
     co_await player.Face(Find("Piano"));
     co_await player.LookAt(Find("Piano/Keys"));
     player.Shot("piano");
-    // The first try stumbles on its second note.
-    for (const int key : {1, 4, 5, 6, 5, 3, 2, 1, 1, 3, 5, 6, 5, 3, 2, 1}) {
+    // The first try stumbles on its second note; the 8 keeps its last from starting the next.
+    for (const int key : {1, 4, 5, 6, 5, 3, 2, 1, 8, 1, 3, 5, 6, 5, 3, 2, 1}) {
         Expect(!IsUnlocked("PlayPianoSong"), "nothing before the last note");
         const Vector3 top = Find(fmt::format("Piano/Keys/Key{}/Number", key))->GetTransform().Position();
         co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
