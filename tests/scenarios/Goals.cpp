@@ -56,7 +56,8 @@ Routine Challenge(Player& player) {
     co_await Wait(1.0f);
     for (const char* line : {"Rate", "Clones"}) {
         const ChallengeItem& item = *Find<ChallengeItem>(Goals + "Board/Lines/" + line);
-        Expect(item.CheckboxObject->IsActiveSelf() && !item.Satisfied.Value(), "the check mark before the line is met again");
+        Expect(item.CheckboxObject->IsActiveSelf() && !item.Satisfied.Value(),
+               "the check mark before the line is met again");
     }
     Expect(IsUnlocked("ChallengeGarden"), "the achievement to last");
 }
@@ -77,7 +78,8 @@ Routine Gauge(Player& player, std::string spot) {
     const ScopedSubscription counting = gauge->OnGoalMet.Subscribe([&] { ++timesMet; });
     for (int delivery = 0; delivery < 15; ++delivery)
         co_await Together(Deliver(player.Right, spot, Goals + "Goal"), Wait(5.0f));
-    Expect(gauge->FillAmount > 0.6f && timesMet == 0 && !prize->CanBeGrabbed, "a delivery every 5 s to fill the gauge only partly");
+    Expect(gauge->FillAmount > 0.6f && timesMet == 0 && !prize->CanBeGrabbed,
+           "a delivery every 5 s to fill the gauge only partly");
     co_await player.LookAt(Find(Goals + "Goal/Mouth"));
     player.Shot("gauge");
 

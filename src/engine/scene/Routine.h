@@ -103,7 +103,8 @@ struct Routine::promise_type {
 
     promise_type() = default;
     /// Chosen for a method of an object.
-    template <class... Arguments> promise_type(const Object& self, const Arguments&...) : owner(self.Id()) {}
+    template <class... Arguments>
+    promise_type(const Object& self, const Arguments&...) : owner(self.Id()) {}
 
     Routine get_return_object(std::source_location origin = std::source_location::current());
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,6 +3,7 @@
 #include "core/audio/FmodAudio.h"
 #include "core/audio/FmodEvents.h"
 #include "core/audio/FmodParameters.h"
+#include "engine/physics/HingeJoint.h"
 #include "game/achievements/AchievementManager.h"
 
 namespace vessen::inline game {
@@ -29,6 +30,10 @@ void PianoKey::Describe(TypeInfo<PianoKey>& type) {
 }
 
 void PianoKey::OnTriggerEnter(Collider&) {
+    // A struck key outruns the hand, which then meets it again on the way down.
+    constexpr float RestingAngle = 1.0f;
+    if (const Ref<HingeJoint> hinge = GetComponent<HingeJoint>(); hinge && hinge->Angle() > RestingAngle)
+        return;
     // About its own axis, so that the piano may face any way.
     GetComponent<Rigidbody>()->AddRelativeTorque({10.0f, 0.0f, 0.0f}, ForceMode::Impulse);
     FmodAudio::PlayOneShot(

@@ -12,8 +12,10 @@ namespace {
 class BondTest : public ProfileTest {
 protected:
     BondTest() {
-        WriteAsset("Assets/Test/Piece.template", R"({"template": "Assets/Game/Resources/Mush", "components": {"Rigidbody": {"UseGravity": false}}})");
-        LoadObjects(R"({"name": "A", "template": "Assets/Test/Piece", "components": {"Rigidbody": {"Mass": 1, "Drag": 3}}},
+        WriteAsset("Assets/Test/Piece.template",
+                   R"({"template": "Assets/Game/Resources/Mush", "components": {"Rigidbody": {"UseGravity": false}}})");
+        LoadObjects(
+            R"({"name": "A", "template": "Assets/Test/Piece", "components": {"Rigidbody": {"Mass": 1, "Drag": 3}}},
             {"name": "B", "template": "Assets/Test/Piece", "position": [0.3, 0, 0], "components": {"Rigidbody": {"Mass": 2}, "Resource": {"Flavor": "Wheat"}}},
             {"name": "C", "template": "Assets/Test/Piece", "position": [0.6, 0, 0], "components": {"Rigidbody": {"Mass": 3}}},
             {"name": "Stick", "active": false, "components": {"Bond": {"Collider": "."}, "SphereCollider": {"Radius": 0.03, "enabled": false}}},
@@ -21,17 +23,21 @@ protected:
         a = Find("A"), b = Find("B"), c = Find("C");
     }
 
-    static Ref<CombinedObject> CompoundOf(Ref<GameObject> piece) { return piece->GetComponentInParent<CombinedObject>(); }
+    static Ref<CombinedObject> CompoundOf(Ref<GameObject> piece) {
+        return piece->GetComponentInParent<CombinedObject>();
+    }
 
     /// As a bonding tool does it.
     static Ref<Bond> Join(Ref<GameObject> left, Ref<GameObject> right) {
         const Ref<CombinedObject> compound = CombinedObject::Create();
         for (const Ref<GameObject>& piece : {left, right}) {
-            compound->Graph = BondedObjectGraph::Merge(compound->Graph, CompoundOf(piece) ? CompoundOf(piece)->Graph : BondedObjectGraph{{piece}, {}});
+            compound->Graph = BondedObjectGraph::Merge(
+                compound->Graph, CompoundOf(piece) ? CompoundOf(piece)->Graph : BondedObjectGraph{{piece}, {}});
             compound->Reparent(*piece);
         }
         const Vector3 middle = Lerp(left->GetTransform().Position(), right->GetTransform().Position(), 0.5f);
-        const Ref<Bond> bond = Instantiate(Find<Bond>("Stick"), {.Parent = compound->GetTransform(), .Position = middle, .Active = true});
+        const Ref<Bond> bond =
+            Instantiate(Find<Bond>("Stick"), {.Parent = compound->GetTransform(), .Position = middle, .Active = true});
         *bond->Edge = {left, right};
         compound->Graph.Edges.push_back(bond->Edge);
         compound->UpdateFromChildren();

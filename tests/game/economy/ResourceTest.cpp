@@ -35,7 +35,8 @@ TEST_F(ResourceTest, CollectionsGiveWholeAmountsInTheOrderTheyCame) {
     target.TransferFrom(source);
     EXPECT_EQ(changes, 3);
     EXPECT_THAT(source.Flavors(), IsEmpty());
-    EXPECT_THAT(std::vector(target.begin(), target.end()), ElementsAre(ResourceAmount(2, FuelCell), ResourceAmount(-1, Wheat)));
+    EXPECT_THAT(std::vector(target.begin(), target.end()),
+                ElementsAre(ResourceAmount(2, FuelCell), ResourceAmount(-1, Wheat)));
 
     target.Remove({2, FuelCell});
     EXPECT_EQ(changes, 5);
@@ -48,7 +49,8 @@ TEST_F(ResourceTest, CollectionsHaveTwoSavedForms) {
     fruit.Set(PluckPlantFruit, 2.7f);
     LoadObjects(R"({"name": "Owner", "components": {"GameObjectSaving": {}}})");
     Store().CurrentSavable = Find<GameObjectSaving>("Owner");
-    for (const auto& [form, json] : {std::pair(TypedJson, R"([{"Number":2.0,"Flavor":5}])"), std::pair(AmbitJson, R"({"serialized":[{"Number":2.0,"Flavor":5}]})")}) {
+    for (const auto& [form, json] : {std::pair(TypedJson, R"([{"Number":2.0,"Flavor":5}])"),
+                                     std::pair(AmbitJson, R"({"serialized":[{"Number":2.0,"Flavor":5}]})")}) {
         Store().Put("Fruit", fruit, form);
         EXPECT_EQ(Store().GetRawString("Fruit"), json);
         EXPECT_EQ(Store().Get<ResourceCollection>("Fruit", form).value()[PluckPlantFruit], 2.0f);
@@ -69,7 +71,9 @@ TEST_F(ResourceTest, EveryKindHasASpriteAndAllButFourALightTemplateOfThatKind) {
             EXPECT_LE(prefab->GetComponentInChildren<MeshRenderer>()->SharedMesh->Data().Indices.size() / 3, 350u);
         }
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("No prefab set for this resource: [CookedCloneFruit]", HasSubstr("[Wheat]"), HasSubstr("[CookedWheat]"), HasSubstr("[CookedCutPlantFruit]")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("No prefab set for this resource: [CookedCloneFruit]", HasSubstr("[Wheat]"),
+                            HasSubstr("[CookedWheat]"), HasSubstr("[CookedCutPlantFruit]")));
 }
 
 TEST_F(ResourceTest, FloorsAndPlanterSpotsSpareOnlySeedsAndMedicines) {
@@ -77,11 +81,18 @@ TEST_F(ResourceTest, FloorsAndPlanterSpotsSpareOnlySeedsAndMedicines) {
         const char* Template;
         bool Forced, OnSpot, Survives;
     };
-    LoadObjects(R"({"name": "Floor", "components": {"BoxCollider": {"Size": [9, 0.1, 9]}, "FloorCollisionCallbacks": {}}},
+    LoadObjects(
+        R"({"name": "Floor", "components": {"BoxCollider": {"Size": [9, 0.1, 9]}, "FloorCollisionCallbacks": {}}},
                    {"template": "Assets/Game/Plants/PlanterSpot", "position": [0, 1, 0]})");
-    for (const Case& each : {Case{"Mush", false, false, false}, {"CutPlantSeedFragment", false, false, false}, {"CutPlantSeed", false, false, true}, {"CutPlantSeed", true, false, false},
-                             {"PluckPlantFruit", false, true, false}, {"MedicineA", false, true, true}}) {
-        const Ref<GameObject> thing = Instantiate(ResourceHelpers::GetPrefab(FromValue<ResourceFlavor>(each.Template)), {.Position = each.OnSpot ? Vector3(0.0f, 1.2f, 0.0f) : Vector3(2.0f, 0.2f, 0.0f)});
+    for (const Case& each : {Case{"Mush", false, false, false},
+                             {"CutPlantSeedFragment", false, false, false},
+                             {"CutPlantSeed", false, false, true},
+                             {"CutPlantSeed", true, false, false},
+                             {"PluckPlantFruit", false, true, false},
+                             {"MedicineA", false, true, true}}) {
+        const Ref<GameObject> thing =
+            Instantiate(ResourceHelpers::GetPrefab(FromValue<ResourceFlavor>(each.Template)),
+                        {.Position = each.OnSpot ? Vector3(0.0f, 1.2f, 0.0f) : Vector3(2.0f, 0.2f, 0.0f)});
         thing->GetComponent<Resource>()->ForceDestroyOnFloor = each.Forced;
         Step(20);
         EXPECT_EQ(static_cast<bool>(thing), each.Survives) << each.Template;

@@ -9,7 +9,8 @@ namespace {
 class WorldObjectsTest : public ProfileTest {};
 
 TEST_F(WorldObjectsTest, AFenceReturnsAThingToWhereItsParentIsNow) {
-    LoadObjects(R"({"name": "Shelf", "position": [1, 0, 0], "components": {"RespawnFence": {"Targets": ["Cup"], "FenceBounds": [[0, 0, 0], [2, 2, 2]]}},
+    LoadObjects(
+        R"({"name": "Shelf", "position": [1, 0, 0], "components": {"RespawnFence": {"Targets": ["Cup"], "FenceBounds": [[0, 0, 0], [2, 2, 2]]}},
                     "children": [{"name": "Cup", "position": [0, 0, 1], "components": {"Respawnable": {}}}]})");
     Transform& cup = Find("Shelf/Cup")->GetTransform();
     cup.SetParent(nullptr);
@@ -20,7 +21,8 @@ TEST_F(WorldObjectsTest, AFenceReturnsAThingToWhereItsParentIsNow) {
 }
 
 TEST_F(WorldObjectsTest, ASpawnerReplacesWhatWasTakenBeyondItsDistance) {
-    LoadObjects(R"({"name": "Spawner", "children": [{"template": "Assets/Core/Hud/CircleLoading"}], "components": {"ObjectSpawner": {
+    LoadObjects(
+        R"({"name": "Spawner", "children": [{"template": "Assets/Core/Hud/CircleLoading"}], "components": {"ObjectSpawner": {
                       "ToSpawn": "Assets/Game/Resources/Mush", "Loc_ToSpawn": ".", "LoadingCircle": "CircleLoading", "SpawnTime": 0.49, "SpawnKinematic": true}}})");
     Step();
     const Ref<Rigidbody> first = FindObjectOfType<Resource>()->GetComponent<Rigidbody>();
