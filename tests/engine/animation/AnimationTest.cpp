@@ -165,7 +165,7 @@ TEST_F(AnimationTest, TimelineEndsAsItsDirectorSays) {
     for (const auto& expected : cases) {
         Restart();
         const auto director = LoadTimeline(expected.Wrap);
-        director->OnStopped.Subscribe(probe, [&] { probe->Hear("stopped"); });
+        director->OnStopped.Subscribe(probe, [listener = probe] { listener->Hear("stopped"); });
         Step(6);
         EXPECT_EQ(probe->Heard, expected.Heard);
         EXPECT_EQ(director->IsPlaying(), expected.Playing);
