@@ -86,6 +86,12 @@ void ArmRigging::UpdateSkeleton(const Transform& hand, const Matrix4& torso, con
                    SkinHand->Position());
     Follow(*SkinArmRoot, SkeletonArmRoot->LocalToWorld() * skinArmRootOffset);
     Follow(*SkinArmMid, SkeletonArmMid->LocalToWorld() * skinArmMidOffset);
+
+    // A player may reach further than the bones do. The forearm then draws out, and so still meets its cuff.
+    const Vector3 elbow = SkeletonArmMid->Position();
+    Vector3 scale = SkinArmMid->LocalScale();
+    scale.z = std::max(1.0f, Distance(elbow, SkinHand->Position()) / Distance(elbow, SkeletonArmTip->Position()));
+    SkinArmMid->SetLocalScale(scale);
 }
 
 void ArmRigging::TwistCorrection(const TwistStrengths& strengths) const {
