@@ -55,6 +55,8 @@ void IdentityBehaviour::RegisterIdentity() {
         const std::string place = AmbitUtils::GetRelativePath(spawned->GetTransform(), GetTransform());
         Identity = CombineIdentity(*spawned->Identity, place + ":" + ClassName(*this));
     }
+    if (IdentityManager::VerboseLogs)
+        Log::Info("Registering IdentityBehaviour [{}][{}] as [{}]", Id().Index, ToString(), Identity);
     if (Identity.empty())
         Log::Error("The component [{}] has no Identity.", ToString());
     else if (const auto registry = IdentityManager::Instance())

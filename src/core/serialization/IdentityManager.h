@@ -8,6 +8,9 @@ namespace vessen::inline core {
 /// Whatever it refuses is logged, and changes nothing.
 class IdentityManager final : public Component {
 public:
+    /// For debugging: logs each component that registers, is restored or is left out of saving.
+    static inline bool VerboseLogs = false;
+
     static void Describe(TypeInfo<IdentityManager>& type);
     static Ref<IdentityManager> Instance() { return FindCached<IdentityManager>(); }
 

@@ -30,7 +30,11 @@ void SavableBehaviour::OnDestroy() {
 }
 
 void SavableBehaviour::Setup(const SaveState& state) {
+    if (IdentityManager::VerboseLogs)
+        Log::Info("(SavableBehaviour) Restore() [{}] with identity: [{}]", ToString(), Identity);
     if (!HasIdentity() || SceneLoadingManager::IsOutsideProfileInstance(GetGameObject())) {
+        if (IdentityManager::VerboseLogs)
+            Log::Info("(SavableBehaviour) Disabling saving of [{}]", ToString());
         SavableEnabled = false;
         return SaveManager::Instance()->Unregister(this);
     }

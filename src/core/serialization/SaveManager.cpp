@@ -85,6 +85,8 @@ void SaveManager::RestorePass() {
         Log::Info("(SaveManager) Starting restore for [{}] objects. Pass {}.", toRestore.size(), pass);
         for (const Ref<SavableBehaviour>& savable : std::exchange(toRestore, {})) {
             Visit(savable, "restoring", [&] {
+                if (IdentityManager::VerboseLogs)
+                    Log::Info("(SaveManager) Restoring [{}]", savable->ToString());
                 savable->Setup(CurrentSaveState);
                 if (savable->SavableEnabled)
                     savable->Restore(CurrentSaveState);
