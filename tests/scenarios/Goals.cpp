@@ -1,7 +1,6 @@
 #include "engine/physics/HingeJoint.h"
-#include "engine/system/Engine.h"
 #include "engine/ui/TextBlock.h"
-#include "game/achievements/Piano.h"
+#include "game/achievements/LocalAchievements.h"
 #include "game/goals/Challenges.h"
 #include "game/goals/DrainGauge.h"
 #include "game/goals/PurchaseStation.h"
@@ -18,17 +17,13 @@ namespace {
 const std::string Goals = "Room/Goals/";
 
 bool IsUnlocked(std::string_view achievement) {
-    const Path file = Engine::Current().Config().DataFolder / "Achievements.json";
-    return std::filesystem::exists(file) && Files::Read(file).find(achievement) != std::string::npos;
+    return Service<LocalAchievements>().IsUnlocked(achievement);
 }
 
 /// From the plant on a spot into a bucket, and back to the plant.
 Routine Deliver(Hand& hand, std::string spot, std::string bucket) {
     const Vector3 start = hand.Position();
-    co_await Pluck(hand, PlantOn<PluckPlant>(Find<PlanterSpot>(spot)));
-    co_await hand.Carry(Spot(Find(bucket + "/Mouth")) + Vector3(0.0f, 0.2f, 0.0f));
-    co_await Wait(0.1f);
-    co_await hand.Release();
+    co_await PluckInto(hand, PlantOn<PluckPlant>(Find<PlanterSpot>(spot)), Find(bucket)->GetTransform());
     co_await hand.Reach(start, 0.8f);
 }
 

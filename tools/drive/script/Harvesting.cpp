@@ -16,15 +16,15 @@ Routine SowAt(Player& player, std::string_view spot) {
     co_await Plant(MainHand(player), Find<PlanterSpot>(spot));
 }
 
-Routine DropInto(Hand& hand, Ref<FruitCollector> collector) {
-    co_await hand.Carry(Spot(collector->GetTransform().Find("Mouth")) + Axis::Up * 0.2f);
+Routine DropInto(Hand& hand, Ref<Component> bucket) {
+    co_await hand.Carry(Spot(bucket->GetTransform().Find("Mouth")) + Axis::Up * 0.2f);
     co_await Wait(0.1f);
     co_await hand.Release();
 }
 
-Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<FruitCollector> collector) {
+Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<Component> bucket) {
     co_await Pluck(hand, plant);
-    co_await DropInto(hand, collector);
+    co_await DropInto(hand, bucket);
 }
 
 Routine Pump(Hand& hand, Ref<PumpNozzle> nozzle, float degrees) {

@@ -12,9 +12,9 @@ int Banked(ResourceFlavor kind);
 
 /// From the room's middle, takes a pluck seed from the flower and plants it on the spot of that path.
 Routine SowAt(Player& player, std::string_view spot);
-/// Carries what the hand holds over the rim and lets go of it. It is then falling.
-Routine DropInto(Hand& hand, Ref<FruitCollector> collector);
-Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<FruitCollector> collector);
+/// Carries what the hand holds over the bucket's Mouth and lets go of it. It is then falling.
+Routine DropInto(Hand& hand, Ref<Component> bucket);
+Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<Component> bucket);
 /// Pushes the handle down until it is so many degrees from rest, brings it back up and lets go.
 Routine Pump(Hand& hand, Ref<PumpNozzle> nozzle, float degrees = 52.0f);
 /// Brings the tool that the hand holds down onto a port, and waits until it sits there.
