@@ -1,4 +1,4 @@
-#include "engine/audio/AudioIds.h"
+#include "engine/system/Guid.h"
 
 #include "engine/system/Error.h"
 
@@ -7,7 +7,7 @@
 
 namespace vessen::inline engine {
 
-AudioGuid AudioGuid::FromName(std::string_view name) {
+Guid Guid::FromName(std::string_view name) {
     // FNV-1a, 128 bits wide.
     using Wide = unsigned __int128;
     constexpr Wide Prime = Wide(1) << 88 | 0x13b;
@@ -17,7 +17,7 @@ AudioGuid AudioGuid::FromName(std::string_view name) {
     return {static_cast<uint64_t>(hash >> 64), static_cast<uint64_t>(hash)};
 }
 
-AudioGuid AudioGuid::Parse(std::string_view text) {
+Guid Guid::Parse(std::string_view text) {
     constexpr std::string_view Shape = "00000000-0000-0000-0000-000000000000";
     const auto fits = [](unsigned char letter, char wanted) {
         return wanted == '-' ? letter == '-' : std::isxdigit(letter) != 0;
@@ -27,13 +27,13 @@ AudioGuid AudioGuid::Parse(std::string_view text) {
 
     std::string digits(text);
     std::erase(digits, '-');
-    AudioGuid guid;
+    Guid guid;
     std::from_chars(digits.data(), digits.data() + 16, guid.High, 16);
     std::from_chars(digits.data() + 16, digits.data() + 32, guid.Low, 16);
     return guid;
 }
 
-std::string AudioGuid::ToString() const {
+std::string Guid::ToString() const {
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", High >> 32, High >> 16 & 0xffff, High & 0xffff, Low >> 48,
                        Low & 0xffff'ffff'ffff);
 }
