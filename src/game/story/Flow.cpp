@@ -4,6 +4,8 @@
 #include "core/coroutines/SavableRoutine.h"
 #include "core/hud/TextCard.h"
 #include "core/player/PlayerCloseTo.h"
+#include "core/player/RealPlayer.h"
+#include "engine/physics/Collider.h"
 
 namespace vessen::inline game {
 
@@ -180,6 +182,10 @@ Routine Flow::WaitWithHint(std::shared_ptr<WaitCondition> condition, std::string
     wait->FontSize = fontSize;
     wait->Forward = forwardDirection;
     return Routine(wait);
+}
+
+bool Flow::IsPlayerHead(const Collider& collider) {
+    return collider.GetComponent<PlayerHead>() && collider.GetComponentInParent<RealPlayer>();
 }
 
 Routine Flow::WaitForOneOf(std::vector<std::shared_ptr<WaitCondition>> conditions) {

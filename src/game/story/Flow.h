@@ -2,6 +2,10 @@
 
 #include "core/coroutines/CoroutineBehaviour.h"
 
+namespace vessen::inline engine {
+class Collider;
+}
+
 namespace vessen::inline game {
 
 /// One scripted sequence of the story: it waits for the player, then rings the radio, shows a hint or opens a door.
@@ -50,6 +54,18 @@ protected:
                                 std::optional<Vector3> forwardDirection = {});
     /// Until every one of them is complete.
     static Routine WaitForOneOf(std::vector<std::shared_ptr<WaitCondition>> conditions);
+    /// Until the first value that matches, of those that come after the wait begins. Not saved.
+    template <class T>
+    static Routine WaitForFirst(const Signal<T>& stream, std::function<bool(const T&)> matches = {}) {
+        const auto seen = std::make_shared<bool>(false);
+        const ScopedSubscription subscription = stream.Subscribe([seen, matches](const T& value) {
+            if (!matches || matches(value))
+                *seen = true;
+        });
+        co_await WaitUtils::WaitUntilFixed([seen] { return *seen; });
+    }
+    /// Of the real player, not a clone's.
+    static bool IsPlayerHead(const Collider& collider);
 
 private:
     friend class FlowWrapper;

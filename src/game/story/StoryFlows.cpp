@@ -1,0 +1,156 @@
+#include "game/story/StoryFlows.h"
+
+#include "core/harness/GameHarness.h"
+#include "game/dialogue/AudioLog.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/platforms/Platform.h"
+#include "game/platforms/PlatformManager.h"
+#include "game/platforms/PlatformTransition.h"
+#include "game/story/BalconyRadio.h"
+#include "utilities/physics/TriggerStreams.h"
+
+namespace vessen::inline game {
+VESSEN_REGISTER(BalconyFlow_Act23Transition);
+VESSEN_REGISTER(BalconyFlow_AreYouTired);
+VESSEN_REGISTER(BalconyFlow_LaunchingTheShip);
+VESSEN_REGISTER(BalconyFlow_UsedToFit);
+VESSEN_REGISTER(BalconyFlow_WhatWasSheLike);
+VESSEN_REGISTER(ReminiscenceFlow);
+VESSEN_REGISTER(TravelGamesFlow);
+
+void RadioCallFlow::Call(Ref<DialogueSceneAsset> scene) {
+    BalconyRadio::Instance()->SetNextScene({scene, false});
+}
+
+Routine RadioCallFlow::WaitForAudioLog(Ref<DialogueSceneAsset> scene) {
+    return WaitForFirst<Ref<AudioLog>>(
+        DialogueManager::Instance()->OnAudioLogFinish,
+        [scene](const Ref<AudioLog>& log) { return log && log->DialogueScene == scene; });
+}
+
+bool RadioCallFlow::IsRoomNamed(const Ref<Platform>& room, std::string_view name) {
+    return room && room->Name() == name;
+}
+
+void BalconyFlow_Act23Transition::Describe(TypeInfo<BalconyFlow_Act23Transition>& type) {
+    type.Extends<RadioCallFlow>().Field("Scene", &BalconyFlow_Act23Transition::Scene);
+}
+
+Routine BalconyFlow_Act23Transition::FlowScript() {
+    co_await WaitUntil([] {
+        const Ref<PlatformTransition> lift = PlatformTransition::Instance();
+        return !lift || !lift->ChangingPlatforms();
+    });
+    co_await WaitUtils::WaitForSecondsFixed(1.0f);
+    Call(Scene);
+}
+
+void BalconyFlow_AreYouTired::Describe(TypeInfo<BalconyFlow_AreYouTired>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("RequiredAudiolog", &BalconyFlow_AreYouTired::RequiredAudiolog)
+        .Field("AreYouTired", &BalconyFlow_AreYouTired::AreYouTired);
+}
+
+Routine BalconyFlow_AreYouTired::FlowScript() {
+    co_await WaitForAudioLog(RequiredAudiolog);
+    co_await WaitUtils::WaitForSecondsFixed(3.0f);
+    Call(AreYouTired);
+}
+
+void BalconyFlow_LaunchingTheShip::Describe(TypeInfo<BalconyFlow_LaunchingTheShip>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("RequiredAudiolog", &BalconyFlow_LaunchingTheShip::RequiredAudiolog)
+        .Field("DialogueScene", &BalconyFlow_LaunchingTheShip::DialogueScene);
+}
+
+Routine BalconyFlow_LaunchingTheShip::FlowScript() {
+    co_await WaitForAudioLog(RequiredAudiolog);
+    co_await WaitUtils::WaitForSecondsFixed(3.0f);
+    Call(DialogueScene);
+}
+
+void BalconyFlow_UsedToFit::Describe(TypeInfo<BalconyFlow_UsedToFit>& type) {
+    type.Extends<RadioCallFlow>().Field("UsedToFit", &BalconyFlow_UsedToFit::UsedToFit);
+}
+
+Routine BalconyFlow_UsedToFit::FlowScript() {
+    co_await WaitForFirst<Ref<Platform>>(
+        PlatformManager::Instance()->OnPlatformWillBecomeInactive,
+        [](const Ref<Platform>& room) { return IsRoomNamed(room, "Platform_Act2_Sanctuary"); });
+    co_await WaitUtils::WaitForSecondsFixed(5.0f);
+    Call(UsedToFit);
+}
+
+void BalconyFlow_WhatWasSheLike::Describe(TypeInfo<BalconyFlow_WhatWasSheLike>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("SecondsAfterStartingAct2", &BalconyFlow_WhatWasSheLike::SecondsAfterStartingAct2)
+        .Field("WhatWasSheLike", &BalconyFlow_WhatWasSheLike::WhatWasSheLike);
+}
+
+Routine BalconyFlow_WhatWasSheLike::FlowScript() {
+    if (state == 0) {
+        co_await WaitForFirst<Ref<Platform>>(
+            PlatformManager::Instance()->OnPlatformActivated,
+            [](const Ref<Platform>& room) { return room && room->Name().find("Act2") != std::string::npos; });
+        state = 1;
+    }
+    if (state == 1) {
+        startedWaiting = GameHarness::FixedTime();
+        didStartWaiting = true;
+        co_await WaitUtils::WaitForSecondsFixed(std::max(0.0f, SecondsAfterStartingAct2 - alreadyWaited));
+        state = 2;
+    }
+    if (state == 2) {
+        co_await WaitForFirst<Ref<Platform>>(
+            PlatformTransition::Instance()->PlatformFinishedTransitionIn, [](const Ref<Platform>& room) {
+                if (!room)
+                    return false;
+                const std::string name = room->Name();
+                return std::ranges::none_of(std::array{"Act3", "BellBeast", "BroomCloset"},
+                                            [&](const char* word) { return name.find(word) != std::string::npos; });
+            });
+        Call(WhatWasSheLike);
+        state = 3;
+    }
+}
+
+void BalconyFlow_WhatWasSheLike::Save(SaveState& saved) {
+    RadioCallFlow::Save(saved);
+    saved.Put("DidStartWaiting", didStartWaiting);
+    if (didStartWaiting)
+        saved.Put("WaitedTime", GameHarness::FixedTime() - startedWaiting + alreadyWaited);
+    saved.Put("State", state);
+}
+
+void BalconyFlow_WhatWasSheLike::Restore(SaveState& saved) {
+    RadioCallFlow::Restore(saved);
+    saved.GetInto("DidStartWaiting", didStartWaiting);
+    saved.GetInto("WaitedTime", alreadyWaited);
+    saved.GetInto("State", state);
+}
+
+void ReminiscenceFlow::Describe(TypeInfo<ReminiscenceFlow>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("Reminiscence", &ReminiscenceFlow::Reminiscence)
+        .Field("PlayAreaTrigger", &ReminiscenceFlow::PlayAreaTrigger);
+}
+
+Routine ReminiscenceFlow::FlowScript() {
+    co_await WaitForFirst<Ref<Collider>>(TriggerStreams::Of(*PlayAreaTrigger).OnExit,
+                                         [](const Ref<Collider>& other) { return other && IsPlayerHead(*other); });
+    Call(Reminiscence);
+}
+
+void TravelGamesFlow::Describe(TypeInfo<TravelGamesFlow>& type) {
+    type.Extends<RadioCallFlow>().Field("TravelGames", &TravelGamesFlow::TravelGames);
+}
+
+Routine TravelGamesFlow::FlowScript() {
+    co_await WaitForFirst<Ref<Platform>>(
+        PlatformManager::Instance()->OnPlatformActivated,
+        [](const Ref<Platform>& room) { return IsRoomNamed(room, "Platform_Act1_LaboratoryB"); });
+    co_await WaitUtils::WaitForSecondsFixed(5.0f);
+    Call(TravelGames);
+}
+
+}

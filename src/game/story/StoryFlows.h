@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/story/Flow.h"
+
+namespace vessen::inline game {
+
+class DialogueSceneAsset;
+
+/// A radio call that follows one moment of play: it waits for the moment, then a few seconds, then queues its scene.
+/// A moment that passed before the flow began, or before a load began it again, is not seen.
+class RadioCallFlow : public Flow {
+public:
+    static void Describe(TypeInfo<RadioCallFlow>& type) { type.Extends<Flow>(); }
+
+protected:
+    /// By day, to ring until the player answers.
+    static void Call(Ref<DialogueSceneAsset> scene);
+    static bool IsRoomNamed(const Ref<class Platform>& room, std::string_view name);
+    /// Until that scene has been heard to its end from a recorder.
+    static Routine WaitForAudioLog(Ref<DialogueSceneAsset> scene);
+};
+
+/// When no room is on its way, a second later.
+class BalconyFlow_Act23Transition final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> Scene;
+
+    static void Describe(TypeInfo<BalconyFlow_Act23Transition>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// Three seconds after the player has heard a particular audio log.
+class BalconyFlow_AreYouTired final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> RequiredAudiolog, AreYouTired;
+
+    static void Describe(TypeInfo<BalconyFlow_AreYouTired>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// The same, before the launch.
+class BalconyFlow_LaunchingTheShip final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> RequiredAudiolog, DialogueScene;
+
+    static void Describe(TypeInfo<BalconyFlow_LaunchingTheShip>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// Five seconds after the player has left the Sanctuary.
+class BalconyFlow_UsedToFit final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> UsedToFit;
+
+    static void Describe(TypeInfo<BalconyFlow_UsedToFit>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// Some seconds into act two, on the next arrival in an ordinary room. The pause is counted over saves.
+class BalconyFlow_WhatWasSheLike final : public RadioCallFlow {
+public:
+    float SecondsAfterStartingAct2 = 5.0f;
+    Ref<DialogueSceneAsset> WhatWasSheLike;
+
+    static void Describe(TypeInfo<BalconyFlow_WhatWasSheLike>& type);
+    void Save(SaveState& state) override;
+    void Restore(SaveState& state) override;
+    int Progress() const { return state; }
+
+private:
+    Routine FlowScript() override;
+
+    float alreadyWaited = 0.0f;   ///< s, in runs before this one
+    float startedWaiting = 0.0f;  ///< game time, s
+    bool didStartWaiting = false;
+    /// 0 waits for act two, 1 pauses, 2 waits for an arrival, 3 is done.
+    int state = 0;
+};
+
+/// When the player's head first leaves the play area.
+class ReminiscenceFlow final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> Reminiscence;
+    Ref<Collider> PlayAreaTrigger;
+
+    static void Describe(TypeInfo<ReminiscenceFlow>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// Five seconds after the player first comes to the Kitchen.
+class TravelGamesFlow final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> TravelGames;
+
+    static void Describe(TypeInfo<TravelGamesFlow>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+}

@@ -1,0 +1,79 @@
+#include "game/story/StoryFlows.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/DialogueSceneAsset.h"
+#include "game/platforms/PlatformTransition.h"
+#include "game/presentation/RunningHubTest.h"
+#include "game/story/BalconyRadio.h"
+#include "game/story/ChipIn.h"
+
+namespace vessen {
+namespace {
+
+constexpr std::string_view Remark = "Assets/Dialogue/Act1/AudioLogs/YsoldeExplains1";
+constexpr std::string_view Other = "Assets/Dialogue/Act1/AudioLogs/PlantStories1";
+
+class StoryFlowsTest : public RunningHubTest {
+protected:
+    static Ref<DialogueSceneAsset> Scene(std::string_view path) { return Assets::Load<DialogueSceneAsset>(path); }
+    static Ref<DialogueSceneAsset> Playing() { return DialogueManager::Instance()->PlayingScene(); }
+
+    template <class T>
+    Ref<T> Place(std::string_view fields, std::string_view name = "Flow") {
+        LoadObjects(fmt::format(R"({{"name": "Light", "components": {{"SceneLightingDataStore": {{}}}}}},
+                                   {{"name": "{}", "components": {{"{}": {{{}}}}}}})",
+                                name, ClassOf<T>().Name, fields),
+                    name);
+        Step();
+        return Find<T>(name);
+    }
+
+    void Ride(std::string room) {
+        PlatformTransition::Instance()->ChangePlatform(std::move(room));
+        StepUntil([] { return !PlatformTransition::Instance()->ChangingPlatforms(); }, 72 * 60);
+    }
+};
+
+TEST_F(StoryFlowsTest, AChipInSpeaksAfterTheFirstLogUnlessSomethingElseIsSaid) {
+    const auto chipIn = Place<ChipIn0>(fmt::format(R"("ChipInAsset": "{}")", Remark));
+    EXPECT_TRUE(chipIn->IsStarted()) << "a chip-in starts by itself";
+    DialogueManager::Instance()->OnAudioLogFinish.Emit(Ref<AudioLog>());
+    Wait(0.9f);
+    EXPECT_FALSE(Playing());
+    Wait(0.2f);
+    EXPECT_EQ(Playing(), Scene(Remark));
+
+    const auto dropped = Place<ChipIn0>(fmt::format(R"("ChipInAsset": "{}")", Other), "Dropped");
+    DialogueManager::Instance()->OnAudioLogFinish.Emit(Ref<AudioLog>());
+    Step();
+    EXPECT_TRUE(dropped->IsFinished()) << "another scene was playing";
+    StepUntil([] { return !Playing(); }, 72 * 60);
+    Wait(2.0f);
+    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(chipIn->IsFinished());
+}
+
+TEST_F(StoryFlowsTest, AnArrivalChipInWaitsForItsOwnRoom) {
+    Place<ChipInWaitForPlatform>(fmt::format(
+        R"("ChipInAsset": "{}", "WaitFor": {{"PlatformScene": "Assets/Game/Platforms/Platform_Act1_LaboratoryB"}})",
+        Remark));
+    Ride("Platform_Act1_Study");
+    Wait(2.0f);
+    EXPECT_FALSE(Playing());
+    Ride("Platform_Act1_LaboratoryB");
+    Wait(1.1f);
+    EXPECT_EQ(Playing(), Scene(Remark));
+}
+
+TEST_F(StoryFlowsTest, AKitchenVisitRingsTheRadioFiveSecondsLater) {
+    Place<TravelGamesFlow>(fmt::format(R"("TravelGames": "{}", "RunOnAwake": true)", Remark));
+    const BalconyRadio& radio = *BalconyRadio::Instance();
+    Ride("Platform_Act1_LaboratoryB");
+    EXPECT_FALSE(radio.HasNextScene());
+    Wait(5.1f);
+    ASSERT_TRUE(radio.HasNextScene());
+    EXPECT_EQ(radio.Queue().front().Scene, Scene(Remark));
+    EXPECT_FALSE(radio.Queue().front().NightTime);
+}
+
+}
+}
