@@ -6,8 +6,15 @@
 namespace vessen::inline script {
 namespace {
 
-/// How far back along the release curve the pouch's last four places lie when the drop leaves, as the plant steps it.
-float ReleaseFactor(const WaterPlant& plant) {
+struct Release {
+    /// 1/s: the drop's velocity for each metre of pull.
+    float Speed;
+    /// The share of the pull that is left where the drop leaves.
+    float Left;
+};
+
+/// What the plant makes of a pull, as it steps it.
+Release ReleaseOf(const WaterPlant& plant) {
     const float step = Time::FixedDeltaTime();
     const auto curveAt = [&](int steps) {
         return plant.SlingReleaseCurve.Evaluate(static_cast<float>(steps) * step * plant.SlingReleaseSpeedScale);
@@ -15,19 +22,24 @@ float ReleaseFactor(const WaterPlant& plant) {
     int leaves = 1;
     while (static_cast<float>(leaves) * step * plant.SlingReleaseSpeedScale <= plant.SlingReleaseDetachTime)
         ++leaves;
-    return (curveAt(leaves - 1) - curveAt(leaves - 4)) / (4.0f * step);
+    return {(curveAt(leaves - 1) - curveAt(leaves - 4)) / (4.0f * step), curveAt(leaves - 1)};
 }
 
 }
 
 Vector3 SlingVelocity(Ref<WaterPlant> plant, const Vector3& pull) {
-    return pull * ReleaseFactor(*plant);
+    return pull * ReleaseOf(*plant).Speed;
 }
 
 Routine Sling(Hand& hand, Ref<WaterPlant> plant, Spot target, float flightSeconds) {
-    const Vector3 from = plant->FruitPosition->Position();
-    const Vector3 velocity = (target.Now() - from) / flightSeconds - 0.5f * Physics::Gravity() * flightSeconds;
-    const Vector3 pull = velocity / ReleaseFactor(*plant);
+    // The drop leaves from a little beyond its rest, by a share of the pull that it is to be given.
+    const Release release = ReleaseOf(*plant);
+    const Vector3 rest = plant->FruitPosition->Position();
+    Vector3 pull;
+    for (int pass = 0; pass < 4; ++pass) {
+        const Vector3 from = rest + pull * release.Left;
+        pull = ((target.Now() - from) / flightSeconds - 0.5f * Physics::Gravity() * flightSeconds) / release.Speed;
+    }
     Expect(Length(pull) < plant->SlingMaximumDisplacement,
            fmt::format("a pull of {:.2f} m to be within the band's reach", Length(pull)));
 
