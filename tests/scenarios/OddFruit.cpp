@@ -56,7 +56,7 @@ Routine OverdrawnPouchSlips(Player& player) {
     co_await player.Right.Grab(plant->SlingHold);
     Expect(player.Right.Held() == plant->SlingHold, "the hand to hold the pouch");
     const Vector3 grip = player.Right.Position();
-    co_await player.Right.Reach(grip + Vector3(0.0f, -0.2f, -0.4f), 0.5f);
+    co_await player.Right.Reach(grip + Vector3(0.35f, -0.15f, -0.25f), 0.5f);
     co_await player.LookAt(Lerp(plant->SlingJointMarker->Position(), player.Right.Position(), 0.6f));
     player.Shot("drawn");
     co_await player.Right.Reach(grip + Vector3(0.0f, -0.25f, -0.72f), 0.3f);

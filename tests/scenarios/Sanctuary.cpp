@@ -13,7 +13,7 @@ using enum ResourceFlavor;
 
 constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
 
-/// Act-two rooms are for those who have met the act-one beast; without a beast yet, the console must let anyone in.
+/// The console opens act-two rooms only once the act-one beast is beaten, unless the game is not played from its start.
 void OpenEveryRoom(const std::filesystem::path& dataFolder) {
     Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
 }
