@@ -35,6 +35,9 @@ vec4 Shade() {
     s.gloss = _Glossiness < 0.0 ? UsualFinish.x : _Glossiness;
     s.metal = _Metallic < 0.0 ? UsualFinish.y : _Metallic;
     s.emission = _EmissionColor + _Emission;
+#ifdef EXTRA_EMISSION
+    s.emission += EXTRA_EMISSION;  // a shader that includes this one may add its own glow
+#endif
 #ifdef HIGHLIGHT
     s.emission += vec3(0.1, 1.6, 1.2) * _HighlightAmount;
 #endif

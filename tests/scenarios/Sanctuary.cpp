@@ -1,0 +1,100 @@
+#include "game/economy/FruitCollector.h"
+#include "game/goals/Challenges.h"
+#include "script/Cloning.h"
+#include "script/Gardening.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+#include "script/Slinging.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+
+constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
+
+/// The console opens act-two rooms only once the act-one beast is beaten, unless the game is not played from its start.
+void OpenEveryRoom(const std::filesystem::path& dataFolder) {
+    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
+}
+
+Ref<WaterPlant> Slingshot(std::string_view side) {
+    return PlantOn<WaterPlant>(Find<PlanterSpot>(fmt::format("Room/{}/Spot", side)));
+}
+
+Ref<PluckPlant> PopPlant(std::string_view spot) {
+    return PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
+}
+
+/// The middle of the bucket's mouth, a little above the rim.
+Vector3 Mouth() {
+    return Find("Room/Collector")->GetTransform().Position() + Vector3(0.0f, 1.0f, 0.0f);
+}
+
+/// Stands back from the slingshot, away from the pool, and shoots a ripe drop into the bucket.
+Routine ShootFrom(Player& player, std::string_view side) {
+    const Ref<WaterPlant> plant = Slingshot(side);
+    const Vector3 stump = plant->GetTransform().Position();
+    const Vector3 back = Normalized(ProjectOnPlane(stump - Mouth(), Axis::Up));
+    co_await player.Teleport(Vector3(stump.x, 0.0f, stump.z) + back * 0.75f);
+    co_await player.LookAt(plant->SlingHold);
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the drop to ripen");
+    co_await Record(player, [](Player& player, Ref<WaterPlant> plant) -> Routine {
+        co_await Sling(player.Right, plant, Mouth(), 0.75f);
+        co_await player.Right.Rest();
+    }(player, plant));
+}
+
+/// Picks a burr with each hand and tosses them, one after the other, before they boil.
+Routine TossBurrs(Player& player) {
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.15f));
+    co_await player.LookAt(PopPlant("Left")->FruitPosition);
+    co_await Together(player.Left.Reach(PopPlant("Right")->FruitPosition),
+                      player.Right.Reach(PopPlant("Left")->FruitPosition));
+    co_await WaitUntil([] { return PopPlant("Left")->IsRipe() && PopPlant("Right")->IsRipe(); }, "the burrs to ripen");
+    co_await Record(player, [](Player& player) -> Routine {
+        co_await Together(Pluck(player.Left, PopPlant("Right")), Pluck(player.Right, PopPlant("Left")));
+        co_await player.Right.Reach(player.Right.Position() + Vector3(0.0f, 0.35f, 0.25f), 0.3f);
+        co_await player.Right.Throw(Mouth(), 0.7f);
+        co_await player.Left.Reach(player.Left.Position() + Vector3(0.0f, 0.35f, 0.25f), 0.3f);
+        co_await player.Left.Throw(Mouth(), 0.7f);
+        co_await Together(player.Left.Rest(), player.Right.Rest());
+    }(player));
+}
+
+}
+
+VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = OpenEveryRoom) {
+    co_await WaitForRoom();
+    co_await Ride(player, Sanctuary);
+    co_await EnterRoom(player);
+    player.Shot("entrance");
+    co_await player.FlickTurn(4);
+    co_await player.LookAt(Mouth());
+    player.Shot("pool");
+    co_await ChooseLength(player, 2);
+    co_await ShootFrom(player, "West");
+    co_await ShootFrom(player, "East");
+    co_await TossBurrs(player);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.4f));
+    co_await player.LookAt(Mouth() + Vector3(0.0f, -0.3f, 0.0f));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+
+    const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Board");
+    const Ref<OutputTracker> output = Find<OutputTracker>("Room/Collector");
+    int delivered = 0;
+    const ScopedSubscription count = output->ResourceGeneration.Subscribe(
+        [&](const ResourceAmount& amount) { delivered += TruncateToInt(amount.Number); });
+    co_await Wait(60.0f);
+    player.Shot("machine");
+    fmt::print("The machine delivered {} fruit in its first minute.\n", delivered);
+    delivered = 0;
+    for (int second = 0; second < 600; ++second) {
+        Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to be met after {} s", second));
+        co_await Wait(1.0f);
+    }
+    fmt::print("The machine delivered {} fruit in ten minutes.\n", delivered);
+    ExpectEqual(delivered, 600, "the fruit of ten minutes");
+}
+
+}
