@@ -1,14 +1,18 @@
 #include "game/story/ChipIn.h"
 
+#include "core/player/RealPlayer.h"
 #include "game/dialogue/DialogueManager.h"
+#include "game/plants/WaterFruit.h"
 #include "game/platforms/Platform.h"
 #include "game/platforms/PlatformTransition.h"
+#include "kappel/hands/KVRHand.h"
 #include "utilities/physics/TriggerStreams.h"
 
 namespace vessen::inline game {
 
 VESSEN_REGISTER(ChipIn0);
 VESSEN_REGISTER(ChipIn6);
+VESSEN_REGISTER(ChipIn11);
 VESSEN_REGISTER(ChipInWaitForPlatform);
 
 void ChipIn::Describe(TypeInfo<ChipIn>& type) {
@@ -38,6 +42,20 @@ void ChipIn6::Describe(TypeInfo<ChipIn6>& type) {
 Routine ChipIn6::Condition() {
     return WaitForFirst<Ref<Collider>>(TriggerStreams::Of(*TriggerArea).OnEnter,
                                        [](const Ref<Collider>& other) { return other && IsPlayerHead(*other); });
+}
+
+Routine ChipIn11::Condition() {
+    // Either hand: one flag, set from the first grab of a water fruit by either.
+    const auto grabbed = std::make_shared<bool>(false);
+    std::vector<ScopedSubscription> listening;
+    const PlayerRig& rig = *RealPlayer::Instance()->Rig;
+    for (const Ref<PlayerHand>& hand : {rig.LeftHand, rig.RightHand})
+        if (const Ref<KVRHand> kit = hand->GetComponent<KVRHand>())
+            listening.emplace_back(kit->OnBeginInteraction.Subscribe([grabbed](const Ref<KVRInteractable>& held) {
+                if (held && held->GetComponentInParent<WaterFruit>())
+                    *grabbed = true;
+            }));
+    co_await WaitUtils::WaitUntilFixed([grabbed] { return *grabbed; });
 }
 
 void ChipInWaitForPlatform::Describe(TypeInfo<ChipInWaitForPlatform>& type) {

@@ -43,6 +43,15 @@ private:
     Routine Condition() override;
 };
 
+/// When the player first takes hold of a water fruit, with either hand.
+class ChipIn11 final : public ChipIn {
+public:
+    static void Describe(TypeInfo<ChipIn11>& type) { type.Extends<ChipIn>(); }
+
+private:
+    Routine Condition() override;
+};
+
 /// When the player first arrives in a room, once the lift has stopped.
 class ChipInWaitForPlatform final : public ChipIn {
 public:

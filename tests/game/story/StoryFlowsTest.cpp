@@ -1,10 +1,14 @@
 #include "game/story/StoryFlows.h"
+#include "core/player/RealPlayer.h"
+#include "core/serialization/CoreUtils.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/BalconyRadio.h"
 #include "game/story/ChipIn.h"
+#include "kappel/grabbables/KVRInteractableItem.h"
+#include "kappel/hands/KVRHand.h"
 
 namespace vessen {
 namespace {
@@ -50,6 +54,26 @@ TEST_F(StoryFlowsTest, AChipInSpeaksAfterTheFirstLogUnlessSomethingElseIsSaid) {
     Wait(2.0f);
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(chipIn->IsFinished());
+}
+
+TEST_F(StoryFlowsTest, TheWaterChipInWaitsForAWaterFruitInEitherHand) {
+    Place<ChipIn11>(fmt::format(R"("ChipInAsset": "{}")", Remark));
+    const auto hand = [](bool left) {
+        const PlayerRig& rig = *RealPlayer::Instance()->Rig;
+        return (left ? rig.LeftHand : rig.RightHand)->GetComponent<KVRHand>();
+    };
+    const auto take = [&](std::string_view kind, bool left) {
+        const Ref<GameObject> fruit =
+            CoreUtils::SpawnPrefab(Assets::Load<GameObject>(fmt::format("Assets/Game/Resources/{}", kind)),
+                                   hand(left)->GetTransform().Position(), IdentityRotation);
+        hand(left)->BeginInteraction(*fruit->GetComponent<KVRInteractableItem>());
+    };
+    take("PluckPlantFruit", false);
+    Wait(1.5f);
+    EXPECT_FALSE(Playing());
+    take("WaterPlantFruit", true);
+    Wait(1.1f);
+    EXPECT_EQ(Playing(), Scene(Remark));
 }
 
 TEST_F(StoryFlowsTest, AnArrivalChipInWaitsForItsOwnRoom) {
