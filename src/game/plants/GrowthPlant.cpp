@@ -27,18 +27,25 @@ float GrowthPlant::StepsToGrow() const {
     return TimeToGrowMeasures * static_cast<float>(LoopingManager::FramesPerMeasure());
 }
 
-void GrowthPlant::Hang(const GameObject& newFruit) {
+void GrowthPlant::Hang(const GameObject& newFruit, Hold howToHold) {
     growing = true;
+    hold = howToHold;
     fruit = newFruit.GetComponent<KVRInteractableItem>();
     fruitRenderer = newFruit.GetComponentInChildren<Renderer>();
     fruitColorFinal = fruitRenderer->SharedMaterial()->Properties.GetColor(BaseColor, Color::White);
-    kinematicLayer = fruit->KinematicState().AddOverrideLayer(true);
+    if (hold == Hold::Kinematic)
+        kinematicLayer = fruit->KinematicState().AddOverrideLayer(true);
+    else
+        fruit->GetRigidbody()->SetUseGravity(false);
     SetBondable(false);
 }
 
 void GrowthPlant::LetGo() {
     SetBondable(true);
-    fruit->KinematicState().RemoveOverrideLayer(kinematicLayer);
+    if (hold == Hold::Kinematic)
+        fruit->KinematicState().RemoveOverrideLayer(kinematicLayer);
+    else
+        fruit->GetRigidbody()->SetUseGravity(true);
     fruit->GetTransform().SetParent(nullptr);
     fruit = nullptr;
 }

@@ -27,20 +27,23 @@ public:
     Ref<KVRInteractableItem> Fruit() const { return fruit; }
 
 protected:
+    /// How a hanging fruit is kept in place: still, or free but weightless, so that a touch sets it off.
+    enum class Hold { Kinematic, Weightless };
+
     float StepsToGrow() const;
     /// Makes a new object its fruit: held in place, unripe and not to be bonded.
-    void Hang(const GameObject& newFruit);
+    void Hang(const GameObject& newFruit, Hold hold = Hold::Kinematic);
     /// The fruit becomes a free object, and the plant has none.
     void LetGo();
     void ShowRipeness(float growth);
+    void SetBondable(bool can) const;
 
     Ref<KVRInteractableItem> fruit;
     Ref<Renderer> fruitRenderer;
     bool growing = true;
 
 private:
-    void SetBondable(bool can) const;
-
+    Hold hold = Hold::Kinematic;
     ModifierLayer<bool> kinematicLayer;
     Color fruitColorFinal;
 };
