@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/economy/Resource.h"
 #include "game/plants/FloatPlant.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "kappel/hands/KVRPhysicalController.h"
 #include "kappel/hands/KVRPlayer.h"
 #include "utilities/numbers/AmbitMath.h"
@@ -87,6 +88,7 @@ void FloatFruit::Awake() {
     body = GetComponentInParent<Rigidbody>();
     sphere = GetComponentInChildren<SphereCollider>(Inactive::Include);
     mass = body ? body->Mass() : 0.0f;
+    interactable = GetComponent<KVRInteractable>();
 }
 
 Ref<Rigidbody> FloatFruit::Body() {
@@ -139,6 +141,9 @@ void FloatFruit::RespondToHands(Rigidbody& fruitBody) {
         if (AttachedPlant)
             DetachFromPlant();
         const KVRHand& owner = *ControllerOf(*hand)->Hand;
+        // What a hand holds sits in its palm; it would only shove it out again.
+        if (owner.CurrentlyInteracting && owner.CurrentlyInteracting == interactable)
+            continue;
         const Ref<Rigidbody> handBody = hand->AttachedRigidbody();
         const Vector3 handCenter = handBody ? handBody->WorldCenterOfMass() : hand->GetTransform().Position();
         SphereHandCollision(fruitBody, *sphere, *hand, handCenter, owner.GetVelocityEstimation(),

@@ -4,6 +4,10 @@
 #include "utilities/general/ScriptParams.h"
 #include "utilities/physics/CollisionTracker.h"
 
+namespace vessen::inline kappel {
+class KVRInteractable;
+}
+
 namespace vessen::inline game {
 
 class FloatPlant;
@@ -68,6 +72,7 @@ private:
     std::vector<Ref<Collider>> handsInOrder;
     Ref<Rigidbody> body;
     Ref<SphereCollider> sphere;
+    Ref<KVRInteractable> interactable;
     float mass = 0.0f;
     float idleSeconds = 0.0f;
     bool idleTimerRunning = false;

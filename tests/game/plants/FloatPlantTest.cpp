@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/economy/Resource.h"
 #include "game/plants/FloatFruit.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "support/RigTest.h"
 
 namespace vessen::inline tests {
@@ -84,6 +85,13 @@ TEST_F(FloatPlantTest, OnlyAFruitThatWasLetGoIdlesOutOnceItHasLainStillForItsLif
     EXPECT_TRUE(marked);
     Step(400);
     EXPECT_TRUE(kept);
+
+    // Held still in the hand, it goes all the same.
+    Body().Right.Pose.Position = kept->GetTransform().Position();
+    Step(2);
+    kept->StartIdleTimer();
+    Right().BeginInteraction(*kept->GetComponent<KVRInteractable>());
+    EXPECT_LT(StepUntil([&] { return !kept; }, 300), 240);
 }
 
 TEST_F(FloatPlantTest, AFruitRipensUntouchableAndComesOffAtTheFirstTouchOnceRipe) {
