@@ -1,4 +1,6 @@
 #include "game/plants/FloatPlant.h"
+#include "core/assistants/Assistant.h"
+#include "core/assistants/RecordingContext.h"
 #include "core/audio/FmodAudio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
@@ -6,6 +8,7 @@
 #include "game/economy/Resource.h"
 #include "game/plants/FloatFruit.h"
 #include "kappel/grabbables/KVRInteractable.h"
+#include "kappel/hands/KVRPhysicalController.h"
 #include "support/RigTest.h"
 
 namespace vessen::inline tests {
@@ -148,6 +151,39 @@ TEST_F(FloatPlantTest, AHandBatsAFruitAlongAtItsOwnSpeedAndOneSlidingPastOnlyDra
     EXPECT_GT(body->Velocity().y, 0.05f);
     EXPECT_NEAR(body->Velocity().x, 0.0f, 0.05f);
     EXPECT_EQ(Heard(FmodEvents::Plants_FloatPlant_BounceHand), bounces);
+}
+
+TEST_F(FloatPlantTest, HandsActInOneOrderClonesByFallingIdentityThenThePlayerAndRightBeforeLeft) {
+    const auto recording = Record(10);
+    RecordingContext& context = *RecordingContextManager::Instance()->CurrentContext();
+    LoadObjects(R"({"name": "Clones"})");
+    context.AssistantRoot = Find<Transform>("Clones");
+    context.CreateAssistants({{{.Recording = recording, .Identity = 3}, {.Recording = recording, .Identity = 7}}, 8},
+                             false);
+    StepUntil([] { return Assistant::AllAssistants().size() == 2; });
+    Step();
+    const auto palm = [](const Ref<Assistant>& clone, bool right) {
+        const PlayerRig& rig = clone ? clone->Rig() : Rig();
+        const KVRHand& hand = right ? Right(rig) : Left(rig);
+        return hand.PhysicalController->GetComponentInChildren<Collider>(Inactive::Include);
+    };
+    const Ref<Assistant> third =
+        Assistant::AllAssistants()[0]->Identity() == 3 ? Assistant::AllAssistants()[0] : Assistant::AllAssistants()[1];
+    const Ref<Assistant> seventh =
+        Assistant::AllAssistants()[0] == third ? Assistant::AllAssistants()[1] : Assistant::AllAssistants()[0];
+    std::vector<Ref<Collider>> hands{palm({}, false),   palm(third, false), palm(seventh, true),
+                                     palm(third, true), palm({}, true),     palm(seventh, false)};
+    for (const Ref<Collider>& hand : hands)
+        ASSERT_TRUE(FloatFruit::IsHandCollider(*hand));
+    std::ranges::stable_sort(
+        hands, [](const Ref<Collider>& a, const Ref<Collider>& b) { return FloatFruit::HandActsBefore(*a, *b); });
+    EXPECT_THAT(hands, ElementsAre(palm(seventh, true), palm(seventh, false), palm(third, true), palm(third, false),
+                                   palm({}, true), palm({}, false)));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+    EXPECT_FALSE(FloatFruit::HandActsBefore(*palm({}, true), *palm({}, true)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("(FloatFruit) Encountered unsortable hand colliders. Paths: [")));
 }
 
 }
