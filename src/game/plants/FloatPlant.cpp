@@ -23,14 +23,8 @@ void FloatPlant::OnPlant() {
 void FloatPlant::FixedUpdate() {
     if (!floatFruit)
         SpawnFruit();
-    if (!growing)
-        return;
-    const float growth = static_cast<float>(++growthFrames) / StepsToGrow();
-    if (growth >= 1.0f)
+    if (Grow())
         Ripen();
-    const float shown = std::min(growth, 1.0f);
-    scaleRoot->SetLocalScale(Vector3(FruitScaleByGrowth.Evaluate(shown)));
-    ShowRipeness(shown);
 }
 
 void FloatPlant::ResetFruit() {
@@ -54,9 +48,7 @@ void FloatPlant::SpawnFruit() {
     spawned->SetActive(true);
 
     Hang(*spawned, Hold::Weightless);
-    const Ref<RenderScaleRoot> marked = spawned->GetComponentInChildren<RenderScaleRoot>();
-    scaleRoot = marked ? marked->GetTransform() : fruitRenderer->GetTransform();
-    scaleRoot->SetLocalScale(Vector3(0.0f));
+    ShrinkScaleRoot();
     // Hands may not drag away what has not come loose.
     fruit->CanBeGrabbed = false;
     floatFruit->AttachedPlant = this;
@@ -68,7 +60,6 @@ void FloatPlant::SpawnFruit() {
 }
 
 void FloatPlant::Ripen() {
-    growing = false;
     for (const Ref<Collider>& collider : floatFruit->Colliders)
         collider->SetTrigger(false);
     SetBondable(true);

@@ -12,8 +12,6 @@ public:
     FloatPlant() { TimeToGrowMeasures = 1.2f; }
     static void Describe(TypeInfo<FloatPlant>& type);
 
-    /// The steps that its fruit has grown.
-    int GrowthFrames() const { return growthFrames; }
     Ref<FloatFruit> CurrentFruit() const { return floatFruit; }
     void OnPlant() override;
     /// Drops the fruit that hangs there, if any, and grows another from nothing.
@@ -26,9 +24,7 @@ private:
     void SpawnFruit();
     void Ripen();
 
-    int growthFrames = 0;
     Ref<FloatFruit> floatFruit;
-    Ref<Transform> scaleRoot;
     ScopedSubscription onManipulate;
 };
 

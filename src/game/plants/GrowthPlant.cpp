@@ -55,6 +55,22 @@ void GrowthPlant::SetBondable(bool can) const {
         resource->CanBeBonded = can;
 }
 
+void GrowthPlant::ShrinkScaleRoot() {
+    const Ref<RenderScaleRoot> marked = fruit->GetComponentInChildren<RenderScaleRoot>();
+    scaleRoot = marked ? marked->GetTransform() : fruitRenderer->GetTransform();
+    scaleRoot->SetLocalScale(Vector3(0.0f));
+}
+
+bool GrowthPlant::Grow() {
+    if (!growing)
+        return false;
+    const float growth = Clamp01(static_cast<float>(++growthFrames) / StepsToGrow());
+    growing = growth < 1.0f;
+    scaleRoot->SetLocalScale(Vector3(FruitScaleByGrowth.Evaluate(growth)));
+    ShowRipeness(growth);
+    return !growing;
+}
+
 void GrowthPlant::ShowRipeness(float growth) {
     const float ripeness = growing ? InverseLerp(FruitColorChangeStart, 1.0f, growth) : 1.0f;
     fruitRenderer->Properties().SetColor(BaseColor, Lerp(FruitColorInitial, fruitColorFinal, ripeness));

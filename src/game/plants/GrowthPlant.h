@@ -23,6 +23,8 @@ public:
     static void Describe(TypeInfo<GrowthPlant>& type);
 
     bool IsRipe() const { return !growing; }
+    /// The steps that its fruit has grown, where Grow counts them.
+    int GrowthFrames() const { return growthFrames; }
     /// Empty before its first step.
     Ref<KVRInteractableItem> Fruit() const { return fruit; }
 
@@ -37,10 +39,16 @@ protected:
     void LetGo();
     void ShowRipeness(float growth);
     void SetBondable(bool can) const;
+    /// The fruit's RenderScaleRoot, or else its renderer's object, shrunk to nothing.
+    void ShrinkScaleRoot();
+    /// Counts a step of growth and shows it; true in the step in which the fruit ripens.
+    bool Grow();
 
     Ref<KVRInteractableItem> fruit;
     Ref<Renderer> fruitRenderer;
+    Ref<Transform> scaleRoot;
     bool growing = true;
+    int growthFrames = 0;
 
 private:
     Hold hold = Hold::Kinematic;
