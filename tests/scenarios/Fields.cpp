@@ -52,7 +52,8 @@ Routine PassOn(Player& player) {
     for (int each = 0; each < 2; ++each) {
         co_await WaitUntil([] { return static_cast<bool>(Arriving()); }, "a fruit to come along the lane");
         const Ref<FloatFruit> fruit = Arriving();
-        co_await player.Right.Grab(fruit, 0.2f);
+        // Quick, as a catch is, but no quicker than a hand can go.
+        co_await player.Right.Grab(fruit, std::max(0.2f, Distance(player.Right.Position(), Spot(fruit).Now()) / 3.0f));
         const Vector3 toward = Normalized(ProjectOnPlane(Funnel() - fruit->GetTransform().Position(), Axis::Up));
         co_await player.Right.Fling(toward * 2.8f + Axis::Up * 0.2f);
         co_await player.Right.Rest();
@@ -61,7 +62,8 @@ Routine PassOn(Player& player) {
 
 }
 
-VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .Prepare = SkipTheOpening) {
+VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,
+                .Prepare = SkipTheOpening) {
     co_await BatFloatFruit(player);
 }
 
