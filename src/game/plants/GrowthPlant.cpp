@@ -27,18 +27,25 @@ float GrowthPlant::StepsToGrow() const {
     return TimeToGrowMeasures * static_cast<float>(LoopingManager::FramesPerMeasure());
 }
 
-void GrowthPlant::Hang(const GameObject& newFruit) {
+void GrowthPlant::Hang(const GameObject& newFruit, Hold howToHold) {
     growing = true;
+    hold = howToHold;
     fruit = newFruit.GetComponent<KVRInteractableItem>();
     fruitRenderer = newFruit.GetComponentInChildren<Renderer>();
     fruitColorFinal = fruitRenderer->SharedMaterial()->Properties.GetColor(BaseColor, Color::White);
-    kinematicLayer = fruit->KinematicState().AddOverrideLayer(true);
+    if (hold == Hold::Kinematic)
+        kinematicLayer = fruit->KinematicState().AddOverrideLayer(true);
+    else
+        fruit->GetRigidbody()->SetUseGravity(false);
     SetBondable(false);
 }
 
 void GrowthPlant::LetGo() {
     SetBondable(true);
-    fruit->KinematicState().RemoveOverrideLayer(kinematicLayer);
+    if (hold == Hold::Kinematic)
+        fruit->KinematicState().RemoveOverrideLayer(kinematicLayer);
+    else
+        fruit->GetRigidbody()->SetUseGravity(true);
     fruit->GetTransform().SetParent(nullptr);
     fruit = nullptr;
 }
@@ -46,6 +53,22 @@ void GrowthPlant::LetGo() {
 void GrowthPlant::SetBondable(bool can) const {
     if (const Ref<Resource> resource = fruit->GetComponent<Resource>())
         resource->CanBeBonded = can;
+}
+
+void GrowthPlant::ShrinkScaleRoot() {
+    const Ref<RenderScaleRoot> marked = fruit->GetComponentInChildren<RenderScaleRoot>();
+    scaleRoot = marked ? marked->GetTransform() : fruitRenderer->GetTransform();
+    scaleRoot->SetLocalScale(Vector3(0.0f));
+}
+
+bool GrowthPlant::Grow() {
+    if (!growing)
+        return false;
+    const float growth = Clamp01(static_cast<float>(++growthFrames) / StepsToGrow());
+    growing = growth < 1.0f;
+    scaleRoot->SetLocalScale(Vector3(FruitScaleByGrowth.Evaluate(growth)));
+    ShowRipeness(growth);
+    return !growing;
 }
 
 void GrowthPlant::ShowRipeness(float growth) {

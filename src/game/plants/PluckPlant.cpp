@@ -19,12 +19,7 @@ void PluckPlant::OnPlant() {
 void PluckPlant::FixedUpdate() {
     if (!fruit)
         SpawnFruit();
-    if (!growing)
-        return;
-    const float growth = Clamp01(static_cast<float>(++growthFrames) / StepsToGrow());
-    growing = growth < 1.0f;
-    scaleRoot->SetLocalScale(Vector3(FruitScaleByGrowth.Evaluate(growth)));
-    ShowRipeness(growth);
+    Grow();
 }
 
 void PluckPlant::SpawnFruit() {
@@ -33,9 +28,7 @@ void PluckPlant::SpawnFruit() {
     if (!RegrowSound.IsEmpty())
         FmodAudio::PlayOneShot(RegrowSound, FruitPosition->Position());
 
-    const Ref<RenderScaleRoot> marked = fruit->GetComponentInChildren<RenderScaleRoot>();
-    scaleRoot = marked ? marked->GetTransform() : fruitRenderer->GetTransform();
-    scaleRoot->SetLocalScale(Vector3(0.0f));
+    ShrinkScaleRoot();
     fruit->GetComponentInChildren<Collider>()->SetTrigger(true);
     fruitCanBeNearFieldGrabbed = std::exchange(fruit->CanBeNearFieldGrabbed, false);
     if (const Ref<Resource> resource = fruit->GetComponent<Resource>())

@@ -13,8 +13,6 @@ public:
     PluckPlant() { TimeToGrowMeasures = 1.2f; }
     static void Describe(TypeInfo<PluckPlant>& type);
 
-    /// The steps that its fruit has grown.
-    int GrowthFrames() const { return growthFrames; }
     void OnPlant() override;
     void OnGrabFruit();
 
@@ -24,8 +22,6 @@ private:
     void SnapBack();
     void Pluck();
 
-    int growthFrames = 0;
-    Ref<Transform> scaleRoot;
     bool fruitCanBeNearFieldGrabbed = false;
     ScopedSubscription onManipulate;
 };

@@ -1,0 +1,106 @@
+#include "game/economy/FruitCollector.h"
+#include "game/goals/Challenges.h"
+#include "scenarios/Floating.h"
+#include "script/Cloning.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+/// Where the fruit come off, behind the bed, and where they are caught and passed on, south of the line to the
+/// collector; and the point of that line where the relay catches them.
+constexpr Vector3 Picker{-3.3f, 0.0f, -0.06f}, Relay{-0.6f, 0.0f, -0.65f}, Lane{-0.6f, 1.3f, -0.06f};
+
+Vector3 Funnel() {
+    return Find<FruitCollector>("Room/Collector")->GetTransform().Position() + Axis::Up;
+}
+
+/// Past the bed's southern end, to its far side or back.
+Routine GoAroundTheBed(Player& player, Vector3 to) {
+    for (const Vector3& way : {Vector3(-1.9f, 0.0f, -1.1f), Vector3(-3.3f, 0.0f, -1.1f)})
+        if (Distance(player.Feet(), way) > 0.5f)
+            co_await player.Teleport(way);
+    co_await player.Teleport(to);
+}
+
+/// Takes the fruit as soon as it is ripe and tosses it towards the relay.
+Routine Toss(Hand& hand, Ref<FloatPlant> plant) {
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
+    const Ref<FloatFruit> fruit = plant->CurrentFruit();
+    co_await hand.Grab(fruit);
+    co_await hand.Fling(Normalized(ProjectOnPlane(Lane - fruit->GetTransform().Position(), Axis::Up)) * 3.0f);
+    co_await hand.Rest();
+}
+
+Routine Pick(Player& player) {
+    co_await Toss(player.Right, FieldsPlant("Middle"));
+    co_await Toss(player.Left, FieldsPlant("Left"));
+}
+
+/// A free fruit that has come within reach of the relay, drifting towards the collector.
+Ref<FloatFruit> Arriving() {
+    for (const Ref<FloatFruit>& fruit : FindObjectsOfType<FloatFruit>())
+        if (!fruit->AttachedPlant && fruit->GetComponent<Rigidbody>()->Velocity().x > 0.2f &&
+            Distance(fruit->GetTransform().Position(), Lane) < 0.45f)
+            return fruit;
+    return nullptr;
+}
+
+/// Catches the next two fruit as they come and tosses each on, to come down in the collector.
+Routine PassOn(Player& player) {
+    for (int each = 0; each < 2; ++each) {
+        co_await WaitUntil([] { return static_cast<bool>(Arriving()); }, "a fruit to come along the lane");
+        const Ref<FloatFruit> fruit = Arriving();
+        // Quick, as a catch is, but no quicker than a hand can go.
+        co_await player.Right.Grab(fruit, std::max(0.2f, Distance(player.Right.Position(), Spot(fruit).Now()) / 3.0f));
+        const Vector3 toward = Normalized(ProjectOnPlane(Funnel() - fruit->GetTransform().Position(), Axis::Up));
+        co_await player.Right.Fling(toward * 2.8f + Axis::Up * 0.2f);
+        co_await player.Right.Rest();
+    }
+}
+
+}
+
+VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,
+                .Prepare = SkipTheOpening) {
+    co_await BatFloatFruit(player);
+}
+
+VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .Prepare = SkipTheOpening) {
+    co_await GoToFields(player);
+    player.Shot("entrance");
+    co_await ChooseLength(player, 2);
+    co_await GoAroundTheBed(player, Picker);
+    co_await player.Face(Picker + Vector3(1.0f, 1.2f, 0.0f));
+    player.Shot("bed");
+    co_await Record(player, Pick(player));
+    const Ref<Assistant> picker = NewestClone();
+
+    co_await GoAroundTheBed(player, Vector3(-1.9f, 0.0f, -1.1f));
+    co_await player.Teleport(Relay);
+    co_await player.Face(Lane + Vector3(0.0f, 0.0f, 0.5f));
+    co_await player.LookAt(Lane + Vector3(-1.0f, 0.0f, 0.0f));
+    // Both of the picker's fruit come by within one loop from here.
+    co_await WaitForLoopFrame(picker, StepsFor(1.0f));
+    co_await Record(player, PassOn(player));
+
+    co_await player.Teleport(Vector3(0.6f, 0.0f, -2.0f));
+    co_await player.LookAt(Vector3(0.0f, 1.2f, 0.0f));
+    const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Challenge");
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    co_await Wait(60.0f);
+    player.Shot("machine");
+    co_await player.LookAt(Find("Room/Goals/Challenge/Lines"));
+    player.Shot("challenge");
+    const float before = collector->Resources[ResourceFlavor::FloatFruit];
+    for (int second = 0; second < 600; ++second) {
+        Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to be met after {} s", second));
+        co_await Wait(1.0f);
+    }
+    ExpectEqual(collector->Resources[ResourceFlavor::FloatFruit] - before, 300.0f, "the fruit of ten minutes");
+    // Those that miss go; none gather.
+    Expect(FindObjectsOfType<FloatFruit>().size() <= 6u, "no more float fruit than are on their way");
+}
+
+}

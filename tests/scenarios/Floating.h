@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/plants/FloatFruit.h"
+#include "game/plants/FloatPlant.h"
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+inline constexpr std::string_view Fields = "Platform_Act2_Fields";
+
+/// The act-two rooms are not yet kept back until the first act is won; this keeps the game from opening with it.
+void SkipTheOpening(const std::filesystem::path& dataFolder);
+/// Rides to the Fields, unless the player is there, and stands in the middle.
+Routine GoToFields(Player& player);
+/// The float plant on that spot of the Fields' bed: "Left" or "Middle".
+Ref<FloatPlant> FieldsPlant(std::string_view spot);
+
+/// Swats the fruit with the open hand, from behind, so that it flies off at about this velocity. The hand comes at it
+/// round its side, from wherever it is, and ends past where the fruit was.
+Routine Bat(Hand& hand, Ref<FloatFruit> fruit, Vector3 velocity);
+
+/// In the Fields: a ripe float fruit is batted off its plant and along by the other hand, then caught, and held still
+/// it vanishes after its idle time.
+Routine BatFloatFruit(Player& player);
+
+}
