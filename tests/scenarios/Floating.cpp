@@ -57,9 +57,12 @@ Routine Bat(Hand& hand, Ref<FloatFruit> fruit, Vector3 velocity) {
 
 Routine BatFloatFruit(Player& player) {
     co_await GoToFields(player);
-    const Ref<FloatPlant> plant = FieldsPlant("Middle");
+    co_await BatFloatFruitFrom(player, FieldsPlant("Middle"), Vector3(0.6f, 0.0f, 0.1f));
+}
+
+Routine BatFloatFruitFrom(Player& player, Ref<FloatPlant> plant, Vector3 stand) {
     const Vector3 hanging = plant->FruitPosition->Position();
-    co_await player.Teleport(hanging + Vector3(0.6f, -hanging.y, 0.1f));
+    co_await player.Teleport(hanging + stand - Axis::Up * hanging.y);
     co_await player.LookAt(hanging);
     co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
     const Ref<FloatFruit> fruit = plant->CurrentFruit();

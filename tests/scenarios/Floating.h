@@ -19,8 +19,10 @@ Ref<FloatPlant> FieldsPlant(std::string_view spot);
 /// round its side, from wherever it is, and ends past where the fruit was.
 Routine Bat(Hand& hand, Ref<FloatFruit> fruit, Vector3 velocity);
 
-/// In the Fields: a ripe float fruit is batted off its plant and along by the other hand, then caught, and held still
-/// it vanishes after its idle time.
+/// A ripe float fruit is batted off its plant and along by the other hand, then caught, and held still it vanishes
+/// after its idle time. The player stands so far from the fruit along the floor, with room to its east.
+Routine BatFloatFruitFrom(Player& player, Ref<FloatPlant> plant, Vector3 stand);
+/// The same in the Fields.
 Routine BatFloatFruit(Player& player);
 
 }

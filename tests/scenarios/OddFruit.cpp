@@ -3,6 +3,7 @@
 #include "game/plants/LilypadPlant.h"
 #include "game/plants/PopFruit.h"
 #include "game/plants/WaterFruit.h"
+#include "scenarios/Floating.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
 #include "script/Scenario.h"
@@ -171,7 +172,11 @@ VESSEN_SCENARIO(OddFruit, .Name = "odd-fruit", .StartScene = "Assets/Dev/Pond") 
     co_await CloneShotsLandAlike(player);
     co_await GrabBurstsADrop(player);
     co_await PopFruitBurstsPastThreeSeconds(player);
-    // The float plant's beat follows here.
+    co_await player.WalkTo(Vector3());
+    co_await TakeSeed(player, ResourceFlavor::FloatFruitSeed);
+    const Ref<PlanterSpot> spot = Find<PlanterSpot>("Free");
+    co_await Plant(MainHand(player), spot);
+    co_await BatFloatFruitFrom(player, PlantOn<FloatPlant>(spot), Vector3(0.6f, 0.0f, -0.45f));
 }
 
 }
