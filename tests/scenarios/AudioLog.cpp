@@ -87,8 +87,13 @@ Routine PlayPauseAndResume(Player& player, Ref<AudioLog> recorder) {
     const ScopedSubscription onPause =
         Dialogue().OnAudioLogFinish.Subscribe([&] { pausedAt = ears[path].TimelinePosition(); });
     co_await Touch(player, recorder);
-    co_await Wait(3.0f);
+    co_await Wait(0.5f);
     Expect(pausedAt && Playing().empty() && !ears[path].IsPlaying(), "a second touch to pause");
+    // The first tape that stops brings a remark, a second later.
+    co_await WaitUntil([] { return !Playing().empty(); }, "the remark on the first tape", 1.5f);
+    ExpectEqual(Playing(), "chip_in_0", "the remark");
+    co_await WaitUntil([] { return Playing().empty(); }, "the remark to end", 20.0f);
+    co_await Wait(3.0f);
     Expect(!ears[FmodEvents::Snapshot_DialoguePlaying].IsPlaying(), "the ducking to end");
     ExpectEqual(ShownIn(SubtitleDisplay::Instance()->Viewport), "", "the subtitles of a paused log");
 

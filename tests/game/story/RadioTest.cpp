@@ -4,6 +4,7 @@
 #include "game/lighting/VessenLightingManager.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/BalconyRadio.h"
+#include "game/story/Flow.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"
 #include "kappel/controls/Buttons.h"
 
@@ -29,6 +30,9 @@ protected:
     std::vector<std::string> finished;
 
     RadioTest() {
+        for (const Ref<Flow>& flow : FindObjectsOfType<Flow>())
+            DestroyImmediate(flow->GetGameObject());
+        Step();
         Radio().OnSceneFinish.Subscribe(
             &Radio(), [this](const RadioScene& scene) { finished.push_back(scene.Scene->Identifier); });
     }

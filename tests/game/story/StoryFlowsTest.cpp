@@ -6,6 +6,7 @@
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/BalconyRadio.h"
+#include "game/story/Flow.h"
 #include "game/story/ChipIn.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "kappel/hands/KVRHand.h"
@@ -16,8 +17,15 @@ namespace {
 constexpr std::string_view Remark = "Assets/Dialogue/Act1/AudioLogs/YsoldeExplains1";
 constexpr std::string_view Other = "Assets/Dialogue/Act1/AudioLogs/PlantStories1";
 
+/// The hub and its room without their own story, which would speak up too.
 class StoryFlowsTest : public RunningHubTest {
 protected:
+    StoryFlowsTest() {
+        for (const Ref<Flow>& flow : FindObjectsOfType<Flow>())
+            DestroyImmediate(flow->GetGameObject());
+        Step();
+    }
+
     static Ref<DialogueSceneAsset> Scene(std::string_view path) { return Assets::Load<DialogueSceneAsset>(path); }
     static Ref<DialogueSceneAsset> Playing() { return DialogueManager::Instance()->PlayingScene(); }
 
