@@ -2,9 +2,9 @@
 // counts metres along the tube as the mesh was built.
 
 instanced vec4 _BaseColor = vec4(0.16, 0.11, 0.06, 1.0);
-instanced vec4 _LitColor = vec4(1.0, 0.72, 0.3, 1.0);
+instanced vec4 _LitColor = vec4(1.0, 0.6, 0.2, 1.0);
 instanced float _Distance = 0.0;
-uniform float _Glow = 1.2;
+uniform float _Glow = 0.9;
 
 #ifdef FRAGMENT
 

@@ -143,7 +143,7 @@ Routine CutOffTheFile(Player& player) {
 
 }
 
-VESSEN_SCENARIO(Lift, .Name = "lift", .StartScene = MainScene) {
+VESSEN_SCENARIO(Lift, .Name = "lift", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), Garden, "the first room");
     player.Shot("start");

@@ -33,8 +33,8 @@ void LevelSelectPointer::Describe(TypeInfo<LevelSelectPointer>& type) {
         .Field("RotationSpring", &LevelSelectPointer::RotationSpring)
         .Field("TopOfTheTable", &LevelSelectPointer::TopOfTheTable)
         .Field("MaxDistanceFromHome", &LevelSelectPointer::MaxDistanceFromHome);
-    // The console hears of every selection.
-    type.ExecuteAfter<LevelSelector>();
+    // The console hears of every selection, and the globe's saved turn gives way to the current room's spot.
+    type.ExecuteAfter<LevelSelector>().ExecuteAfter<game::LevelSelectSphere>();
 }
 
 LevelSelectPointer& LevelSelectPointer::Instance() {

@@ -68,6 +68,7 @@ Routine LevelSelectSpot::Reveal(bool suppressAudio) {
         FmodAudio::PlayOneShot(FmodEvents::Misc_Navigator_TokenSnap, GetTransform().Position());
     ShowLabel();
     UpdateUnvisitedIcon();
+    shown = true;
 }
 
 void LevelSelectSpot::ShowLabel() {

@@ -38,6 +38,8 @@ public:
     static void Describe(TypeInfo<LevelSelectSpot>& type);
 
     std::string RoomName() const { return Level.Name(); }
+    /// Revealed, risen and labelled.
+    bool IsShown() const { return shown; }
     /// Once; later calls end at once. Run it on a component that outlives the spot's rise.
     Routine Reveal(bool suppressAudio);
     /// Empty for a free room. The room must be in the registry.
@@ -50,6 +52,7 @@ private:
     void ShowLabel();
 
     Vector3 raisedPosition;
+    bool shown = false;
 };
 
 /// Keeps a spot's label upright, facing out from the globe.
