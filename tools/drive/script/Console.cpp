@@ -1,6 +1,8 @@
 #include "script/Console.h"
 
+#include "core/hud/HelpBubble.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/TextBlock.h"
 #include "game/level_select/LevelSelectIngest.h"
 #include "game/level_select/LevelSelectPointer.h"
 #include "game/level_select/LevelSelectSphere.h"
@@ -14,6 +16,7 @@ constexpr float StandingBack = 0.55f;  // m before the console's middle
 constexpr float PlungerApproach = 0.12f, PlungerTouch = 0.012f;  // m out from a spot
 constexpr float ClearOfGlobe = 0.36f;                            // m from the globe's middle
 constexpr float PlungerKnob = 0.13f;                             // m behind its tip
+constexpr float OverTheSlot = 0.3f, IntoTheSlot = 0.08f;         // m above its mouth
 /// A spot turned further than this from the player is out of the plunger's reach.
 constexpr float ReachableDegrees = 60.0f;
 
@@ -94,9 +97,15 @@ Routine Select(Player& player, std::string_view room) {
 
 Routine Feed(Player& player, Ref<LevelToken> token) {
     const LevelSelectIngest& slot = *Console().Ingest;
-    Hand& hand = player.Left;
-    co_await hand.Grab(token);
-    co_await hand.Carry(Spot(slot.Loc_Slot) + Axis::Up * 0.08f, 0.6f);
+    const auto holds = [&token](const Hand& hand) { return hand.Held() && hand.Held()->GetComponent<LevelToken>() == token; };
+    Hand& hand = holds(player.Right) ? player.Right : player.Left;
+    if (!holds(hand))
+        co_await hand.Grab(token);
+    // Up from the hand's side and over the desk, not through it.
+    const Vector3 mouth = slot.Loc_Slot->Position(), held = hand.Held()->GetTransform().Position();
+    co_await hand.Carry(Vector3(held.x, mouth.y + OverTheSlot, held.z), 0.4f);
+    co_await hand.Carry(mouth + Axis::Up * OverTheSlot, 0.4f);
+    co_await hand.Carry(mouth + Axis::Up * IntoTheSlot, 0.3f);
     co_await hand.Release();
     co_await hand.Rest();
 }
@@ -104,6 +113,12 @@ Routine Feed(Player& player, Ref<LevelToken> token) {
 Routine TryLever(Player& player) {
     co_await player.Right.Pull(Console().ChangePlatformsLever, 0.4f, false);
     co_await player.Right.Rest();
+}
+
+bool BubbleSays(std::string_view text) {
+    return std::ranges::any_of(FindObjectsOfType<HelpBubble>(), [text](const Ref<HelpBubble>& bubble) {
+        return bubble->GetComponentInChildren<TextBlock>()->Text() == text;
+    });
 }
 
 }

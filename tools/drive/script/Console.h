@@ -16,9 +16,12 @@ Vector3 AtTheConsole();
 
 /// At the console: turns the globe by hand, if need be, until the spot is in reach, and sticks the plunger on it.
 Routine Select(Player& player, std::string_view room);
-/// At the console: takes the token, wherever it lies within reach, and lets go of it over the slot.
+/// At the console: takes the token, unless a hand holds it already, and lets go of it over the slot.
 Routine Feed(Player& player, Ref<LevelToken> token);
 /// Pulls the lift's lever as far as it goes; whether it engaged is for the game to say.
 Routine TryLever(Player& player);
+
+/// Whether a help bubble with exactly this text is up.
+bool BubbleSays(std::string_view text);
 
 }

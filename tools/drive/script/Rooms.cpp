@@ -65,7 +65,7 @@ Routine EnterRoom(Player& player) {
 Routine CallRoom(Player& player, std::string_view room) {
     co_await GoToLift(player);
     co_await Select(player, room);
-    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the console to be ready");
+    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the console to be ready", 30.0f);
     co_await player.Right.Pull(Console().ChangePlatformsLever);
     Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
 }
