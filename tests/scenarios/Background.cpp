@@ -64,9 +64,9 @@ Routine BuildMachine(Player& player) {
     int first = 0;
     co_await player.Right.Reach(Spot(PlantAt(Spots[0])->FruitPosition) + Axis::Back * 0.25f);
     co_await Record(player, DropWhen(player.Right, PlantAt(Spots[0]), [&first] {
-        first = Now();
-        return true;
-    }));
+                        first = Now();
+                        return true;
+                    }));
     const auto phase = [&first, loop](int offset) { return NumUtils::Mod(Now() - first - offset, loop) == 0; };
     co_await player.Right.Reach(Spot(PlantAt(Spots[1])->FruitPosition) + Axis::Back * 0.25f);
     co_await WaitUntil([&] { return phase(loop / 2 - Lead); }, "the second clone's moment", 6.0f);
@@ -114,7 +114,9 @@ VESSEN_SCENARIO(Background, .Name = "background", .StartScene = MainScene, .Prep
     // Nobody pumps: the collector's share piles up in the record, and the collector takes it back.
     const float held = Held();
     float piled = 0.0f;
-    co_await AwayInTheStudy(player, [] { return PlatformManager::Instance()->GetFromName(Garden)->Background.Resources[PluckPlantFruit]; }, &piled);
+    co_await AwayInTheStudy(
+        player, [] { return PlatformManager::Instance()->GetFromName(Garden)->Background.Resources[PluckPlantFruit]; },
+        &piled);
     ExpectNear(piled, Rate * Away, 1.0f, "what piled up in 40 s away");
     Expect(Held() >= held + piled - 1.0f, "the collector to hold what piled up");
 
@@ -130,8 +132,8 @@ VESSEN_SCENARIO(Background, .Name = "background", .StartScene = MainScene, .Prep
     Expect(PlatformManager::Instance()->GetFromName(Garden)->Background.PumpRatePerSec.value_or(0.0f) >= Rate,
            "a pump rate that keeps up");
     float banked = 0.0f;
-    co_await AwayInTheStudy(player, [] { return Stockpile::Instance().GetResourceNumberFloat(PluckPlantFruit); },
-                            &banked);
+    co_await AwayInTheStudy(
+        player, [] { return Stockpile::Instance().GetResourceNumberFloat(PluckPlantFruit); }, &banked);
     ExpectNear(banked, Rate * Away, 1.0f, "what the stockpile gained in 40 s away");
 }
 

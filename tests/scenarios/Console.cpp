@@ -1,3 +1,4 @@
+#include "script/Console.h"
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
 #include "game/economy/Stockpile.h"
@@ -5,7 +6,6 @@
 #include "game/platforms/PlatformCost.h"
 #include "game/platforms/PlatformTransition.h"
 #include "script/Cloning.h"
-#include "script/Console.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -78,8 +78,8 @@ Routine RestartFromEach(Player& player, const std::vector<std::string>& saves) {
         Files::Write(SaveFile(), saves[i]);
         co_await player.QuitAndStart();
         co_await WaitForRoom();
-        Expect(SpotOf(Study).Activated, fmt::format("the Study's spot to be revealed after a save at step {}",
-                                                    SaveSteps.at(i)));
+        Expect(SpotOf(Study).Activated,
+               fmt::format("the Study's spot to be revealed after a save at step {}", SaveSteps.at(i)));
         co_await WaitUntil([] { return SpotOf(Study).IsShown(); }, "the Study's spot to rise again", 4.0f);
     }
 }

@@ -41,7 +41,8 @@ void EstimationDisplay::SetEstimate(const ResourceRate& estimate) {
     MetricText->GetGameObject().SetActive(true);
     MetricText->SetText(none ? std::string("<mark=#000000A0> No output detected. </mark>")
                              : fmt::format("<mark=#000000A0> {} {}/min </mark>",
-                                           NumUtils::WithDigitGrouping(estimate.RatePerMinute()), ResourceHelpers::SpriteTag(estimate.Flavor)));
+                                           NumUtils::WithDigitGrouping(estimate.RatePerMinute()),
+                                           ResourceHelpers::SpriteTag(estimate.Flavor)));
     ReadyText->SetText("Ready for archival.");
 }
 

@@ -13,10 +13,10 @@ namespace vessen::inline game {
 /// The console's readout of its measurement: analysing, the rate with a graph of its history, or nothing yet.
 class EstimationDisplay final : public CoroutineBehaviour {
 public:
-    static constexpr float GraphStep = 0.04f;      ///< m between points, before squeezing
-    static constexpr float GraphWidth = 0.45f;     ///< m; beyond it the history is squeezed to half
-    static constexpr float GraphHeight = 0.1f;     ///< m, at GraphFullRate
-    static constexpr float GraphFullRate = 125.0f; ///< units a minute
+    static constexpr float GraphStep = 0.04f;       ///< m between points, before squeezing
+    static constexpr float GraphWidth = 0.45f;      ///< m; beyond it the history is squeezed to half
+    static constexpr float GraphHeight = 0.1f;      ///< m, at GraphFullRate
+    static constexpr float GraphFullRate = 125.0f;  ///< units a minute
 
     Ref<TextBlock> ReadyText, MetricText;
     Ref<GameObject> AllText;

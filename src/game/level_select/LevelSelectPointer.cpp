@@ -2,9 +2,9 @@
 
 #include "core/audio/FmodAudio.h"
 #include "core/harness/GameHarness.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/Collider.h"
 #include "game/level_select/LevelSelectSphere.h"
 #include "game/level_select/LevelSelectSpot.h"
 #include "game/level_select/LevelSelector.h"
@@ -122,8 +122,8 @@ void LevelSelectPointer::FixedUpdate() {
         Detach();
 
     if (const float speed = std::abs(fromHome - lastDistanceFromHome) / dt; speed > CordSoundSpeed) {
-        const EventInstance cord = FmodAudio::CreateEvent(FmodEvents::Misc_Navigator_CordRemove, GetGameObject(),
-                                                          GetTransform().Position());
+        const EventInstance cord =
+            FmodAudio::CreateEvent(FmodEvents::Misc_Navigator_CordRemove, GetGameObject(), GetTransform().Position());
         cord.SetVolume(NumUtils::MapValueToUnit(speed, 0.1f, 1.0f, true));
         cord.Start();
         cord.Release();

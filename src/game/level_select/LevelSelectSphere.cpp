@@ -14,9 +14,9 @@
 namespace vessen::inline game {
 namespace {
 
-constexpr float SettledSpeed = 0.5f;     ///< rad/s
+constexpr float SettledSpeed = 0.5f;  ///< rad/s
 constexpr float SettledDegrees = 1.0f;
-constexpr float SilentSpeed = 0.05f;     ///< rad/s
+constexpr float SilentSpeed = 0.05f;  ///< rad/s
 
 }
 

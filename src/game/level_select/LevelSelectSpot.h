@@ -26,8 +26,8 @@ public:
         static void Describe(TypeInfo<Params>& type);
     };
 
-    static constexpr float SunkDepth = 0.3f;      ///< along the holder's z, in its units
-    static constexpr float GrooveSeconds = 2.25f; ///< for a groove to light before the spot rises
+    static constexpr float SunkDepth = 0.3f;       ///< along the holder's z, in its units
+    static constexpr float GrooveSeconds = 2.25f;  ///< for a groove to light before the spot rises
     static constexpr float RiseSeconds = 0.5f;
 
     PlatformRef Level;

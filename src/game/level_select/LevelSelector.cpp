@@ -104,9 +104,8 @@ Ref<LevelSelectSpot> LevelSelector::FindSpot(const std::string& room) {
 
 void LevelSelector::Awake() {
     CoroutineBehaviour::Awake();
-    PlatformManager::Instance()->OnPlatformActivated.Subscribe(this, [this](Ref<Platform> room) {
-        OnPlatformActivated(room);
-    });
+    PlatformManager::Instance()->OnPlatformActivated.Subscribe(
+        this, [this](Ref<Platform> room) { OnPlatformActivated(room); });
     Pointer->OnSelectionChange.Subscribe(this, [this](Ref<LevelSelectSpot>) { UpdateFlipper(); });
     SetState(State::Idle);
 }

@@ -41,7 +41,8 @@ protected:
     void Settle() {
         Step();
         StepUntil([] {
-            return !PlatformManager::Instance()->ChangingPlatforms() && !PlatformTransition::Instance()->ChangingPlatforms();
+            return !PlatformManager::Instance()->ChangingPlatforms() &&
+                   !PlatformTransition::Instance()->ChangingPlatforms();
         });
         StepUntil([] { return !Console().Sphere->IsTurning(); });
         Step(300);
@@ -56,8 +57,10 @@ protected:
     static float Banked() { return Stockpile::Instance().GetResourceNumberFloat(PluckPlantFruit); }
     /// Its head steps off the room's floor, which starts a measurement; an empty room is measured at once.
     static void LeaveTheFloor() {
-        PlatformManager::Instance()->CurrentPlatform->Content()->GetComponentInChildren<PuzzleArea>()->OnPlayerExit.Emit(
-            RealPlayer::Instance());
+        PlatformManager::Instance()
+            ->CurrentPlatform->Content()
+            ->GetComponentInChildren<PuzzleArea>()
+            ->OnPlayerExit.Emit(RealPlayer::Instance());
     }
     /// Reveals it at once and sticks the plunger on it.
     void Choose(const std::string& room) {
@@ -174,8 +177,8 @@ TEST_F(ConsoleTest, LaterActsWaitForTheBeastsUnlessPlayedFromAnywhere) {
 
 TEST_F(ConsoleTest, ASwallowedKeyCountsFromTheStartAndTheSpotRisesAfterAnySave) {
     Start();
-    const Ref<LevelToken> key = Instantiate(Assets::Load<GameObject>("Assets/Game/LevelSelect/Token"))
-                                    ->GetComponent<LevelToken>();
+    const Ref<LevelToken> key =
+        Instantiate(Assets::Load<GameObject>("Assets/Game/LevelSelect/Token"))->GetComponent<LevelToken>();
     key->PlatformRef.PlatformScene.SetScenePath("Assets/Game/Platforms/" + Study);
     const Vector3 mouth = Console().Ingest->Loc_Slot->Position() + Axis::Up * 0.05f;
     key->GetComponent<Rigidbody>()->SetPosition(mouth);
@@ -184,7 +187,8 @@ TEST_F(ConsoleTest, ASwallowedKeyCountsFromTheStartAndTheSpotRisesAfterAnySave) 
     ASSERT_TRUE(Console().Ingest->IsSwallowing());
     EXPECT_FALSE(SpotOf(Study).Activated);
     Save();
-    EXPECT_EQ(SaveManager::Instance()->CurrentSaveState.GetGlobal<int>(LevelSelectSphere::ActivatedPlatformsCountKey), 2);
+    EXPECT_EQ(SaveManager::Instance()->CurrentSaveState.GetGlobal<int>(LevelSelectSphere::ActivatedPlatformsCountKey),
+              2);
 
     Restart();
     Start();
@@ -197,7 +201,8 @@ TEST_F(ConsoleTest, TheDisplayShowsTheRateAndSqueezesItsHistory) {
     EstimationDisplay& display = *Console().Display;
     display.ClearDisplay();
     display.SetEstimate({0.4f / 60.0f, PluckPlantFruit});
-    EXPECT_EQ(display.MetricText->Text(), "<mark=#000000A0> 0 " + ResourceHelpers::SpriteTag(PluckPlantFruit) + "/min </mark>");
+    EXPECT_EQ(display.MetricText->Text(),
+              "<mark=#000000A0> 0 " + ResourceHelpers::SpriteTag(PluckPlantFruit) + "/min </mark>");
     EXPECT_TRUE(display.Graph->GetGameObject().IsActiveSelf());
     display.SetEstimate({0.0f, PluckPlantFruit});
     EXPECT_EQ(display.MetricText->Text(), "<mark=#000000A0> No output detected. </mark>");

@@ -12,7 +12,7 @@
 namespace vessen::inline script {
 namespace {
 
-constexpr float StandingBack = 0.55f;  // m before the console's middle
+constexpr float StandingBack = 0.55f;                            // m before the console's middle
 constexpr float PlungerApproach = 0.12f, PlungerTouch = 0.012f;  // m out from a spot
 constexpr float ClearOfGlobe = 0.36f;                            // m from the globe's middle
 constexpr float PlungerKnob = 0.13f;                             // m behind its tip
@@ -80,7 +80,8 @@ Routine Select(Player& player, std::string_view room) {
     // By its knob, which is well clear of the globe.
     co_await hand.Grab(pointer.GetTransform().TransformPoint({0.0f, 0.0f, -PlungerKnob}));
     Expect(hand.Held() == pointer.GetComponent<KVRInteractable>(),
-           fmt::format("the hand to hold the plunger, not {}", hand.Held() ? hand.Held()->GetGameObject().Name() : "nothing"));
+           fmt::format("the hand to hold the plunger, not {}",
+                       hand.Held() ? hand.Held()->GetGameObject().Name() : "nothing"));
     const auto outFrom = [spot](float distance) {
         return Spot(spot) + spot->GetTransform().Parent()->Forward() * distance;
     };
@@ -89,15 +90,16 @@ Routine Select(Player& player, std::string_view room) {
     co_await hand.Carry(Globe() + ahead * ClearOfGlobe, 0.4f);
     co_await hand.Carry(outFrom(PlungerApproach), 0.5f);
     co_await hand.Carry(outFrom(PlungerTouch), 0.4f);
-    co_await WaitUntil([&pointer, spot] { return pointer.CurrentSelection() == spot; }, "the plunger to stick",
-                       0.5f);
+    co_await WaitUntil([&pointer, spot] { return pointer.CurrentSelection() == spot; }, "the plunger to stick", 0.5f);
     co_await hand.Release();
     co_await hand.Rest();
 }
 
 Routine Feed(Player& player, Ref<LevelToken> token) {
     const LevelSelectIngest& slot = *Console().Ingest;
-    const auto holds = [&token](const Hand& hand) { return hand.Held() && hand.Held()->GetComponent<LevelToken>() == token; };
+    const auto holds = [&token](const Hand& hand) {
+        return hand.Held() && hand.Held()->GetComponent<LevelToken>() == token;
+    };
     Hand& hand = holds(player.Right) ? player.Right : player.Left;
     if (!holds(hand))
         co_await hand.Grab(token);
