@@ -15,6 +15,7 @@
 #include "game/level_select/LevelSelector.h"
 #include "game/level_select/LevelSelectorStockpileDisplay.h"
 #include "game/level_select/LevelToken.h"
+#include "game/lighting/VessenLightingManager.h"
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformCost.h"
 #include "game/platforms/PlatformManager.h"
@@ -76,6 +77,7 @@ protected:
         Step(2);
         ASSERT_EQ(pointer.CurrentSelection().Get(), &spot);
     }
+    static int StepsFor(float seconds) { return static_cast<int>(seconds * 72.0f); }
     static std::vector<std::string> Bubbles() {
         std::vector<std::string> texts;
         for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
@@ -240,6 +242,30 @@ TEST_F(ConsoleTest, TheStockpileListChangesOnlyWithAWholeUnit) {
     EXPECT_EQ(list->Text(), ResourceAmount(2, CutPlantFruit).ToRichTextString(true) + "\n");
     Stockpile::Instance().TryDeductResources({2, CutPlantFruit});
     EXPECT_EQ(list->Text(), "");
+}
+
+TEST_F(ConsoleTest, ByNightTheLeverIsOutOfReachAndThePlungerLetsGoFarFromHome) {
+    Start();
+    const Ref<KVRInteractableItem> handle = Console().ChangePlatformsLever->Handle;
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
+    Step();
+    EXPECT_FALSE(handle->CanBeGrabbed);
+    VessenLightingManager::SetTimeOfDay(TimeOfDay::Day);
+    Step();
+    EXPECT_TRUE(handle->CanBeGrabbed);
+
+    LevelSelectPointer& pointer = LevelSelectPointer::Instance();
+    ASSERT_EQ(pointer.CurrentSelection()->RoomName(), Garden);
+    std::vector<bool> heard;
+    pointer.OnSelectionChange.Subscribe(Console(), [&](Ref<LevelSelectSpot> spot) { heard.push_back(bool(spot)); });
+    // Drawn beyond its reach, the plunger comes off and springs home.
+    const Vector3 home = pointer.PositionSpring.TargetValue;
+    pointer.GetComponent<FollowTransform>()->RelativePosition = Axis::Forward * (pointer.MaxDistanceFromHome + 0.5f);
+    Step(2);
+    EXPECT_FALSE(pointer.CurrentSelection());
+    EXPECT_THAT(heard, ElementsAre(false));
+    Step(StepsFor(2.0f));
+    EXPECT_VECTOR_NEAR(pointer.GetTransform().Position(), home, 0.01f);
 }
 
 }
