@@ -92,6 +92,8 @@ Routine MeasureAtTheConsole(Player& player, bool fresh) {
     ExpectEqual(Readout("Metric"),
                 fmt::format("<mark=#000000A0> 30 {}/min </mark>", ResourceHelpers::SpriteTag(PluckPlantFruit)),
                 "the measured rate");
+    co_await player.WalkTo(player.Feet());
+    co_await player.LookAt(Console().Display);
     player.Shot("measured");
 }
 
