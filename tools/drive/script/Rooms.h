@@ -22,7 +22,8 @@ Routine CallRoom(Player& player, std::string_view room);
 /// The whole ride. The player stays at the lift.
 Routine Ride(Player& player, std::string_view room);
 
-/// For a scenario's Prepare: a profile in which the player has already found every room and paid for it.
+/// For a scenario's Prepare: a profile in which the player has already found every room, paid for it, and opened every
+/// act. A new room's record goes into its list.
 void BeginWithRoomsOpen(const std::filesystem::path& dataFolder);
 
 }
