@@ -141,7 +141,7 @@ Routine ReadUnvoicedScene(Player& player) {
 
 }
 
-VESSEN_SCENARIO(AudioLogs, .Name = "audio-log", .StartScene = MainScene) {
+VESSEN_SCENARIO(AudioLogs, .Name = "audio-log", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     SubtitleDisplay::Instance()->SetSubtitleStyle(SubtitleChoice::Small);
     co_await PlayPauseAndResume(player, Find<AudioLog>("Room/Logs/Right"));

@@ -150,7 +150,7 @@ Routine StandAt(Player& player, std::string counter) {
 
 }
 
-VESSEN_SCENARIO(BondAndCook, .Name = "bond-and-cook", .StartScene = MainScene) {
+VESSEN_SCENARIO(BondAndCook, .Name = "bond-and-cook", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await Arrive(player);
     player.Shot("entrance");
     co_await player.LookAt(Vector3(0.0f, 1.2f, -2.0f));
@@ -161,7 +161,8 @@ VESSEN_SCENARIO(BondAndCook, .Name = "bond-and-cook", .StartScene = MainScene) {
     co_await KnifeFreesAPiece(player);
 }
 
-VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = MainScene) {
+VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = MainScene,
+                .Prepare = BeginWithRoomsOpen) {
     co_await Arrive(player);
     co_await ChooseLength(player, 2);
     co_await StandAt(player, "West");

@@ -63,11 +63,11 @@ Routine PassOn(Player& player) {
 }
 
 VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,
-                .Prepare = SkipTheOpening) {
+                .Prepare = BeginWithRoomsOpen) {
     co_await BatFloatFruit(player);
 }
 
-VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .Prepare = SkipTheOpening) {
+VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await GoToFields(player);
     player.Shot("entrance");
     co_await ChooseLength(player, 2);

@@ -18,10 +18,6 @@ constexpr int WindUpSteps = 5;
 
 }
 
-void SkipTheOpening(const std::filesystem::path& dataFolder) {
-    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
-}
-
 Routine GoToFields(Player& player) {
     co_await WaitForRoom();
     if (CurrentRoom().Name() != Fields)

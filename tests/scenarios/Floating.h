@@ -8,8 +8,6 @@ namespace vessen::inline script {
 
 inline constexpr std::string_view Fields = "Platform_Act2_Fields";
 
-/// The act-two rooms are not yet kept back until the first act is won; this keeps the game from opening with it.
-void SkipTheOpening(const std::filesystem::path& dataFolder);
 /// Rides to the Fields, unless the player is there, and stands in the middle.
 Routine GoToFields(Player& player);
 /// The float plant on that spot of the Fields' bed: "Left" or "Middle".

@@ -151,7 +151,7 @@ Routine HireTheHarvester(Player& player) {
 
 }
 
-VESSEN_SCENARIO(GardenTools, .Name = "garden-tools", .StartScene = MainScene) {
+VESSEN_SCENARIO(GardenTools, .Name = "garden-tools", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     co_await PullBalconyToll(player);
     Expect(!Find<TollBooth>("BalconyToll")->IsActive() && FindObjectOfType<HelpBubble>(), "a hint in place of a sale");

@@ -7,8 +7,10 @@
 #include "game/plants/Seed.h"
 #include "kappel/controls/KVRLever.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Gardening.h"
 #include "script/Harvesting.h"
+#include "script/Rooms.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -18,17 +20,6 @@ const std::string Goals = "Room/Goals/";
 
 bool IsUnlocked(std::string_view achievement) {
     return Service<LocalAchievements>().IsUnlocked(achievement);
-}
-
-/// From the plant on a spot into a bucket, and back to the plant.
-Routine Deliver(Hand& hand, std::string spot, std::string bucket) {
-    const Vector3 start = hand.Position();
-    co_await PluckInto(hand, PlantOn<PluckPlant>(Find<PlanterSpot>(spot)), Find(bucket)->GetTransform());
-    co_await hand.Reach(start, 0.8f);
-}
-
-Routine HoverOver(Hand& hand, std::string spot) {
-    co_await hand.Reach(Spot(Find(spot)) + Vector3(0.0f, 0.55f, 0.0f));
 }
 
 Routine Challenge(Player& player) {
@@ -89,7 +80,10 @@ Routine Gauge(Player& player, std::string spot) {
     player.Shot("reward");
     co_await player.Right.Grab(prize);
     co_await player.Right.Rest();
-    co_await Stow(player);
+    co_await GoToLift(player);
+    co_await Feed(player, prize->GetComponent<LevelToken>());
+    co_await WaitUntil([] { return SpotOf(Study).IsShown(); }, "the Study's spot to rise", 8.0f);
+    player.Shot("study-found");
 }
 
 Routine BuyByLever(Player& player) {

@@ -7,6 +7,7 @@
 #include "game/platforms/PlatformTransition.h"
 #include "game/platforms/PuzzleArea.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 #include "utilities/general/Utils.h"
@@ -117,10 +118,7 @@ Routine FillTheRoom(Player& player) {
     co_await player.WalkTo({0.0f, 0.0f, 0.6f});
     co_await OffHand(player).Press(Button::Primary);
     Expect(!Cloning().IsRecording(), "the 26th recording to be refused");
-    const auto isRefusal = [](const Ref<HelpBubble>& bubble) {
-        return bubble->GetComponentInChildren<TextBlock>()->Text() == "Cannot create more clones, delete some first.";
-    };
-    Expect(std::ranges::any_of(FindObjectsOfType<HelpBubble>(), isRefusal), "the refusal's message");
+    Expect(BubbleSays("Cannot create more clones, delete some first."), "the refusal's message");
     co_await player.LookAt(OffHand(player).Position(), 1.0f);
     player.Shot("refused");
     co_await Wait(3.0f);
@@ -143,7 +141,7 @@ Routine CutOffTheFile(Player& player) {
 
 }
 
-VESSEN_SCENARIO(Lift, .Name = "lift", .StartScene = MainScene) {
+VESSEN_SCENARIO(Lift, .Name = "lift", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), Garden, "the first room");
     player.Shot("start");

@@ -13,11 +13,6 @@ using enum ResourceFlavor;
 
 constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
 
-/// The console opens act-two rooms only once the act-one beast is beaten, unless the game is not played from its start.
-void OpenEveryRoom(const std::filesystem::path& dataFolder) {
-    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
-}
-
 Ref<WaterPlant> Slingshot(std::string_view side) {
     return PlantOn<WaterPlant>(Find<PlanterSpot>(fmt::format("Room/{}/Spot", side)));
 }
@@ -64,7 +59,7 @@ Routine TossBurrs(Player& player) {
 
 }
 
-VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = OpenEveryRoom) {
+VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     co_await Ride(player, Sanctuary);
     co_await EnterRoom(player);

@@ -4,11 +4,15 @@
 
 namespace vessen::inline game {
 
+class LevelToken;
+
 /// The objects of the hub that a room, being another scene, cannot name for itself.
 class MainSceneObjectReferences final : public Component {
 public:
     /// The claws that hold a room in place.
     Ref<Transform> PlatformLockLeft, PlatformLockRight;
+    /// The keys that the opening hands out.
+    Ref<LevelToken> GardenToken, FrogBeastToken;
 
     static void Describe(TypeInfo<MainSceneObjectReferences>& type);
     static Ref<MainSceneObjectReferences> Instance() { return FindCached<MainSceneObjectReferences>(); }

@@ -1,6 +1,8 @@
 #include "game/platforms/Platform.h"
 
 #include "core/assistants/AssistantSetAsset.h"
+#include "game/level_select/LevelSelectSpot.h"
+#include "game/level_select/LevelSelector.h"
 #include "game/platforms/PlatformContent.h"
 
 namespace vessen::inline game {
@@ -50,6 +52,8 @@ void Platform::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
     state.GetInto("Background", Background);
     state.GetInto("IsVisited", IsVisited);
+    if (const Ref<LevelSelectSpot> spot = LevelSelector::FindSpot(Name()))
+        spot->UpdateUnvisitedIcon();
 }
 
 }

@@ -30,6 +30,8 @@ void KVRLever::Awake() {
     Handle->OnBeginInteraction.Subscribe(this, [this] { Hinge->SetUseMotor(false); });
     Handle->OnEndInteraction.Subscribe(this, [this] { Hinge->SetUseMotor(true); });
     CheckHinge();
+    travelMin = Hinge->Limits().Min;
+    travelMax = Hinge->Limits().Max;
     hingeInitialLocalRotation = Hinge->GetTransform().LocalRotation();
     CurrentValue = GetValue();
     CurrentLeverPosition = GetPosition();
@@ -74,11 +76,11 @@ void KVRLever::DriveToNearerSide() {
 }
 
 float KVRLever::GetValue() const {
-    return InverseLerp(Hinge->Limits().Min, Hinge->Limits().Max, Hinge->Angle());
+    return InverseLerp(travelMin, travelMax, Hinge->Angle());
 }
 
 void KVRLever::SetValue(float value) {
-    const float angle = Lerp(Hinge->Limits().Min, Hinge->Limits().Max, value);
+    const float angle = Lerp(travelMin, travelMax, value);
     // The axis is given in the hinge's own space.
     Hinge->GetTransform().SetLocalRotation(hingeInitialLocalRotation * AngleAxis(angle, Hinge->Axis()));
     Hinge->GetBody()->SetAngularVelocity({});

@@ -29,7 +29,8 @@ public:
     Event<> OnEngage, OnDisengage;
     AmbitGuid LeverEngageSound;
 
-    /// As of the last step: 0 at the lower limit, 1 at the upper.
+    /// As of the last step: 0 at the hinge's lower limit as it woke, 1 at its upper. A limit narrowed later can so
+    /// hold the lever short of engaging.
     float CurrentValue = 0.0f;
     LeverPosition CurrentLeverPosition = LeverPosition::Off;
 
@@ -39,6 +40,9 @@ public:
     /// Turns the hinge at once. CurrentValue and the events follow in the next step.
     void SetValue(float value);
     LeverPosition GetPosition() const;
+    /// Degrees: the hinge's limits as it woke.
+    float TravelMin() const { return travelMin; }
+    float TravelMax() const { return travelMax; }
     void Engage();
     void ResetLock();
 
@@ -49,6 +53,7 @@ private:
     void DriveToNearerSide();
 
     ModifierLayer<bool> leverKinematic;
+    float travelMin = 0.0f, travelMax = 90.0f;  ///< degrees
     float engageWait = 0.0f;
     Quaternion hingeInitialLocalRotation;
 };

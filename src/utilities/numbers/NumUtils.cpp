@@ -53,4 +53,16 @@ float Median(std::span<const float> list) {
     return sorted.size() % 2 ? upper : (sorted[sorted.size() / 2 - 1] + upper) / 2.0f;
 }
 
+std::string WithDigitGrouping(int value) {
+    const std::string digits = std::to_string(value);
+    const size_t first = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, first);
+    for (size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 }

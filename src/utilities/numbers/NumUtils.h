@@ -3,6 +3,7 @@
 #include "engine/math/Scalar.h"
 
 #include <span>
+#include <string>
 
 namespace vessen::inline utilities::NumUtils {
 
@@ -46,6 +47,9 @@ constexpr int Mod(int value, int modulo) {
     const int remainder = modulo == -1 ? 0 : value % modulo;
     return remainder != 0 && (remainder < 0) != (modulo < 0) ? remainder + modulo : remainder;
 }
+
+/// "-1,234,567": commas between groups of three digits.
+std::string WithDigitGrouping(int value);
 
 /// Throws for an empty list.
 float Median(std::span<const float> list);

@@ -133,7 +133,7 @@ Routine Hand::Throw(Spot target, float flightSeconds) {
     co_await Fling((way - 0.5f * Physics::Gravity() * flightSeconds * flightSeconds) / (flightSeconds + SwingTime()));
 }
 
-Routine Hand::Pull(Ref<KVRLever> lever, float seconds) {
+Routine Hand::Pull(Ref<KVRLever> lever, float seconds, bool mustArrive) {
     const Ref<HingeJoint> hinge = lever->Hinge;
     const Ref<Transform> arm = hinge->GetTransform();
     const auto pivot = [=] { return arm->TransformPoint(hinge->Anchor()); };
@@ -146,7 +146,7 @@ Routine Hand::Pull(Ref<KVRLever> lever, float seconds) {
     co_await Grab(knob);
 
     const bool backwards = lever->GetValue() > 0.5f;
-    const float degrees = (backwards ? hinge->Limits().Min : hinge->Limits().Max) - hinge->Angle();
+    const float degrees = (backwards ? lever->TravelMin() : lever->TravelMax()) - hinge->Angle();
     const Vector3 axis = arm->TransformDirection(hinge->Axis()), toHand = Position() - pivot();
     bool arrived = false;
     // What it sets off may take it from the hand, or out of the world.
@@ -156,7 +156,7 @@ Routine Hand::Pull(Ref<KVRLever> lever, float seconds) {
         co_await WaitForFixedUpdate();
         arrived = !lever || backwards == (lever->CurrentLeverPosition != KVRLever::LeverPosition::On);
     }
-    Expect(arrived, "the lever to follow the hand");
+    Expect(arrived || !mustArrive, "the lever to follow the hand");
     co_await Release();
 }
 

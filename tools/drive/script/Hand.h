@@ -69,8 +69,8 @@ public:
     Routine Throw(Spot target, float flightSeconds);
 
     /// Takes a lever's knob, swings it to the far end of its travel and lets go. Fails the scenario unless it got
-    /// there.
-    Routine Pull(Ref<KVRLever> lever, float seconds = 0.4f);
+    /// there, or, without `mustArrive`, unless it at least took hold.
+    Routine Pull(Ref<KVRLever> lever, float seconds = 0.4f, bool mustArrive = true);
     /// Presses down on something with the open hand from above, so many metres deep, and lifts off again.
     Routine Poke(Spot top, float depth);
 

@@ -22,6 +22,16 @@ Routine DropInto(Hand& hand, Ref<Component> bucket) {
     co_await hand.Release();
 }
 
+Routine Deliver(Hand& hand, std::string spot, std::string bucket) {
+    const Vector3 start = hand.Position();
+    co_await PluckInto(hand, PlantOn<PluckPlant>(Find<PlanterSpot>(spot)), Find(bucket)->GetTransform());
+    co_await hand.Reach(start, 0.8f);
+}
+
+Routine HoverOver(Hand& hand, std::string spot) {
+    co_await hand.Reach(Spot(Find(spot)) + Vector3(0.0f, 0.55f, 0.0f));
+}
+
 Routine PluckInto(Hand& hand, Ref<PluckPlant> plant, Ref<Component> bucket) {
     co_await Pluck(hand, plant);
     co_await DropInto(hand, bucket);

@@ -1,11 +1,12 @@
 #include "script/Rooms.h"
 
 #include "game/platforms/PlatformTransition.h"
+#include "script/Console.h"
 
 namespace vessen::inline script {
 namespace {
 
-constexpr Vector3 Middle{}, AisleEnd{0.0f, 0.0f, 3.6f}, Walkway{0.0f, 0.0f, 6.6f}, AtTheLift{-4.85f, 0.0f, 4.85f};
+constexpr Vector3 Middle{}, AisleEnd{0.0f, 0.0f, 3.6f}, Walkway{0.0f, 0.0f, 6.6f};
 constexpr float RoomRadius = 5.0f;  // m
 
 bool IsInRoom(const Player& player) {
@@ -18,6 +19,25 @@ Routine GoBy(Player& player, std::vector<Vector3> places) {
             co_await player.Teleport(place);
 }
 
+}
+
+void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
+    // The hub's own names for the rooms' records, and the profile's layout on disk.
+    constexpr std::array Records{"Garden", "Study", "LaboratoryB", "Fields", "Sanctuary"};
+    const std::filesystem::path userData = dataFolder / "UserData" / "UserData_RoomsOpen";
+    // The creatures that close the first two acts are done with, so no act's rooms are shut.
+    std::vector<std::string> entries{R"("Version": "2")", R"("FrogBeastIncomplete": "false")",
+                                     R"("BellBeastIncomplete": "false")",
+                                     fmt::format(R"("ActivatedPlatformsCount": "{}")", Records.size())};
+    std::vector<std::string> found;
+    for (const std::string_view record : Records) {
+        found.push_back(fmt::format(R"(\"Main/Rooms/{}:Platform\")", record));
+        entries.push_back(fmt::format(R"("Main/Rooms/{}:PlatformCost/Satisfied": "true")", record));
+    }
+    entries.push_back(fmt::format(R"("LevelSelectSphere/ActivatedPlatforms": "[{}]")", fmt::join(found, ",")));
+    Files::Write(userData / "metadata.json", R"({"Guid": "UserData_RoomsOpen"})");
+    Files::Write(userData / "SaveProfiles/SaveProfile_0/savestate.json",
+                 fmt::format("{{\n  {}\n}}\n", fmt::join(entries, ",\n  ")));
 }
 
 Platform& CurrentRoom() {
@@ -35,9 +55,9 @@ Routine WaitForRoom() {
 }
 
 Routine GoToLift(Player& player) {
-    co_await GoBy(player,
-                  IsInRoom(player) ? std::vector{Middle, AisleEnd, Walkway, AtTheLift} : std::vector{AtTheLift});
-    co_await player.Face(Axis::Up);
+    co_await GoBy(player, IsInRoom(player) ? std::vector{Middle, AisleEnd, Walkway, AtTheConsole()}
+                                           : std::vector{AtTheConsole()});
+    co_await player.Face(Console().Sphere->GlobeBody);
 }
 
 Routine EnterRoom(Player& player) {
@@ -47,7 +67,9 @@ Routine EnterRoom(Player& player) {
 
 Routine CallRoom(Player& player, std::string_view room) {
     co_await GoToLift(player);
-    co_await player.Right.Pull(Find<KVRLever>(fmt::format("LiftLevers/{}", room)));
+    co_await Select(player, room);
+    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the console to be ready", 30.0f);
+    co_await player.Right.Pull(Console().ChangePlatformsLever);
     Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
 }
 

@@ -12,12 +12,18 @@ Platform& CurrentRoom();
 /// Until a room stands still in the hub with its clones: after a start, a restart or a ride.
 Routine WaitForRoom();
 
-/// These two go by the aisle along +Z that every room keeps free. The second ends in the room's middle, facing +Z.
+/// These two go by the aisle along +Z that every room keeps free. The first ends at the console, facing its globe; the
+/// second in the room's middle, facing +Z.
 Routine GoToLift(Player& player);
 Routine EnterRoom(Player& player);
-/// Goes to the lift and sets it off. The ride is under way when this ends.
+/// Goes to the console, sticks the plunger on the room and pulls the lever, which pays the room's price if it has one.
+/// The ride is under way when this ends.
 Routine CallRoom(Player& player, std::string_view room);
 /// The whole ride. The player stays at the lift.
 Routine Ride(Player& player, std::string_view room);
+
+/// For a scenario's Prepare: a profile in which the player has already found every room, paid for it, and opened every
+/// act. A new room's record goes into its list.
+void BeginWithRoomsOpen(const std::filesystem::path& dataFolder);
 
 }
