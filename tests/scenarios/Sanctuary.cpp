@@ -31,7 +31,11 @@ Routine ShootFrom(Player& player, std::string_view side) {
     const Ref<WaterPlant> plant = Slingshot(side);
     const Vector3 stump = plant->GetTransform().Position();
     const Vector3 back = Normalized(ProjectOnPlane(stump - Mouth(), Axis::Up));
-    co_await player.Teleport(Vector3(stump.x, 0.0f, stump.z) + back * 0.75f);
+    const Vector3 stand = Vector3(stump.x, 0.0f, stump.z) + back * 0.75f;
+    // Round the bed of burrs, whose leaves catch a long arc.
+    if (Distance(player.Feet(), stand) > 3.0f)
+        co_await player.Teleport(Vector3(0.0f, 0.0f, 0.6f));
+    co_await player.Teleport(stand);
     co_await player.LookAt(plant->SlingHold);
     co_await WaitUntil([=] { return plant->IsRipe(); }, "the drop to ripen");
     co_await Record(player, [](Player& player, Ref<WaterPlant> plant) -> Routine {

@@ -149,12 +149,12 @@ TEST_F(ConsoleTest, LaterActsWaitForTheBeastsUnlessPlayedFromAnywhere) {
     constexpr auto Underwater = "This room is underwater and can't be accessed yet.";
     constexpr auto Tangled = "This room is tangled in the roots and can't be accessed yet.";
     const std::vector<Case> cases{
-        {true, "Platform_Act2_Fields", "FrogBeastIncomplete", {}, Underwater},
-        {true, "Platform_Act2_Fields", "FrogBeastIncomplete", true, Underwater},
-        {true, "Platform_Act2_Fields", "FrogBeastIncomplete", false, nullptr},
+        {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", {}, Underwater},
+        {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", true, Underwater},
+        {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", false, nullptr},
         {true, "Platform_Act3_FuelBeast", "BellBeastIncomplete", {}, Tangled},
         {true, "Platform_Act3_FuelBeast", "BellBeastIncomplete", false, nullptr},
-        {false, "Platform_Act2_Fields", "FrogBeastIncomplete", {}, nullptr},
+        {false, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", {}, nullptr},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.room + " " + each.flag);
