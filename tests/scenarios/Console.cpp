@@ -1,6 +1,7 @@
 #include "script/Console.h"
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
+#include "engine/system/Files.h"
 #include "game/economy/Stockpile.h"
 #include "game/level_select/LevelSelectIngest.h"
 #include "game/platforms/PlatformCost.h"
@@ -108,6 +109,30 @@ Routine PayOnce(Player& player) {
     ExpectEqual(Banked(PluckPlantFruit), 0, "the stockpile after a second ride");
 }
 
+/// Every room known and paid for, but the first act not yet done.
+void RoomsKnownButActOneOpen(const std::filesystem::path& dataFolder) {
+    BeginWithRoomsOpen(dataFolder);
+    const Path profile = dataFolder / "UserData/UserData_RoomsOpen/SaveProfiles/SaveProfile_0/savestate.json";
+    std::string saved = Files::Read(profile);
+    const std::string_view done = R"("FrogBeastIncomplete": "false")";
+    saved.replace(saved.find(done), done.size(), R"("FrogBeastIncomplete": "true")");
+    Files::Write(profile, saved);
+}
+
+}
+
+VESSEN_SCENARIO(ConsoleGates, .Name = "console-gates", .StartScene = MainScene, .Prepare = RoomsKnownButActOneOpen) {
+    co_await WaitForRoom();
+    co_await GoToLift(player);
+    co_await Select(player, "Platform_Act2_Fields");
+    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the console to be ready", 30.0f);
+    co_await player.Right.Pull(Console().ChangePlatformsLever, 0.4f, false);
+    Expect(BubbleSays("This room is underwater and can't be accessed yet."), "the act's gate to refuse");
+    Expect(!PlatformTransition::Instance()->ChangingPlatforms(), "the lift to stay");
+    co_await player.LookAt(Console().Loc_ErrorDebugSpot);
+    player.Shot("underwater");
+    co_await player.Right.Rest();
+    co_await Ride(player, Study);
 }
 
 VESSEN_SCENARIO(ConsoleScenario, .Name = "console", .StartScene = MainScene) {
