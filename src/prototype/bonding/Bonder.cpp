@@ -25,9 +25,11 @@ VESSEN_REGISTER(BonderProng);
 VESSEN_REGISTER(Bonder);
 
 Ref<GameObject> BonderProng::FirstInteractable(Ref<GameObject> except) {
+    // The tool that carries the prong is grabbable too.
+    const Ref<KVRInteractable> tool = GetComponentInParent<KVRInteractable>();
     for (const Ref<Collider>& collider : CurrentHovering.GetColliding())
         if (const Ref<KVRInteractable> item = collider->GetComponentInParent<KVRInteractable>())
-            if (&item->GetGameObject() != except.Get())
+            if (item != tool && &item->GetGameObject() != except.Get())
                 return item->GetGameObject();
     return {};
 }

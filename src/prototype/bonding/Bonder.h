@@ -14,7 +14,7 @@ public:
 
     static void Describe(TypeInfo<BonderProng>&) {}
 
-    /// The object of the first grabbable that it touches, other than `except`.
+    /// The object of the first grabbable that it touches, other than `except` and the tool itself.
     Ref<GameObject> FirstInteractable(Ref<GameObject> except = {});
 
 private:

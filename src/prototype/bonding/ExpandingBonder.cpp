@@ -23,7 +23,6 @@ void ExpandingBonder::Describe(TypeInfo<ExpandingBonder>& type) {
 
 void ExpandingBonder::Awake() {
     CoroutineBehaviour::Awake();
-    body = GetComponent<Rigidbody>();
     saberRender = SaberScale->GetComponentInChildren<Renderer>();
     sweep.Attach(*this, {});
 }
@@ -39,7 +38,9 @@ void ExpandingBonder::FixedUpdate() {
 }
 
 void ExpandingBonder::Expand() {
-    const float speed = Length(body->GetPointVelocity(Loc_VelocityMeasure->Position()));
+    // Bonded into a compound, the tool moves with the compound's body.
+    const Ref<Rigidbody> body = GetComponentInParent<Rigidbody>();
+    const float speed = body ? Length(body->GetPointVelocity(Loc_VelocityMeasure->Position())) : 0.0f;
     ExpansionSpring.TargetValue = ExpansionByVelocity.Evaluate(speed);
     ExpansionSpring.Step(Time::DeltaTime());
     SaberScale->SetLocalScale({1.0f, 1.0f, ExpansionSpring.CurrentValue});

@@ -35,7 +35,6 @@ private:
     void Expand();
 
     SaberSweep sweep;
-    Ref<Rigidbody> body;
     Ref<Renderer> saberRender;
 };
 

@@ -69,6 +69,10 @@ void AccordionKey::FixedUpdate() {
         ShowPressed(pressed);
 }
 
+float AccordionKey::Loudness() const {
+    return toneSound.Parameter(FmodParameters::Instruments_Accordion_Note_Accordion_Loudness);
+}
+
 void AccordionKey::ShowPressed(bool pressed) {
     if (pressed)
         FmodAudio::PlayOneShot(FmodEvents::Player_ReleaseObject);

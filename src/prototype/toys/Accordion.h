@@ -56,6 +56,8 @@ public:
     static void Describe(TypeInfo<AccordionKey>& type);
 
     bool IsPressed() const { return wasPressed; }
+    /// 0 to 1: how loud its note sounds now.
+    float Loudness() const;
 
 private:
     void Awake() override;
