@@ -57,8 +57,8 @@ Routine SweepSaber(Player& player) {
 /// Opens the cooker's lid by its knob, or shuts it, swinging it about the hinge.
 Routine SwingLid(Hand& hand, Ref<CookerPlant> cooker, float degrees) {
     const Ref<Transform> lid = cooker->LidBody->GetTransform();
-    co_await hand.Grab(lid->TransformPoint({0.0f, 0.075f, 0.2f}));
-    co_await hand.Swing(lid->Position(), lid->Right(), degrees, 0.8f);
+    co_await hand.Grab(lid->TransformPoint({0.0f, 0.075f, 0.0f}));
+    co_await hand.Swing(lid->TransformPoint({0.0f, 0.0f, -0.2f}), lid->Right(), degrees, 0.8f);
     co_await hand.Release();
     co_await hand.Reach(hand.Position() + Axis::Up * 0.15f);
 }
@@ -78,11 +78,14 @@ Routine Cook(Player& player, Ref<CookerPlant> cooker, std::vector<std::string_vi
     for (const std::string_view each : fruit)
         co_await DropInPot(player.Left, cooker, each);
     Expect(cooker->CurrentState() == CookerPlant::State::Ready, "the cooker to wait while its lid is open");
-    player.Shot(dish == Mush ? "cooker-odd" : "cooker-full");
     co_await player.Left.Rest();
+    co_await player.LookAt(Spot(cooker->InsideTrigger) + Axis::Up * 0.1f);
+    player.Shot(dish == Mush ? "cooker-odd" : "cooker-full");
     co_await SwingLid(player.Right, cooker, 100.0f);
     co_await WaitUntil([&] { return cooker->CurrentState() == CookerPlant::State::Cooking; }, "the cooker to start");
     co_await WaitUntil([&] { return Exists(dish); }, "the dish to be tossed out", 8.0f);
+    co_await Wait(0.15f);
+    Expect(cooker->LidHinge->Angle() < -20.0f, "the lid to flip open as it tosses");
     player.Shot(dish == Mush ? "cooker-mush" : "cooker-tart");
     co_await WaitUntil([&] { return cooker->CurrentState() == CookerPlant::State::Ready; }, "the cooker to be ready");
     ExpectEqual(cooker->InsidePot().TotalCount(), 0.0f, "the pot once it has tossed");
@@ -90,7 +93,7 @@ Routine Cook(Player& player, Ref<CookerPlant> cooker, std::vector<std::string_vi
 
 Routine CookBoth(Player& player) {
     const Ref<CookerPlant> cooker = Find<CookerPlant>("Kitchen/CookerSpot");
-    co_await player.WalkTo(Vector3(-0.55f, 0.0f, 0.0f));
+    co_await player.WalkTo(Vector3(-0.45f, 0.0f, 0.1f));
     co_await player.LookAt(Spot(cooker->InsideTrigger));
     player.Shot("cooker");
     co_await Cook(player, cooker, {"Kitchen/Larder/Fruit1", "Kitchen/Larder/Fruit2"}, CookedPluckPlantFruit);
