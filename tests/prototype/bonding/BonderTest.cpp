@@ -14,8 +14,9 @@ namespace {
 class BonderTest : public ProfileTest {
 protected:
     BonderTest() {
-        WriteAsset("Assets/Test/Piece.template",
-                   R"({"template": "Assets/Game/Resources/Mush", "components": {"Rigidbody": {"Mass": 1, "UseGravity": false}}})");
+        WriteAsset(
+            "Assets/Test/Piece.template",
+            R"({"template": "Assets/Game/Resources/Mush", "components": {"Rigidbody": {"Mass": 1, "UseGravity": false}}})");
         LoadObjects(R"({"name": "A", "template": "Assets/Test/Piece"},
             {"name": "B", "template": "Assets/Test/Piece", "position": [0.3, 0, 0]},
             {"name": "C", "template": "Assets/Test/Piece", "position": [0.6, 0, 0]},
@@ -28,7 +29,9 @@ protected:
         return Bonder::BondAndCombineRigidBodies(*left, *right, bond);
     }
 
-    static Ref<CombinedObject> CompoundOf(Ref<GameObject> piece) { return piece->GetComponentInParent<CombinedObject>(); }
+    static Ref<CombinedObject> CompoundOf(Ref<GameObject> piece) {
+        return piece->GetComponentInParent<CombinedObject>();
+    }
 
     Ref<GameObject> a, b, c, d, bond;
 };
@@ -107,14 +110,13 @@ TEST_F(BonderTest, MovingPiecesKeepTheirMomentumInTheCompound) {
 class GunBonderTest : public BonderTest {
 protected:
     GunBonderTest() {
-        LoadObjects(R"({"name": "Gun", "template": "Assets/Prototype/Bonding/Gun", "components": {"Rigidbody": {"IsKinematic": true}}})",
-                    "Gun");
+        LoadObjects(
+            R"({"name": "Gun", "template": "Assets/Prototype/Bonding/Gun", "components": {"Rigidbody": {"IsKinematic": true}}})",
+            "Gun");
         gun = Find<GunBonder>("Gun");
     }
 
-    void Place(Ref<GameObject> piece, float z) {
-        piece->GetComponent<Rigidbody>()->SetPosition({0.0f, 0.0f, z});
-    }
+    void Place(Ref<GameObject> piece, float z) { piece->GetComponent<Rigidbody>()->SetPosition({0.0f, 0.0f, z}); }
 
     Ref<GunBonder> gun;
 };
@@ -124,7 +126,8 @@ TEST_F(GunBonderTest, ItPicksTheFirstTwoLooseResourcesWithinReachOfEachOther) {
         float First, Second;
         bool Bonds;
     };
-    for (const auto [first, second, bonds] : {Case{1.0f, 1.5f, true}, Case{1.0f, 1.9f, false}, Case{3.0f, 3.7f, true}}) {
+    for (const auto [first, second, bonds] :
+         {Case{1.0f, 1.5f, true}, Case{1.0f, 1.9f, false}, Case{3.0f, 3.7f, true}}) {
         Place(a, first);
         Place(b, second);
         Place(c, 20.0f + first);
@@ -157,7 +160,8 @@ TEST_F(GunBonderTest, ItSkipsHeldStillBodiesAndWhatIsBondedToTheFirst) {
 class ResourceBoxTest : public ProfileTest {};
 
 TEST_F(ResourceBoxTest, AFlameLightsEveryListedBoxOnceEvenAroundALoop) {
-    LoadObjects(R"({"name": "A", "template": "Assets/Prototype/Bonding/ResourceBox", "components": {"Rigidbody": {"IsKinematic": true}, "ResourceBox": {"BondedTo": ["/B:ResourceBox"]}}},
+    LoadObjects(
+        R"({"name": "A", "template": "Assets/Prototype/Bonding/ResourceBox", "components": {"Rigidbody": {"IsKinematic": true}, "ResourceBox": {"BondedTo": ["/B:ResourceBox"]}}},
         {"name": "B", "template": "Assets/Prototype/Bonding/ResourceBox", "position": [0.2, 0, 0], "components": {"Rigidbody": {"IsKinematic": true}, "ResourceBox": {"BondedTo": ["/A:ResourceBox", "/C:ResourceBox"]}}},
         {"name": "C", "template": "Assets/Prototype/Bonding/ResourceBox", "position": [0.4, 0, 0], "components": {"Rigidbody": {"IsKinematic": true}}})");
     const Ref<ResourceBox> a = Find<ResourceBox>("A"), b = Find<ResourceBox>("B"), c = Find<ResourceBox>("C");

@@ -11,7 +11,8 @@ namespace {
 class StretchSeedTest : public RigTest {
 protected:
     StretchSeedTest() {
-        LoadObjects(R"({"name": "Seed", "template": "Assets/Prototype/Vine/StretchSeed", "position": [0.3, 0.4, 0.4]})");
+        LoadObjects(
+            R"({"name": "Seed", "template": "Assets/Prototype/Vine/StretchSeed", "position": [0.3, 0.4, 0.4]})");
         seed = Find<StretchSeed>("Seed");
     }
 
