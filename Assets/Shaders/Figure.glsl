@@ -50,7 +50,7 @@ vec4 Shade() {
 #ifdef WAVE
     // Rings 4 cm apart, running outwards at 12 cm a second.
     float ring = 0.5 + 0.5 * cos(6.2832 * (distance(vWorld, _PointerPosition.xyz) / 0.04 - uTime * 3.0));
-    s.emission += vec3(1.0, 0.72, 0.3) * (_StartEffectWave * pow(ring, 6.0) * 1.5);
+    s.emission += vec3(1.0, 0.72, 0.3) * (_StartEffectWave * pow(ring, 6.0) * 4.0);
 #endif
     // Never quite dark, so that a figure can be read by night.
     s.emission += s.albedo * 0.05;

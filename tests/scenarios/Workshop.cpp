@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/render/Renderer.h"
 #include "game/bonding/Bond.h"
 #include "game/bonding/CombinedObject.h"
 #include "game/economy/Resource.h"
@@ -11,6 +12,8 @@
 #include "prototype/toys/Accordion.h"
 #include "prototype/toys/Duplicator.h"
 #include "prototype/vine/StretchSeed.h"
+#include "prototype/visuals/LoopVisuals.h"
+#include "script/Cloning.h"
 #include "script/Scenario.h"
 
 #include <fmt/ranges.h>
@@ -151,12 +154,14 @@ Routine Duplicate(Player& player) {
     co_await WaitUntil([&] { return !copy; }, "the copy to vanish", 5.5f);
     Expect(!player.Right.Held(), "the hand to be empty once the copy has gone");
     Expect(static_cast<bool>(ball), "the original to stay");
+    co_await player.Right.Release();
     co_await player.Left.Release();
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
 /// Touches a pad of the piano and a bell, and plays the squeezebox.
 Routine PlayInstruments(Player& player) {
+    Expect(!player.Right.Held() && !player.Left.Held(), "empty hands for the music");
     std::vector<std::string_view> heard;
     std::vector<float> tones;
     const ScopedSubscription ears = Service<AudioSystem>().OnStarted.Subscribe([&](const EventInstance& sound) {
@@ -215,6 +220,51 @@ Routine PlayInstruments(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
+/// Records a clone that plays a piano key once a measure; it wears its loop as dots and a clock.
+Routine CloneAtThePiano(Player& player) {
+    const Ref<Transform> key = Find("Music/Piano/Keys/Key1/Pad")->GetTransform();
+    co_await player.WalkTo(ProjectOnPlane(key->TransformPoint({0.0f, 0.0f, -0.45f}), Axis::Up));
+    co_await player.LookAt(key);
+    Expect(!player.Right.Held() && !player.Left.Held(), "empty hands at the piano");
+    co_await ChooseLength(player, 1);
+    co_await player.Right.Reach(key->Position() + Axis::Up * 0.15f);
+    const Ref<PlayerHandVisuals> glove = Find<PlayerHandVisuals>("Player/Tracking/RightHand");
+    float wave = 0.0f;
+    co_await Record(player, [&]() -> Routine {
+        co_await player.Right.Reach(key->Position() + Axis::Up * 0.03f, 0.4f);
+        co_await player.Right.Reach(key->Position() + Axis::Up * 0.15f, 0.6f);
+        wave = glove->WaveProgress();
+        player.Shot("recording");
+    }());
+    ExpectNear(wave, 1.0f, 0.05f, "the glove's wave a second into a recording");
+    co_await Wait(0.4f);
+    ExpectEqual(glove->WaveProgress(), 0.0f, "the glove's wave a third of a second after recording");
+
+    const Ref<Assistant> clone = NewestClone();
+    const Ref<DotNumbering> dots = clone->GetComponentInChildren<DotNumbering>();
+    const Ref<PlaybackClock> clock = clone->GetComponentInChildren<PlaybackClock>();
+    ExpectEqual(dots->NumberOfMeasures(), 1, "the measures of the clone's loop");
+    Expect(dots->ShownDots() && dots->ShownDots()->GetGameObject().Name() == "Dots1", "one dot for one measure");
+    ExpectEqual(clock->TickCount(), 2, "the ticks of a clock of one measure");
+    co_await player.Right.Rest();
+    co_await player.WalkTo(ProjectOnPlane(key->TransformPoint({0.9f, 0.0f, -0.9f}), Axis::Up));
+    co_await player.LookAt(clone->Rig().Head);
+    co_await WaitForLoopFrame(clone, StepsFor(1.0f));
+    player.Shot("clone-dots");
+    const Ref<Renderer> dot = dots->ShownDots()->GetComponentInChildren<Renderer>();
+    Expect(dot->SharedMaterial() == dots->DotLit, "the dot lit half a measure into the loop");
+    co_await WaitForLoopFrame(clone, StepsFor(0.1f));
+    Expect(dot->SharedMaterial() == dots->DotUnlit, "the dot dark as the loop begins again");
+
+    std::vector<float> tones;
+    const ScopedSubscription ears = Service<AudioSystem>().OnStarted.Subscribe([&](const EventInstance& sound) {
+        if (sound.Description()->Path == FmodEvents::Instruments_Piano_Note_Sequential)
+            tones.push_back(sound.Parameter(FmodParameters::Instruments_Piano_Note_Sequential_SequentialTone_Piano));
+    });
+    co_await Wait(4.0f);
+    ExpectEqual(fmt::format("{}", tones), "[0, 0]", "the clone's notes in two measures");
+}
+
 }
 
 VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
@@ -225,6 +275,7 @@ VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
     co_await StretchVine(player);
     co_await Duplicate(player);
     co_await PlayInstruments(player);
+    co_await CloneAtThePiano(player);
 }
 
 }
