@@ -1,6 +1,7 @@
 #include "core/audio/FmodEventEmitter.h"
 #include "core/audio/FmodEvents.h"
 #include "core/audio/FmodParameters.h"
+#include "core/player/PlayerRig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/HingeJoint.h"
@@ -10,6 +11,7 @@
 #include "game/economy/Resource.h"
 #include "prototype/plants/CookerPlant.h"
 #include "prototype/toys/Accordion.h"
+#include "prototype/toys/BouncyBalls.h"
 #include "prototype/toys/Duplicator.h"
 #include "prototype/vine/StretchSeed.h"
 #include "prototype/visuals/LoopVisuals.h"
@@ -220,6 +222,30 @@ Routine PlayInstruments(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
+/// Steps onto the rug, blows a ball with the right hand and throws it, and steps off again.
+Routine ThrowABall(Player& player) {
+    const Ref<BallToolArea> rug = Find<BallToolArea>("BallRug");
+    co_await player.WalkTo(ProjectOnPlane(rug->GetTransform().Position(), Axis::Up) + Vector3(-0.2f, 0.0f, 0.2f));
+    co_await WaitSteps(2);
+    Expect(rug->HasTools(*player.Right.InGame().GetComponentInParent<PlayerRig>()), "ball tools on the rug");
+    co_await player.Right.Rest();
+    player.Right.Controller().Trigger = 1.0f;
+    co_await Wait(0.8f);
+    const Ref<BallTool> tool = player.Right.InGame().GetComponentInChildren<BallTool>();
+    const Ref<GameObject> ball = tool->GrowingBall();
+    Expect(static_cast<bool>(ball), "a ball to grow while the trigger is held");
+    player.Shot("ball");
+    co_await player.Right.Reach(player.Right.Position() + Vector3(-0.3f, 0.3f, 0.5f), 0.2f);
+    player.Right.Controller().Trigger = 0.0f;
+    co_await WaitSteps(2);
+    Expect(ball && !tool->GrowingBall() && Length(ball->GetComponent<Rigidbody>()->Velocity()) > 0.5f,
+           "the ball to fly from the hand");
+    co_await player.Right.Rest();
+    co_await player.WalkTo(Vector3(0.4f, 0.0f, -0.4f));
+    co_await WaitSteps(2);
+    Expect(!player.Right.InGame().GetComponentInChildren<BallTool>(), "the tools gone off the rug");
+}
+
 /// Records a clone that plays a piano key once a measure; it wears its loop as dots and a clock.
 Routine CloneAtThePiano(Player& player) {
     const Ref<Transform> key = Find("Music/Piano/Keys/Key1/Pad")->GetTransform();
@@ -275,6 +301,7 @@ VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
     co_await StretchVine(player);
     co_await Duplicate(player);
     co_await PlayInstruments(player);
+    co_await ThrowABall(player);
     co_await CloneAtThePiano(player);
 }
 
