@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/bonding/Bond.h"
 #include "game/bonding/CombinedObject.h"
 #include "game/economy/Resource.h"
@@ -14,6 +14,7 @@
 #include "prototype/toys/BouncyBalls.h"
 #include "prototype/toys/Duplicator.h"
 #include "prototype/vine/StretchSeed.h"
+#include "prototype/visuals/HumanHand.h"
 #include "prototype/visuals/LoopVisuals.h"
 #include "script/Cloning.h"
 #include "script/Scenario.h"
@@ -139,6 +140,10 @@ Routine Duplicate(Player& player) {
     co_await player.WalkTo(Vector3(0.1f, 0.0f, -0.75f));
     co_await player.LookAt(ball);
     co_await player.Left.Grab(Find("Copier/Duplicator/Gun/Grip"));
+    co_await Wait(0.2f);
+    const Ref<MeshRenderer> leftHand = Find<MeshRenderer>("Player/Tracking/LeftHand/Look/Model");
+    Expect(static_cast<bool>(Find<HumanHand>("Player/Tracking/LeftHand/Look")), "the human hand on headset input");
+    Expect(leftHand->BlendShapeWeight > 80.0f, "the human hand to close on the grip");
     co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f + Axis::Right * 0.1f);
     co_await player.Left.PointAt(ball);
     co_await player.Left.PullTrigger();
