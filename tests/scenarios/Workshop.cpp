@@ -147,6 +147,7 @@ Routine Duplicate(Player& player) {
     co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f + Axis::Right * 0.1f);
     co_await player.Left.PointAt(ball);
     co_await player.Left.PullTrigger();
+    const double madeAt = Time::Now();
     const Ref<DuplicatedObject> timer = FindObjectOfType<DuplicatedObject>();
     const Ref<GameObject> copy = timer ? timer->GetTransform().Parent()->GetGameObject() : Ref<GameObject>();
     Expect(static_cast<bool>(copy), "the copier to copy the ball");
@@ -159,6 +160,7 @@ Routine Duplicate(Player& player) {
     co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.2f);
     Expect(player.Right.Held() && &player.Right.Held()->GetGameObject() == copy.Get(), "the hand to hold the copy");
     co_await WaitUntil([&] { return !copy; }, "the copy to vanish", 5.5f);
+    ExpectNear(static_cast<float>(Time::Now() - madeAt), 5.0f, 0.15f, "the seconds that a copy lasts");
     Expect(!player.Right.Held(), "the hand to be empty once the copy has gone");
     Expect(static_cast<bool>(ball), "the original to stay");
     co_await player.Right.Release();

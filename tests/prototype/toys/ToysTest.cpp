@@ -1,3 +1,4 @@
+#include "prototype/toys/Accordion.h"
 #include "prototype/toys/BouncyBalls.h"
 #include "prototype/toys/Duplicator.h"
 #include "prototype/toys/Lights.h"
@@ -69,6 +70,26 @@ TEST_F(ToysTest, ABouncyBallIsGoneAtItsThirdBounce) {
     ASSERT_TRUE(ball);
     StepUntil([&] { return !ball; }, 1000);
     EXPECT_FALSE(ball);
+}
+
+TEST_F(ToysTest, AnAccordionPumpedInItsFirstThreeSecondsMakesNoAirAndTurnsNothing) {
+    LoadObjects(R"({"name": "Accordion", "template": "Assets/Prototype/Toys/Accordion"})");
+    const Ref<Accordion> accordion = Find<Accordion>("Accordion");
+    const Ref<Rigidbody> handle = Find<Rigidbody>("Accordion/Handle");
+    const Ref<Rigidbody> gear = Find<Rigidbody>("Accordion/Gear");
+    const auto pump = [&](int steps) {
+        float most = 0.0f;
+        for (int step = 0; step < steps; ++step) {
+            handle->SetAngularVelocity(handle->GetTransform().Right() * (step % 20 < 10 ? 4.0f : -4.0f));
+            Step();
+            most = std::max(most, accordion->AirFlow());
+        }
+        return most;
+    };
+    EXPECT_EQ(pump(3 * 72 - 4), 0.0f);
+    EXPECT_EQ(Length(gear->AngularVelocity()), 0.0f);
+    EXPECT_GT(pump(72), 0.05f);
+    EXPECT_GT(Length(gear->AngularVelocity()), 0.15f);
 }
 
 }
