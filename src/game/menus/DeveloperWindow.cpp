@@ -15,9 +15,9 @@
 #include "game/economy/Stockpile.h"
 #include "game/level_select/LevelSelectSpot.h"
 #include "game/level_select/LevelSelector.h"
+#include "game/plants/Inventory.h"
 #include "game/platforms/Platform.h"
 #include "game/platforms/PlatformManager.h"
-#include "game/plants/Inventory.h"
 
 namespace vessen::inline game {
 namespace {
@@ -151,8 +151,10 @@ void DeveloperWindow::Update() {
         const ConsoleLine& shown = ConsoleLines[line];
         const bool held = static_cast<int>(line) < logEvents.CurrentSize();
         const LogEvent* event = held ? &logEvents.GetValueAt(static_cast<int>(line)) : nullptr;
+        // A line each: the rest of a long message is in the log itself.
+        const std::string_view text = event ? std::string_view(event->Message) : std::string_view();
         if (shown.Message)
-            shown.Message->SetText(event ? std::string_view(event->Message) : std::string_view());
+            shown.Message->SetText(text.substr(0, text.find('\n')));
         if (!shown.Icon)
             continue;
         const Ref<VectorSprite> icon = !event                             ? nullptr
