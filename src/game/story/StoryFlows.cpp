@@ -22,14 +22,20 @@ void RadioCallFlow::Call(Ref<DialogueSceneAsset> scene) {
     BalconyRadio::Instance()->SetNextScene({scene, false});
 }
 
-Routine RadioCallFlow::WaitForAudioLog(Ref<DialogueSceneAsset> scene) {
-    return WaitForFirst<Ref<AudioLog>>(
+Routine RadioCallFlow::CallAfterTape(Ref<DialogueSceneAsset> tape, Ref<DialogueSceneAsset> scene) {
+    co_await WaitForFirst<Ref<AudioLog>>(
         DialogueManager::Instance()->OnAudioLogFinish,
-        [scene](const Ref<AudioLog>& log) { return log && log->DialogueScene == scene; });
+        [tape](const Ref<AudioLog>& log) { return log && log->DialogueScene == tape; });
+    co_await WaitUtils::WaitForSecondsFixed(3.0f);
+    Call(scene);
 }
 
-bool RadioCallFlow::IsRoomNamed(const Ref<Platform>& room, std::string_view name) {
-    return room && room->Name() == name;
+Routine RadioCallFlow::CallAfterRoom(const Signal<Ref<Platform>>& rooms, std::string_view name,
+                                     Ref<DialogueSceneAsset> scene) {
+    co_await WaitForFirst<Ref<Platform>>(
+        rooms, [name = std::string(name)](const Ref<Platform>& room) { return room && room->Name() == name; });
+    co_await WaitUtils::WaitForSecondsFixed(5.0f);
+    Call(scene);
 }
 
 void BalconyFlow_Act23Transition::Describe(TypeInfo<BalconyFlow_Act23Transition>& type) {
@@ -52,9 +58,7 @@ void BalconyFlow_AreYouTired::Describe(TypeInfo<BalconyFlow_AreYouTired>& type) 
 }
 
 Routine BalconyFlow_AreYouTired::FlowScript() {
-    co_await WaitForAudioLog(RequiredAudiolog);
-    co_await WaitUtils::WaitForSecondsFixed(3.0f);
-    Call(AreYouTired);
+    return CallAfterTape(RequiredAudiolog, AreYouTired);
 }
 
 void BalconyFlow_LaunchingTheShip::Describe(TypeInfo<BalconyFlow_LaunchingTheShip>& type) {
@@ -64,9 +68,7 @@ void BalconyFlow_LaunchingTheShip::Describe(TypeInfo<BalconyFlow_LaunchingTheShi
 }
 
 Routine BalconyFlow_LaunchingTheShip::FlowScript() {
-    co_await WaitForAudioLog(RequiredAudiolog);
-    co_await WaitUtils::WaitForSecondsFixed(3.0f);
-    Call(DialogueScene);
+    return CallAfterTape(RequiredAudiolog, DialogueScene);
 }
 
 void BalconyFlow_UsedToFit::Describe(TypeInfo<BalconyFlow_UsedToFit>& type) {
@@ -74,11 +76,8 @@ void BalconyFlow_UsedToFit::Describe(TypeInfo<BalconyFlow_UsedToFit>& type) {
 }
 
 Routine BalconyFlow_UsedToFit::FlowScript() {
-    co_await WaitForFirst<Ref<Platform>>(
-        PlatformManager::Instance()->OnPlatformWillBecomeInactive,
-        [](const Ref<Platform>& room) { return IsRoomNamed(room, "Platform_Act2_Sanctuary"); });
-    co_await WaitUtils::WaitForSecondsFixed(5.0f);
-    Call(UsedToFit);
+    return CallAfterRoom(PlatformManager::Instance()->OnPlatformWillBecomeInactive, "Platform_Act2_Sanctuary",
+                         UsedToFit);
 }
 
 void BalconyFlow_WhatWasSheLike::Describe(TypeInfo<BalconyFlow_WhatWasSheLike>& type) {
@@ -146,11 +145,7 @@ void TravelGamesFlow::Describe(TypeInfo<TravelGamesFlow>& type) {
 }
 
 Routine TravelGamesFlow::FlowScript() {
-    co_await WaitForFirst<Ref<Platform>>(
-        PlatformManager::Instance()->OnPlatformActivated,
-        [](const Ref<Platform>& room) { return IsRoomNamed(room, "Platform_Act1_LaboratoryB"); });
-    co_await WaitUtils::WaitForSecondsFixed(5.0f);
-    Call(TravelGames);
+    return CallAfterRoom(PlatformManager::Instance()->OnPlatformActivated, "Platform_Act1_LaboratoryB", TravelGames);
 }
 
 }

@@ -15,9 +15,11 @@ public:
 protected:
     /// By day, to ring until the player answers.
     static void Call(Ref<DialogueSceneAsset> scene);
-    static bool IsRoomNamed(const Ref<class Platform>& room, std::string_view name);
-    /// Until that scene has been heard to its end from a recorder.
-    static Routine WaitForAudioLog(Ref<DialogueSceneAsset> scene);
+    /// Three seconds after that tape has been heard to its end from a recorder.
+    static Routine CallAfterTape(Ref<DialogueSceneAsset> tape, Ref<DialogueSceneAsset> scene);
+    /// Five seconds after the room of that name comes by on the stream.
+    static Routine CallAfterRoom(const Signal<Ref<class Platform>>& rooms, std::string_view name,
+                                 Ref<DialogueSceneAsset> scene);
 };
 
 /// When no room is on its way, a second later.

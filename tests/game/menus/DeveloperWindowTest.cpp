@@ -6,21 +6,19 @@
 #include "engine/ui/UiImage.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/platforms/PlatformManager.h"
-#include "support/HarnessTest.h"
+#include "game/presentation/RunningHubTest.h"
 
 namespace vessen {
 namespace {
 
-class DeveloperWindowTest : public HarnessTest {
+class DeveloperWindowTest : public RunningHubTest {
 protected:
+    DeveloperWindowTest() : RunningHubTest(Closed{}) {}
+
     void OpenHub(bool allowed) {
         if (allowed)
             WriteSettings("VessenCoreSettings", R"({"AllowDeveloperWindow": true})");
-        headset = &SimulatedHeadset::UseScripted(72.0f);
-        Scenes::LoadNow(SceneLoadingManager::MainScenePath);
-        StepUntil([] {
-            return PlatformManager::Instance()->CurrentPlatform && !PlatformManager::Instance()->ChangingPlatforms();
-        });
+        Open();
     }
     static DeveloperWindow& Window() { return *DeveloperWindow::Instance(); }
     void Show() {

@@ -11,6 +11,9 @@ namespace vessen::inline tests {
 class RunningHubTest : public HarnessTest {
 protected:
     explicit RunningHubTest(SoundMode sound = SoundMode::None) : HarnessTest(DisplayMode::None, sound) { Open(); }
+    /// For a test that writes its settings first, and then opens the hub itself.
+    struct Closed {};
+    explicit RunningHubTest(Closed) {}
 
     void SaveAndRestart() {
         SaveManager::Instance()->RequestSave();
@@ -27,7 +30,6 @@ protected:
 
     void Wait(float seconds) { Step(RoundToInt(seconds / Time::FixedDeltaTime())); }
 
-private:
     void Open() {
         headset = &SimulatedHeadset::UseScripted(72.0f);
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);

@@ -6,21 +6,21 @@
 #include "engine/system/Process.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/lighting/LodController.h"
+#include "game/presentation/RunningHubTest.h"
 #include "game/profiling/PerformanceTestRun.h"
 #include "game/profiling/VessenProfiler.h"
-#include "support/HarnessTest.h"
 
 namespace vessen {
 namespace {
 
-class PerformanceTestTest : public HarnessTest {
+class PerformanceTestTest : public RunningHubTest {
 protected:
+    PerformanceTestTest() : RunningHubTest(Closed{}) {}
+
     void OpenHub(bool testing) {
         if (testing)
             WriteSettings("VessenCoreSettings", R"({"RunPerformanceTest": true})");
-        headset = &SimulatedHeadset::UseScripted(72.0f);
-        Scenes::LoadNow(SceneLoadingManager::MainScenePath);
-        Step();
+        Open();
     }
 };
 
