@@ -1,10 +1,8 @@
 #include "game/menus/DeveloperWindow.h"
-#include "core/loading/SceneLoadingManager.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiImage.h"
-#include "engine/xr/SimulatedHeadset.h"
 #include "game/platforms/PlatformManager.h"
 #include "game/presentation/RunningHubTest.h"
 
