@@ -46,6 +46,7 @@ void LevelSelectSphere::Awake() {
     });
     moveSound = FmodAudio::CreateEvent(FmodEvents::Misc_Navigator_GlobeMove, GetGameObject(),
                                        GlobeBody->GetTransform().Position());
+    everySpot = SpotsParent->GetComponentsInChildren<LevelSelectSpot>(Inactive::Include);
 }
 
 void LevelSelectSphere::OnDestroy() {
@@ -91,8 +92,11 @@ void LevelSelectSphere::FixedUpdate() {
         const Vector3 ahead = target * Axis::Forward;
         Ref<LevelSelectSpot> nearest;
         float nearestAngle = LockingDistanceDegrees;
-        for (const Ref<LevelSelectSpot>& spot : ActiveSpots())
-            if (const float angle = Angle(spot->GetTransform().Parent()->Forward(), ahead); angle < nearestAngle) {
+        // Every step, so from a list kept since waking rather than a fresh one.
+        for (const Ref<LevelSelectSpot>& spot : everySpot)
+            if (!spot || !spot->GetGameObject().IsActiveInHierarchy())
+                continue;
+            else if (const float angle = Angle(spot->GetTransform().Parent()->Forward(), ahead); angle < nearestAngle) {
                 nearest = spot;
                 nearestAngle = angle;
             }
@@ -169,6 +173,11 @@ void LevelSelectConfirmSphere::Describe(TypeInfo<LevelSelectConfirmSphere>& type
 void LevelSelectConfirmSphere::FixedUpdate() {
     const Ref<LevelSelectSpot> selection = LevelSelect->CurrentSelection();
     const Ref<Platform> current = PlatformManager::Instance()->CurrentPlatform;
+    // Names are made anew when asked for, so they are compared only when the choice or the room changes.
+    if (selection == shownSelection && current == shownRoom)
+        return;
+    shownSelection = selection;
+    shownRoom = current;
     const bool shouldLight = selection && (!current || selection->RoomName() != current->Name());
     if (shouldLight == lit)
         return;

@@ -17,6 +17,7 @@ namespace vessen::inline game {
 
 class LevelSelectPointer;
 class LevelSelectSpot;
+class Platform;
 
 /// The console's globe, a spot for each room. It turns by hand, may settle gently on the nearest spot, and turns itself
 /// to show one. It saves its rotation and the rooms that are revealed.
@@ -59,6 +60,8 @@ private:
     bool turning = false;
     EventInstance moveSound;
     std::vector<Ref<LevelSelectSpot>> promised;
+    /// Inactive ones too.
+    std::vector<Ref<LevelSelectSpot>> everySpot;
 };
 
 /// A light by the lever, lit while the pointer names another room.
@@ -74,6 +77,8 @@ private:
     void FixedUpdate() override;
 
     bool lit = false;
+    Ref<LevelSelectSpot> shownSelection;
+    Ref<Platform> shownRoom;
 };
 
 }
