@@ -12,8 +12,11 @@ namespace {
 /// collector; and the point of that line where the relay catches them.
 constexpr Vector3 Picker{-3.3f, 0.0f, -0.06f}, Relay{-0.6f, 0.0f, -0.65f}, Lane{-0.6f, 1.3f, -0.06f};
 
-Vector3 Funnel() {
-    return Find<FruitCollector>("Room/Collector")->GetTransform().Position() + Axis::Up;
+/// The middle of the board behind the collector's funnel. A fruit that comes at it there stops and drops into the
+/// bucket, so a toss at it need not be judged to come down in the funnel; one that skims over the rim towards the
+/// board's edge slides down outside.
+Vector3 Backboard() {
+    return Find("Room/Collector/Board")->GetTransform().Position();
 }
 
 /// Past the bed's southern end, to its far side or back.
@@ -47,15 +50,15 @@ Ref<FloatFruit> Arriving() {
     return nullptr;
 }
 
-/// Catches the next two fruit as they come and tosses each on, to come down in the collector.
+/// Catches the next two fruit as they come and tosses each on, off the collector's board into its bucket.
 Routine PassOn(Player& player) {
     for (int each = 0; each < 2; ++each) {
         co_await WaitUntil([] { return static_cast<bool>(Arriving()); }, "a fruit to come along the lane");
         const Ref<FloatFruit> fruit = Arriving();
         // Quick, as a catch is, but no quicker than a hand can go.
         co_await player.Right.Grab(fruit, std::max(0.2f, Distance(player.Right.Position(), Spot(fruit).Now()) / 3.0f));
-        const Vector3 toward = Normalized(ProjectOnPlane(Funnel() - fruit->GetTransform().Position(), Axis::Up));
-        co_await player.Right.Fling(toward * 2.8f + Axis::Up * 0.2f);
+        // Straight at the board: any speed from some 2.4 m/s to 3.4 m/s gets there, however the catch left the fruit.
+        co_await player.Right.Fling(Normalized(Backboard() - fruit->GetTransform().Position()) * 2.8f);
         co_await player.Right.Rest();
     }
 }
