@@ -6,8 +6,8 @@
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/BalconyRadio.h"
-#include "game/story/Flow.h"
 #include "game/story/ChipIn.h"
+#include "game/story/Flow.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "kappel/hands/KVRHand.h"
 
