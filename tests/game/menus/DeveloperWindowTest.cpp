@@ -1,9 +1,12 @@
 #include "game/menus/DeveloperWindow.h"
 #include "core/serialization/SaveManager.h"
+#include "engine/input/DeviceStates.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiImage.h"
 #include "game/platforms/PlatformManager.h"
+#include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 
 namespace vessen {
@@ -16,6 +19,7 @@ protected:
     void OpenHub(bool allowed) {
         if (allowed)
             WriteSettings("VessenCoreSettings", R"({"AllowDeveloperWindow": true})");
+        keyboard = &InputSystem::Get().AddDevice(Layouts::Keyboard, {});
         Open();
     }
     static DeveloperWindow& Window() { return *DeveloperWindow::Instance(); }
@@ -25,6 +29,18 @@ protected:
         headset->Body.Left.StickClick = false;
         Step();
     }
+    /// Whether the Study's key starts the lift.
+    bool StudyKeyRides() {
+        KeyboardState keys;
+        keys.Set(Key::Digit8, true);
+        keyboard->Queue(keys);
+        Step();
+        keyboard->Queue(KeyboardState{});
+        Step();
+        return PlatformTransition::Instance()->ChangingPlatforms();
+    }
+
+    InputDevice* keyboard = nullptr;
 };
 
 TEST_F(DeveloperWindowTest, TheStickShowsItAndItsConsoleKeepsTheLatestLinesWithTheirIcons) {
@@ -68,6 +84,12 @@ TEST_F(DeveloperWindowTest, AJumpToASecondActRoomOpensItsAct) {
 TEST_F(DeveloperWindowTest, WithoutLeaveTheControllerGoesAtOnce) {
     OpenHub(false);
     EXPECT_FALSE(Find("DeveloperWindow")->IsActiveSelf());
+    EXPECT_FALSE(StudyKeyRides()) << "the keyboard's shortcuts go with it";
+}
+
+TEST_F(DeveloperWindowTest, WithLeaveTheKeyboardRidesTheLift) {
+    OpenHub(true);
+    EXPECT_TRUE(StudyKeyRides());
 }
 
 }
