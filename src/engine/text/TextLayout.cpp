@@ -14,13 +14,61 @@ void TextLayout::SetText(std::string_view text, float fontSize) {
     ParseRichText(text, fontSize, characters);
     wrappedFor.reset();
     advances.clear();
-    naturalWidth = 0.0f;
-    float pen = 0.0f;
     for (const RichCharacter& character : characters) {
         const bool ends = character.Code == '\n';
         const float advance = ends ? 0.0f : character.Sprite ? SpriteAdvance : Service<Font>().Advance(character.Code);
         advances.push_back(advance * character.Scale);
-        pen = ends ? 0.0f : pen + advances.back();
+    }
+    MeasureNaturalWidth();
+}
+
+void TextLayout::Shorten(float width) {
+    const float ellipsis = Service<Font>().Advance(Ellipsis);
+    std::vector<RichCharacter> keptCharacters;
+    std::vector<float> keptAdvances;
+    const auto keep = [&](size_t first, size_t end) {
+        keptCharacters.insert(keptCharacters.end(), characters.begin() + static_cast<ptrdiff_t>(first),
+                              characters.begin() + static_cast<ptrdiff_t>(end));
+        keptAdvances.insert(keptAdvances.end(), advances.begin() + static_cast<ptrdiff_t>(first),
+                            advances.begin() + static_cast<ptrdiff_t>(end));
+    };
+    for (size_t first = 0; first < characters.size();) {
+        size_t end = first;
+        float lineWidth = 0.0f;
+        for (; end < characters.size() && characters[end].Code != '\n'; ++end)
+            lineWidth += advances[end];
+        if (lineWidth <= width + WrapTolerance) {
+            keep(first, end);
+        } else {
+            // The ellipsis takes the look of the first letter that it replaces.
+            size_t cut = first;
+            for (float pen = 0.0f;
+                 cut < end && pen + advances[cut] + ellipsis * characters[cut].Scale <= width + WrapTolerance; ++cut)
+                pen += advances[cut];
+            RichCharacter dots = characters[cut];
+            while (cut > first && characters[cut - 1].Code == ' ')
+                --cut;
+            keep(first, cut);
+            dots.Code = Ellipsis;
+            dots.Sprite = {};
+            keptCharacters.push_back(dots);
+            keptAdvances.push_back(ellipsis * dots.Scale);
+        }
+        if (end < characters.size())
+            keep(end, end + 1);
+        first = end + 1;
+    }
+    characters = std::move(keptCharacters);
+    advances = std::move(keptAdvances);
+    wrappedFor.reset();
+    MeasureNaturalWidth();
+}
+
+void TextLayout::MeasureNaturalWidth() {
+    naturalWidth = 0.0f;
+    float pen = 0.0f;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        pen = characters[i].Code == '\n' ? 0.0f : pen + advances[i];
         naturalWidth = std::max(naturalWidth, pen);
     }
 }

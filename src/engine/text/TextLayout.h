@@ -17,10 +17,14 @@ public:
     /// Where a sprite is drawn from the pen, and how far it moves the pen.
     static constexpr Rect SpriteArea{0.03f, -0.22f, 1.14f, 1.14f};
     static constexpr float SpriteAdvance = 1.2f;
+    static constexpr char32_t Ellipsis = U'\u2026';
 
     void SetText(std::string_view text, float fontSize);
     /// Breaks lines at blanks, and inside a word that is too long by itself. Repeating a call costs nothing.
     void Wrap(float width, float lineSpacing = 1.0f);
+    /// Ends each line of the text that is wider than this with an ellipsis, in place of what does not fit. It edits
+    /// the text, so it comes before Wrap, and SetText undoes it.
+    void Shorten(float width);
 
     const std::vector<RichCharacter>& Characters() const { return characters; }
     float Advance(size_t character) const { return advances[character]; }
@@ -34,6 +38,7 @@ private:
     /// Where the line that starts here ends, and where the next begins.
     std::pair<size_t, size_t> FindBreak(size_t first, float width) const;
     void AddLine(size_t first, size_t end, float lineSpacing);
+    void MeasureNaturalWidth();
 
     std::vector<RichCharacter> characters;
     std::vector<float> advances;

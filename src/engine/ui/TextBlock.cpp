@@ -52,7 +52,10 @@ void TextStyle::Describe(TypeInfo<TextStyle>& type) {
 void TextBlock::Describe(TypeInfo<TextBlock>& type) {
     type.Extends<Graphic>().Field("Text", &TextBlock::text).Field("FontSize", &TextBlock::fontSize);
     type.Field("UnitsPerPoint", &TextBlock::unitsPerPoint).Field("LineSpacing", &TextBlock::lineSpacing);
-    type.Field("Alignment", &TextBlock::alignment).Field("Wrap", &TextBlock::wrap).Field("Style", &TextBlock::style);
+    type.Field("Alignment", &TextBlock::alignment)
+        .Field("Wrap", &TextBlock::wrap)
+        .Field("Ellipsis", &TextBlock::ellipsis)
+        .Field("Style", &TextBlock::style);
     type.Method("SetText", &TextBlock::Assign);
 }
 
@@ -75,9 +78,14 @@ void TextBlock::OnFieldsChanged() {
 }
 
 const TextLayout& TextBlock::Wrapped() const {
-    if (!std::exchange(parsed, true))
-        layout.SetText(text, fontSize);
     const float width = LocalRect().width;
+    const std::optional<float> shortenTo = !wrap && ellipsis && width > 0.0f ? std::optional(width) : std::nullopt;
+    if (!std::exchange(parsed, true) || shortenedTo != shortenTo) {
+        layout.SetText(text, fontSize);
+        if (shortenTo)
+            layout.Shorten(*shortenTo / Em());
+        shortenedTo = shortenTo;
+    }
     layout.Wrap(wrap && width > 0.0f ? width / Em() : Infinity, lineSpacing);
     return layout;
 }

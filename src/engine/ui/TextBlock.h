@@ -16,8 +16,8 @@ public:
     static void Describe(TypeInfo<TextStyle>& type);
 };
 
-/// Rich text, in a canvas or by itself in the world, read from -Z. It wraps and is aligned inside its object's
-/// LayoutRect; without one it is aligned about the origin and does not wrap.
+/// Rich text, in a canvas or by itself in the world, read from -Z. It wraps, or is cut short, and is aligned inside
+/// its object's LayoutRect; without one it is aligned about the origin and does neither.
 class TextBlock final : public Graphic, public ILayoutElement {
 public:
     static void Describe(TypeInfo<TextBlock>& type);
@@ -50,10 +50,13 @@ private:
     float lineSpacing = 1.0f;  ///< times the usual distance
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;
+    /// Text that does not wrap ends with an ellipsis where it would run past its rect.
+    bool ellipsis = false;
     Ref<TextStyle> style;
 
     mutable TextLayout layout;
     mutable bool parsed = false;
+    mutable std::optional<float> shortenedTo;
 };
 
 }

@@ -75,6 +75,28 @@ TEST_F(TextLayoutTest, WrapsAtBlanksThenInsideWordsAndMakesRoomForLargeLetters) 
     EXPECT_NEAR(layout.Size().x, 2.0f * oneWord, 1e-4f);
 }
 
+TEST_F(TextLayoutTest, ShorteningEndsTheLinesThatRunOverWithAnEllipsisInTheirLook) {
+    const float letter = WidthOf("a"), dots = WidthOf("\u2026"), width = WidthOf("aaaa");
+    const auto shortened = [&](std::string_view text) {
+        Parse(text);
+        layout.Shorten(width);
+        layout.Wrap(Infinity);
+        std::vector<std::u32string> lines;
+        for (const TextLayout::Line& line : layout.Lines())
+            lines.push_back(Codes(line.First, line.End));
+        return lines;
+    };
+    const std::u32string cut = std::u32string(static_cast<size_t>((width - dots) / letter + 1e-3f), U'a') + U"\u2026";
+    EXPECT_THAT(shortened("aaaa\naaaaaaaaa\n"), ElementsAre(U"aaaa", cut));
+    EXPECT_LE(layout.NaturalWidth(), width + 1e-3f);
+    EXPECT_THAT(shortened("a                    a"), ElementsAre(U"a\u2026")) << "the blanks before it go";
+
+    shortened("a<color=#F00>aaaaaaaa");
+    EXPECT_EQ(layout.Characters().back().Tint, Color::Red);
+    layout.SetText("aaaaaaaa", 20.0f);
+    EXPECT_EQ(layout.Characters().size(), 8u) << "setting the text again undoes it";
+}
+
 TEST_F(TextLayoutTest, SpritesPaintTheirLayersInOrderAndRefuseBadPaths) {
     WriteAsset("Assets/Resources/Sprites/Ring.asset", R"({"$type": "VectorSprite", "Layers": [
         {"Box": [0, 0, 100, 50], "Fill": "#00F"},
