@@ -73,8 +73,9 @@ Routine BatFloatFruitFrom(Player& player, Ref<FloatPlant> plant, Vector3 stand) 
 
     co_await Bat(player.Left, fruit, Vector3(0.9f, 0.35f, 0.0f));
     ExpectNear(body->Velocity().x, 0.9f, 0.35f, "the eastward speed that the second swat gave");
-    player.Shot("batted-along");
     co_await player.Left.Rest();
+    co_await player.LookAt(fruit);
+    player.Shot("batted-along");
 
     // Caught and held still, it counts as left alone.
     co_await player.Right.Grab(fruit);
