@@ -89,7 +89,7 @@ CoroutineBehaviour::Settings Flow::MapSettings(FlowSettings settings) {
     case FlowSettings::SaveFlow:
         return Settings::SaveCoroutines;
     }
-    throw std::out_of_range("(Flow) [s] is not a flow setting.");
+    throw Error("(Flow) [{}] is not a flow setting.", static_cast<int>(settings));
 }
 
 void Flow::Run() {
