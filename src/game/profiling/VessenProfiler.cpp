@@ -122,10 +122,12 @@ Routine VessenProfiler::Prepare() {
     }
 
     const Ref<AssistantSetAsset> clones = CloneInputRecording ? CloneInputRecording->AssetForCurrentDevice() : nullptr;
-    if (CloneLocationParent && clones)
+    if (CloneLocationParent && clones) {
+        const AssistantSet set = clones->ToAssistantSet();
         for (const Ref<Transform>& place : CloneLocationParent->GetTransform().Children())
-            AssistantManagement::LoadAssistantsIntoScene(clones->ToAssistantSet().Recordings,
+            AssistantManagement::LoadAssistantsIntoScene(set.Recordings,
                                                          {.Parent = place, .Clock = ClockType::Platform});
+    }
 
     if (SpawnedGameplayPrefabs) {
         const Ref<GameObject> load = CoreUtils::SpawnPrefab(SpawnedGameplayPrefabs, {}, IdentityRotation);
