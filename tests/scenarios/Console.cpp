@@ -121,7 +121,8 @@ void RoomsKnownButActOneOpen(const std::filesystem::path& dataFolder) {
 
 }
 
-VESSEN_SCENARIO(ConsoleGates, .Name = "console-gates", .StartScene = MainScene, .Prepare = RoomsKnownButActOneOpen) {
+VESSEN_SCENARIO(ConsoleGates, .Name = "console-gates", .StartScene = MainScene, .FromTheBeginning = true,
+                .Prepare = RoomsKnownButActOneOpen) {
     co_await WaitForRoom();
     co_await GoToLift(player);
     co_await Select(player, "Platform_Act2_Fields");

@@ -15,7 +15,8 @@ namespace vessen::inline script {
 namespace {
 
 void AllowTheWindow(const std::filesystem::path& dataFolder) {
-    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"AllowDeveloperWindow": true})");
+    Files::Write(dataFolder / "Settings/VessenCoreSettings.json",
+                 R"({"AllowDeveloperWindow": true, "PlayFromBeginningOfGame": false})");
 }
 
 Ref<GameObject> Panel() {

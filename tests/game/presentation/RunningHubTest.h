@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/harness/Paths.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/platforms/PlatformManager.h"
@@ -7,7 +8,8 @@
 
 namespace vessen::inline tests {
 
-/// The real hub, with its room loaded.
+/// The real hub, with its room loaded. Unless the test has written the core settings, the game is not played from its
+/// beginning, so no opening covers the hub.
 class RunningHubTest : public HarnessTest {
 protected:
     explicit RunningHubTest(SoundMode sound = SoundMode::None) : HarnessTest(DisplayMode::None, sound) { Open(); }
@@ -31,6 +33,8 @@ protected:
     void Wait(float seconds) { Step(RoundToInt(seconds / Time::FixedDeltaTime())); }
 
     void Open() {
+        if (!std::filesystem::exists(Paths::Absolute().Settings / "VessenCoreSettings.json"))
+            WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": false})");
         headset = &SimulatedHeadset::UseScripted(72.0f);
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);
         StepUntil([] {

@@ -25,9 +25,9 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
     // The hub's own names for the rooms' records, and the profile's layout on disk.
     constexpr std::array Records{"Garden", "Study", "LaboratoryB", "Fields", "Sanctuary"};
     const std::filesystem::path userData = dataFolder / "UserData" / "UserData_RoomsOpen";
-    // The creatures that close the first two acts are done with, so no act's rooms are shut.
-    std::vector<std::string> entries{R"("Version": "2")", R"("FrogBeastIncomplete": "false")",
-                                     R"("BellBeastIncomplete": "false")",
+    // The opening is over, and the creatures that close the first two acts are done with, so no act's rooms are shut.
+    std::vector<std::string> entries{R"("Version": "2")", R"("TutorialComplete": "true")",
+                                     R"("FrogBeastIncomplete": "false")", R"("BellBeastIncomplete": "false")",
                                      fmt::format(R"("ActivatedPlatformsCount": "{}")", Records.size())};
     std::vector<std::string> found;
     for (const std::string_view record : Records) {

@@ -11,6 +11,10 @@ struct Scenario {
     std::string_view StartScene;
     /// Tests run it at 80 and 90 Hz as well as at 72.
     bool AllRates = false;
+    /// A new game opens with its night and its lessons. Other scenarios that start in the hub begin where those are
+    /// done: their settings say the game is not played from its beginning, unless Prepare writes the core settings
+    /// itself.
+    bool FromTheBeginning = false;
     /// Fills the data folder before the game first starts: settings, or a save to begin from.
     void (*Prepare)(const std::filesystem::path& dataFolder) = nullptr;
     std::function<Routine(Player&)> Play = nullptr;

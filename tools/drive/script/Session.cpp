@@ -1,6 +1,7 @@
 #include "script/Session.h"
 
 #include "core/input/NonDeterministic.h"
+#include "core/loading/SceneLoadingManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/xr/SimulatedHeadset.h"
 
@@ -55,6 +56,8 @@ Session::~Session() {
 }
 
 SessionResult Session::Run() {
+    if (!scenario.FromTheBeginning && scenario.StartScene == SceneLoadingManager::MainScenePath)
+        Files::Write(config.DataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
     if (scenario.Prepare)
         scenario.Prepare(config.DataFolder);
     StartGame();
