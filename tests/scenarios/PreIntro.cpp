@@ -79,6 +79,8 @@ Routine WatchThePreIntro(Player& player) {
     Expect(GlobalFade::FadeToBlack().Get() < 0.01f, "the swap to be made in the dark");
     co_await WaitUntil([&] { return !timeline->PreIntroRoot; }, "the crossing to be cleared away", 1.0f);
     Expect(!HandsShown(), "the hands to wait for the controls");
+    co_await WaitUntil([] { return GlobalFade::FadeToBlack().Get() > 0.5f; }, "the deck to show", 3.0f);
+    player.Shot("fading-in");
 
     co_await WaitUntil(TeleportEnabled, "the controls to be handed over", 5.0f);
     Expect(HandsShown(), "the hands to show");
