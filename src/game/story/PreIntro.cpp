@@ -183,11 +183,10 @@ void LineTrailerRenderer::FixedUpdate() {
     const std::span<const Vector3> old = line->Positions();
     if (!old.empty() && Distance(here, old.front()) < DistanceBetweenPoints)
         return;
+    const auto most = static_cast<size_t>(std::max(MaxPoints, 0));
     std::vector<Vector3> points{here};
-    const size_t kept = std::min(old.size(), static_cast<size_t>(std::max(MaxPoints - 1, 0)));
-    points.insert(points.end(), old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
-    if (MaxPoints <= 0)
-        points.clear();
+    points.insert(points.end(), old.begin(), old.end());
+    points.resize(std::min(points.size(), most));
     line->SetPositions(points);
 }
 
