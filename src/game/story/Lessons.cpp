@@ -4,6 +4,7 @@
 #include "core/audio/FmodAudio.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
+#include "core/player/PlayerCloseTo.h"
 #include "core/player/RealPlayer.h"
 #include "game/economy/FruitCollector.h"
 #include "game/economy/HarvesterPort.h"
@@ -36,6 +37,18 @@ VESSEN_REGISTER(TeachUnplanting);
 void Lesson::OnDestroy() {
     Flow::OnDestroy();
     HideBubble();
+    SwitchHighlightOff();
+}
+
+void Lesson::Highlight(Ref<EnableControlsInfo> controls, ControllerRegion region) {
+    litControls = std::move(controls);
+    litRegion = region;
+    litControls->SetControlHighlight(region, true);
+}
+
+void Lesson::SwitchHighlightOff() {
+    if (const Ref<EnableControlsInfo> lit = std::exchange(litControls, nullptr))
+        lit->SetControlHighlight(litRegion, false);
 }
 
 void Lesson::HideBubble() {
@@ -60,17 +73,11 @@ Routine TeachCloneLengthControl::FlowScript() {
     controlsInfo = Rig().OffHand()->GetComponentInChildren<EnableControlsInfo>();
     bubble = controlsInfo->ShowButtonHelpBubble(ControllerRegion::PrimaryButton,
                                                 "Hold the 'cloning' button to change the length of your clone.");
-    controlsInfo->SetControlHighlight(ControllerRegion::PrimaryButton, true);
+    Highlight(controlsInfo, ControllerRegion::PrimaryButton);
 
     co_await WaitForFirst(lengths->OnSetCloneLength);
     HideBubble();
-    controlsInfo->SetControlHighlight(ControllerRegion::PrimaryButton, false);
-}
-
-void TeachCloneLengthControl::OnDestroy() {
-    Lesson::OnDestroy();
-    if (controlsInfo)
-        controlsInfo->SetControlHighlight(ControllerRegion::PrimaryButton, false);
+    SwitchHighlightOff();
 }
 
 Routine TeachHarvester::FlowScript() {
@@ -112,10 +119,10 @@ Routine TeachInventory::FlowScript() {
     inventory.SetEnabled(true);
     const Ref<EnableControlsInfo> controls = Rig().MainHand()->GetComponentInChildren<EnableControlsInfo>();
     bubble = controls->ShowButtonHelpBubble(ControllerRegion::SecondaryButton, "Open\nSeed Bag");
-    controls->SetControlHighlight(ControllerRegion::SecondaryButton, true);
+    Highlight(controls, ControllerRegion::SecondaryButton);
     co_await WaitForFirst(inventory.OnOpenInventory);
     HideBubble();
-    controls->SetControlHighlight(ControllerRegion::SecondaryButton, false);
+    SwitchHighlightOff();
 
     co_await ExplainStorage();
     co_await WaitForFirst(inventory.OnOpenInventory);
@@ -168,10 +175,16 @@ void TeachUnplanting::Describe(TypeInfo<TeachUnplanting>& type) {
 }
 
 Routine TeachUnplanting::FlowScript() {
-    // A plant pulled out while this was not watching leaves nothing to teach.
+    // Roots can be reached from further away than the hint waits for: a plant pulled out before the hint leaves
+    // nothing to teach.
+    const auto close = std::make_shared<PlayerCloseTo>();
+    if (GrabRemoveObject) {
+        close->Location = GrabRemoveObject->GetTransform().Position();
+        close->Distance = CloseToRoots;
+    }
+    co_await WaitUntil([this, close] { return !GrabRemoveObject || close->IsComplete(); });
     if (!GrabRemoveObject)
         co_return;
-    co_await WaitUntilPlayerCloseTo(GrabRemoveObject->GetTransform().Position(), CloseToRoots);
 
     bubble = HelpBubble::Spawn(Ref<Transform>(GrabRemoveObject->GetTransform()),
                                Axis::Forward * 0.5f + Axis::Up * 0.35f, "Plants can be removed by grabbing the roots.");

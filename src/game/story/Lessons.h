@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/ControllerModel.h"
 #include "game/story/Flow.h"
 
 namespace vessen::inline core {
@@ -24,8 +25,15 @@ public:
 protected:
     void OnDestroy() override;
     void HideBubble();
+    /// One button lit at a time; a lesson that goes half-way switches it off.
+    void Highlight(Ref<EnableControlsInfo> controls, ControllerRegion region);
+    void SwitchHighlightOff();
 
     Ref<HelpBubble> bubble;
+
+private:
+    Ref<EnableControlsInfo> litControls;
+    ControllerRegion litRegion = ControllerRegion::PrimaryButton;
 };
 
 /// Picking up the gloves' upgrade makes clone lengths selectable, and shows how.
@@ -37,7 +45,6 @@ public:
 
 private:
     Routine FlowScript() override;
-    void OnDestroy() override;
 
     Ref<EnableControlsInfo> controlsInfo;
 };

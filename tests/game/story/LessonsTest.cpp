@@ -20,6 +20,7 @@ namespace vessen {
 namespace {
 
 using enum ResourceFlavor;
+using testing::IsEmpty;
 
 constexpr std::string_view OpenBag = "Open\nSeed Bag",
                            KeepSeeds = "Place seeds in the seed bag to keep them for later.",
@@ -220,18 +221,32 @@ TEST_F(LessonsTest, TheRootsHintComesCloserThanTwoAndAHalfMetresAndGoesWithTheGr
         << "pulled out";
 }
 
+TEST_F(LessonsTest, RootsPulledFromFurtherAwayThanTheHintEndTheLessonWithoutIt) {
+    const auto lesson = Lesson<TeachUnplanting>("Unplanting");
+    StandAway(lesson->GrabRemoveObject->GetTransform().Position(), 2.6f);
+    Hold(*lesson->GrabRemoveObject);
+    Wait(0.5f);
+    EXPECT_TRUE(lesson->IsFinished());
+    EXPECT_FALSE(Shows(Roots));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(LessonsTest, ALessonLeftHalfWayHidesItsHintAndStartsOverButOneTaughtNeverReturns) {
     const Vector3 roots = Lesson<TeachUnplanting>("Unplanting")->GrabRemoveObject->GetTransform().Position();
+    Hold(*Find<Seed>("Room/SeedTray/Seed"));
+    const Ref<EnableControlsInfo> bagButton = Rig().MainHand()->GetComponentInChildren<EnableControlsInfo>();
     StandAway(roots, 1.0f);
     PermanentHarvesterNozzle::Instance()->OnPumped.Emit({1, PluckPlantFruit});
     Collector().Resources.Set(PluckPlantFruit, 11);
     Step(2);
-    ASSERT_TRUE(Shows(Roots));
+    ASSERT_TRUE(Shows(Roots) && Shows(OpenBag) && bagButton->IsHighlightOn());
     ASSERT_TRUE(Lesson<TeachHarvester>("Harvester")->IsFinished());
 
     Ride("Platform_Act1_Study");
     Wait(0.6f);
     EXPECT_FALSE(Shows(Roots)) << "its room went";
+    EXPECT_FALSE(Shows(OpenBag));
+    EXPECT_FALSE(bagButton->IsHighlightOn());
     Ride("Platform_Act1_Garden");
     StandAway(roots, 1.0f);
     Step(2);
