@@ -22,6 +22,10 @@ Routine GoBy(Player& player, std::vector<Vector3> places) {
 }
 
 void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
+    BeginWithRoomsOpen(dataFolder, {});
+}
+
+void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved) {
     // The hub's own names for the rooms' records, and the profile's layout on disk.
     constexpr std::array Records{"Garden", "Study", "LaboratoryB", "Fields", "Sanctuary"};
     const std::filesystem::path userData = dataFolder / "UserData" / "UserData_RoomsOpen";
@@ -35,6 +39,7 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
         entries.push_back(fmt::format(R"("Main/Rooms/{}:PlatformCost/Satisfied": "true")", record));
     }
     entries.push_back(fmt::format(R"("LevelSelectSphere/ActivatedPlatforms": "[{}]")", fmt::join(found, ",")));
+    entries.insert(entries.end(), alsoSaved.begin(), alsoSaved.end());
     Files::Write(userData / "metadata.json", R"({"Guid": "UserData_RoomsOpen"})");
     Files::Write(userData / "SaveProfiles/SaveProfile_0/savestate.json",
                  fmt::format("{{\n  {}\n}}\n", fmt::join(entries, ",\n  ")));
