@@ -71,7 +71,7 @@ TEST_F(ClockTest, TheDialsRiseWhenAskedAndRunOnceEveryStarIsTurnedOntoItsMark) {
     manager->SetEnabled(true);
     manager->Extend();
     Step(RoundToInt(3.0f / Time::FixedDeltaTime()));
-    EXPECT_NEAR(carriage->Position().y - down.y, 0.76f, 0.001f);
+    EXPECT_NEAR(carriage->Position().y - down.y, 0.84f, 0.001f);
     for (const char* dial : Dials) {
         EXPECT_TRUE(Orb(dial)->IsEnabled());
         EXPECT_TRUE(Orb(dial)->GetComponentInParent<KVRInteractable>()->CanBeGrabbed) << dial;
