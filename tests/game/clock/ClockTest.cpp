@@ -9,6 +9,8 @@
 #include "game/clock/GearConstraint.h"
 #include "game/clock/LoopCountdown.h"
 #include "game/clock/OrbInteraction.h"
+#include "game/platforms/MainSceneObjectReferences.h"
+#include "game/presentation/RunningHubTest.h"
 #include "kappel/controls/Dials.h"
 #include "support/RigTest.h"
 
@@ -170,6 +172,29 @@ TEST_F(ClockTest, AGearKeepsItsRatioToTheHingeAcrossItsWrap) {
     }
     EXPECT_LT(Angle(Find("Gears/Twice")->GetTransform().LocalRotation(), AngleAxis(800.0f, Axis::Forward)), 0.5f);
     EXPECT_LT(Angle(Find("Gears/Half")->GetTransform().LocalRotation(), AngleAxis(-200.0f, Axis::Right)), 0.5f);
+}
+
+using ClockInTheHubTest = RunningHubTest;
+
+TEST_F(ClockInTheHubTest, TheLaunchFindsTheDialsAsleepAndTheyRiseWithinReachFacingTheWalkway) {
+    const Ref<OrbInteractionManager> clock = MainSceneObjectReferences::Instance()->ClockOrbManager;
+    ASSERT_TRUE(clock);
+    EXPECT_FALSE(clock->IsEnabled());
+    clock->SetEnabled(true);
+    clock->Extend();
+    Wait(3.0f);
+    for (const char* dial : Dials) {
+        SCOPED_TRACE(dial);
+        const Ref<Transform> arm = Find(fmt::format("ClockOrbs/Carriage/{}/Arm", dial))->GetTransform();
+        // Stars are matched to their marks across the world's x and y: the dials must face along z.
+        EXPECT_NEAR(std::abs(Dot(arm->TransformDirection(arm->GetComponent<HingeJoint>()->Axis()), Axis::Forward)),
+                    1.0f, 1e-4f);
+        EXPECT_THAT(arm->Position().y, AllOf(testing::Gt(1.1f), testing::Lt(1.4f)));
+        EXPECT_LT(arm->Position().z, -8.7f) << "against the wall, behind the place";
+        EXPECT_TRUE(Find(fmt::format("ClockOrbs/Carriage/{}/Arm/Orb", dial))
+                        ->GetComponent<OrbInteractionController>()
+                        ->IsEnabled());
+    }
 }
 
 class LoopCountdownTest : public RigTest {
