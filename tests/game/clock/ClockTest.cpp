@@ -101,6 +101,9 @@ TEST_F(ClockTest, TheDialsRiseWhenAskedAndRunOnceEveryStarIsTurnedOntoItsMark) {
     EXPECT_NEAR(hinge->Velocity(), 90.0f, 5.0f) << "the motor turns the stars";
     Step(RoundToInt(6.0f / Time::FixedDeltaTime()));
     EXPECT_NEAR(carriage->Position().y, down.y, 0.001f) << "and they sink again";
+    manager->Retract();
+    Step(10);
+    EXPECT_NEAR(carriage->Position().y, down.y, 0.001f) << "the launch's own retraction, later, leaves them down";
     EXPECT_TRUE(manager->Engaged()) << "for good, though no star is on a mark now";
     EXPECT_FALSE(Orb("Middle")->Aligned());
 }
