@@ -5,10 +5,13 @@
 namespace vessen::inline game {
 
 class LevelToken;
+class OrbInteractionManager;
 
 /// The objects of the hub that a room, being another scene, cannot name for itself.
 class MainSceneObjectReferences final : public Component {
 public:
+    /// The orbs of the clock, which the launch sets going.
+    Ref<OrbInteractionManager> ClockOrbManager;
     /// The claws that hold a room in place.
     Ref<Transform> PlatformLockLeft, PlatformLockRight;
     /// The keys that the opening hands out.
