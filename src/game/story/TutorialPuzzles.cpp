@@ -357,15 +357,9 @@ void TutorialPuzzle2::Describe(TypeInfo<TutorialPuzzle2>& type) {
 void TutorialPuzzle2::FixedUpdate() {
     if (std::exchange(firstStep, false)) {
         // Gates locked in an earlier session: the water has long since run through.
-        const bool anyGates = std::ranges::any_of(FloodGates, [](const Ref<KVRLever>& lever) {
-            return lever && lever->GetComponentInParent<TutorialPuzzle2_FloodGate>();
-        });
-        const bool allLocked = anyGates && std::ranges::all_of(FloodGates, [](const Ref<KVRLever>& lever) {
-                                   const auto gate = lever ? lever->GetComponentInParent<TutorialPuzzle2_FloodGate>()
-                                                           : Ref<TutorialPuzzle2_FloodGate>();
-                                   return gate && gate->Locked;
-                               });
-        if (allLocked) {
+        const std::vector<Ref<TutorialPuzzle2_FloodGate>> gates = Gates();
+        if (!gates.empty() &&
+            std::ranges::all_of(gates, [](const Ref<TutorialPuzzle2_FloodGate>& gate) { return gate->Locked; })) {
             locked = true;
             timeLocked = -std::numeric_limits<float>::infinity();
             FlowPosition.CurrentValue = 2.0f;
@@ -395,6 +389,14 @@ void TutorialPuzzle2::FixedUpdate() {
     }
 }
 
+std::vector<Ref<TutorialPuzzle2_FloodGate>> TutorialPuzzle2::Gates() const {
+    std::vector<Ref<TutorialPuzzle2_FloodGate>> gates;
+    for (const Ref<TutorialPuzzle2_FloodGate>& gate : FindObjectsOfType<TutorialPuzzle2_FloodGate>(Inactive::Include))
+        if (gate->Lever && std::ranges::find(FloodGates, gate->Lever) != FloodGates.end())
+            gates.push_back(gate);
+    return gates;
+}
+
 float TutorialPuzzle2::TargetByLevers() {
     const auto on = [this](size_t index) {
         return index < FloodGates.size() && FloodGates[index] &&
@@ -411,10 +413,8 @@ float TutorialPuzzle2::TargetByLevers() {
 }
 
 void TutorialPuzzle2::Lock() {
-    for (const Ref<KVRLever>& lever : FloodGates)
-        if (const auto gate = lever ? lever->GetComponentInParent<TutorialPuzzle2_FloodGate>()
-                                    : Ref<TutorialPuzzle2_FloodGate>())
-            gate->Locked = true;
+    for (const Ref<TutorialPuzzle2_FloodGate>& gate : Gates())
+        gate->Locked = true;
     locked = true;
     timeLocked = GameHarness::FixedTime();
     if (TutorialAmbience && TutorialAmbience->EventInstance().IsValid())

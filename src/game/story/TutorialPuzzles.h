@@ -31,6 +31,7 @@ namespace vessen::inline game {
 class ClockArm;
 class FixedUpdatePlayableDirector;
 class TutorialPuzzle1_DoorLever;
+class TutorialPuzzle2_FloodGate;
 
 /// The nursery's clock pedestal. It turns every eight measures; a player who stands in its area at the turn is
 /// recorded, and the clone replays the recording mirrored behind the wall. A chime warns 1.5 s before.
@@ -152,6 +153,8 @@ private:
     void FixedUpdate() override;
     float TargetByLevers();
     void Lock();
+    /// The gates of these levers.
+    std::vector<Ref<TutorialPuzzle2_FloodGate>> Gates() const;
 
     bool locked = false;
     float timeLocked = 0.0f;  ///< game seconds
