@@ -1,6 +1,9 @@
 #include "Nursery.h"
 
+#include "core/audio/FmodEvents.h"
 #include "core/clock/LoopingManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Renderer.h"
@@ -105,9 +108,13 @@ Routine SolveTheNursery(Player& player) {
 
     // The chime comes 1.5 s before the pedestal's hand is round; the recording begins on the turn.
     const int period = pedestal->RecordingPeriod();
-    co_await WaitUntil([&] { return pedestal->ChimeStarted(); }, "the chime", 20.0f);
-    ExpectEqual(LoopingManager::Instance().ProgressWithinPeriod(period, 0), period - StepsFor(1.5f),
-                "the frame of the chime in the pedestal's cycle");
+    std::optional<int> chimed;
+    const ScopedSubscription ears = Service<AudioSystem>().OnStarted.Subscribe([&](const EventInstance& sound) {
+        if (!chimed && sound.Description()->Path == FmodEvents::Platforms_Tutorial_GlovesStartRecording)
+            chimed = LoopingManager::Instance().ProgressWithinPeriod(period, 0);
+    });
+    co_await WaitUntil([&] { return chimed.has_value(); }, "the chime", 20.0f);
+    ExpectEqual(*chimed, period - StepsFor(1.5f), "the frame of the chime in the pedestal's cycle");
     co_await WaitUntil([] { return Cloning().IsRecording(); }, "the pedestal to record", 2.0f);
     ExpectEqual(LoopingManager::Instance().ProgressWithinPeriod(period, 0), 0, "the frame of the turn");
     player.Shot("recording");

@@ -17,7 +17,7 @@ public:
     SpringFloat White{100.0f, 60.0f};
     Color EmissionDefault{0.1f, 0.23f, 0.1f, 1.0f};
     Color EmissionRecording{1.0f, 1.0f, 1.0f, 1.0f};
-    /// Counter-clockwise, seen from the face.
+    /// By itself it then turns counter-clockwise, seen from its face; the nursery's pedestal turns it the other way.
     bool Reverse = false;
     bool SmoothRotation = false;
     float RotationsPerSecond = 1.0f;

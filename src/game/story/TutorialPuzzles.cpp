@@ -443,7 +443,8 @@ void TutorialPuzzle2_FloodGate::FixedUpdate() {
     } else if (Lever) {
         const bool closed = Lever->GetPosition() == KVRLever::LeverPosition::On;
         CloseAmount.TargetValue =
-            closed ? 1.0f : std::clamp(NumUtils::MapBetweenRanges(Lever->GetValue(), 0.0f, 0.8f, 0.0f, 1.0f), 0.0f, 1.0f);
+            closed ? 1.0f
+                   : std::clamp(NumUtils::MapBetweenRanges(Lever->GetValue(), 0.0f, 0.8f, 0.0f, 1.0f), 0.0f, 1.0f);
         if (closed && !wasClosed)
             FmodAudio::PlayOneShot(FmodEvents::Misc_LeverArm_EngageLever,
                                    (GateObject ? GateObject->Position() : GetTransform().Position()));
@@ -455,7 +456,8 @@ void TutorialPuzzle2_FloodGate::FixedUpdate() {
     // The gate opens along its own forward, in its parent's space, so a turned nursery moves it the same way.
     const Vector3 closedPlace = localPositionStart.Position;
     const Vector3 openPlace = closedPlace - localPositionStart.Rotation * Axis::Forward * OpenMoveDistance;
-    GateObject->SetLocalPosition(openPlace + (closedPlace - openPlace) * std::clamp(CloseAmount.CurrentValue, 0.0f, 1.0f));
+    GateObject->SetLocalPosition(openPlace +
+                                 (closedPlace - openPlace) * std::clamp(CloseAmount.CurrentValue, 0.0f, 1.0f));
 }
 
 void TutorialPuzzle2_FloodGate::Save(SaveState& state) {

@@ -1,5 +1,6 @@
 #include "core/assistants/AssistantSetAsset.h"
 #include "core/assistants/CloningTool.h"
+#include "core/harness/Paths.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,7 +23,11 @@ const std::string Garden = "Platform_Act1_Garden", Study = "Platform_Act1_Study"
 /// The game's own hub and rooms.
 class RoomsTest : public HarnessTest {
 protected:
+    /// Unless the test has written the core settings, the game is not played from its beginning, so that no opening
+    /// holds back the clones.
     void Start(const std::string& openRoom = {}) {
+        if (!std::filesystem::exists(Paths::Absolute().Settings / "VessenCoreSettings.json"))
+            WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": false})");
         StartHarness();
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);
         if (!openRoom.empty())

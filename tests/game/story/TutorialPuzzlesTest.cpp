@@ -1,3 +1,4 @@
+#include "game/story/TutorialPuzzles.h"
 #include "core/assistants/CloningTool.h"
 #include "core/clock/LoopingManager.h"
 #include "core/harness/GameHarness.h"
@@ -8,7 +9,6 @@
 #include "game/clock/ClockArm.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/Tutorial.h"
-#include "game/story/TutorialPuzzles.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
@@ -136,7 +136,8 @@ TEST_F(TutorialPuzzlesTest, TheDoorLeverCancelsARecordingOpensTheGateForGoodAndS
     Tool().StartRecording();
     Step(10);
     std::vector<bool> ends;
-    const ScopedSubscription stops = Tool().OnStopRecording.Subscribe([&](bool completed) { ends.push_back(completed); });
+    const ScopedSubscription stops =
+        Tool().OnStopRecording.Subscribe([&](bool completed) { ends.push_back(completed); });
     Find<KVRLever>("Nursery/ClockPuzzle/DoorLever/Lever")->SetValue(1.0f);
     Step(3);
     EXPECT_TRUE(solved);
