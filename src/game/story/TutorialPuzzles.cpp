@@ -269,8 +269,12 @@ Routine TutorialPuzzle1_Gloves::HintAfterAWhile() {
 }
 
 Routine TutorialPuzzle1_Gloves::FlowScript() {
-    if (IsTutorialComplete())
+    if (OpeningIsOver()) {
+        // The nursery stays, solved and quiet.
+        if (ClockSound)
+            ClockSound->Stop();
         co_return;
+    }
     const Ref<TutorialPuzzle1_DoorLever> lever = FindObjectOfType<TutorialPuzzle1_DoorLever>(Inactive::Include);
     if (!lever) {
         Log::Error("(TutorialPuzzle1_Gloves) There is no door lever to wait for.");
