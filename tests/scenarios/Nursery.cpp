@@ -174,7 +174,7 @@ Routine SolveTheNursery(Player& player) {
     player.Shot("water");
 }
 
-VESSEN_SCENARIO(Nursery, .Name = "nursery", .StartScene = MainScene, .FromTheBeginning = true) {
+VESSEN_SCENARIO(Nursery, .Name = "nursery", .StartScene = MainScene, .AllRates = true, .FromTheBeginning = true) {
     co_await WaitForRoom();
     co_await SolveTheNursery(player);
 }
