@@ -2,6 +2,8 @@
 #include "core/assistants/CloningTool.h"
 #include "core/clock/LoopingManager.h"
 #include "core/harness/GameHarness.h"
+#include "core/hud/HelpBubble.h"
+#include "core/player/EnableControlsInfo.h"
 #include "core/player/RealPlayer.h"
 #include "core/travel/TeleportTool.h"
 #include "engine/animation/Animator.h"
@@ -157,20 +159,37 @@ TEST_F(TutorialPuzzlesTest, TheDoorLeverCancelsARecordingOpensTheGateForGoodAndS
     EXPECT_FALSE(Pedestal().ClockCloningActive);
 }
 
-TEST_F(TutorialPuzzlesTest, TheGlovesAreTakenOnceTheGateIsOpenAndSwitchCloningOn) {
-    const Ref<KVRInteractableItem> gloves = Find<KVRInteractableItem>("Nursery/ClockPuzzle/Gloves");
+TEST_F(TutorialPuzzlesTest, TheGlovesAreHintedAtTakenAndTaughtOnceTheGateIsOpen) {
+    const TutorialPuzzle1_Gloves& lesson = *Find<TutorialPuzzle1_Gloves>("Nursery/ClockPuzzle/GlovesLesson");
+    const Ref<KVRInteractableItem> gloves = lesson.Gloves;
+    const Ref<GameObject> hint = lesson.GloveGrabHelpBubble->GetGameObject();
+    Wait(25.0f);
+    EXPECT_FALSE(hint->IsActiveSelf()) << "not before the gate is open";
     Find<KVRLever>("Nursery/ClockPuzzle/DoorLever/Lever")->SetValue(1.0f);
     Step(3);
+    Wait(19.5f);
+    EXPECT_FALSE(hint->IsActiveSelf());
+    Wait(1.0f);
+    EXPECT_TRUE(hint->IsActiveSelf());
+
     RealPlayer::Instance()->Rig->RightHand->GetComponent<KVRHand>()->BeginInteraction(*gloves);
     Step(2);
     EXPECT_FALSE(gloves);
     EXPECT_TRUE(Tool().EnableCloning);
-    Wait(2.1f);
+    Wait(1.0f);
+    EXPECT_FALSE(hint) << "the hint goes with the gloves";
+    const EnableControlsInfo& controls =
+        *RealPlayer::Instance()->Rig->OffHand()->GetComponentInChildren<EnableControlsInfo>(Inactive::Include);
+    EXPECT_FALSE(controls.IsHighlightOn());
+    Wait(1.1f);
+    EXPECT_TRUE(controls.IsHighlightOn()) << "the clone button, 2 s after";
     Tool().StartRecording();
     Step(2);
+    EXPECT_FALSE(controls.IsHighlightOn());
     Tool().CompleteRecording();
     Wait(4.5f);
-    EXPECT_TRUE(Find<TutorialPuzzle1_Gloves>("Nursery/ClockPuzzle/GlovesLesson")->IsFinished());
+    EXPECT_TRUE(controls.IsHighlightOn()) << "the delete button, beside the new clone's hint";
+    EXPECT_TRUE(lesson.IsFinished());
 }
 
 TEST_F(TutorialPuzzlesTest, TheFloodGatesCountOnlyInOrder) {
