@@ -17,7 +17,7 @@ protected:
 
     void OpenHub(bool testing) {
         if (testing)
-            WriteSettings("VessenCoreSettings", R"({"RunPerformanceTest": true})");
+            WriteSettings("VessenCoreSettings", R"({"RunPerformanceTest": true, "PlayFromBeginningOfGame": false})");
         Open();
     }
 };
