@@ -1,6 +1,9 @@
 #include "game/platforms/MainSceneObjectReferences.h"
 
+#include "game/dialogue/AudioLog.h"
+#include "game/economy/TollBooth.h"
 #include "game/level_select/LevelToken.h"
+#include "game/props/BalconyDoor.h"
 
 namespace vessen::inline game {
 
@@ -9,8 +12,13 @@ VESSEN_REGISTER(MainSceneObjectReferences);
 void MainSceneObjectReferences::Describe(TypeInfo<MainSceneObjectReferences>& type) {
     type.Field("GardenToken", &MainSceneObjectReferences::GardenToken)
         .Field("FrogBeastToken", &MainSceneObjectReferences::FrogBeastToken)
+        .Field("BalconyDoorTollbooth", &MainSceneObjectReferences::BalconyDoorTollbooth)
+        .Field("BalconyDoors", &MainSceneObjectReferences::BalconyDoors)
         .Field("PlatformLockLeft", &MainSceneObjectReferences::PlatformLockLeft)
-        .Field("PlatformLockRight", &MainSceneObjectReferences::PlatformLockRight);
+        .Field("PlatformLockRight", &MainSceneObjectReferences::PlatformLockRight)
+        .Field("BalconyTeleportBlocker", &MainSceneObjectReferences::BalconyTeleportBlocker)
+        .Field("LevelSelectTeleportShortcut", &MainSceneObjectReferences::LevelSelectTeleportShortcut)
+        .Field("NookAudiolog", &MainSceneObjectReferences::NookAudiolog);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/assistants/AssistantSetAsset.h"
 #include "core/assistants/CloningTool.h"
+#include "core/harness/Paths.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +24,9 @@ const std::string Garden = "Platform_Act1_Garden", Study = "Platform_Act1_Study"
 class RoomsTest : public HarnessTest {
 protected:
     void Start(const std::string& openRoom = {}) {
+        // Where the opening is over, unless the test chose otherwise.
+        if (!std::filesystem::exists(Paths::Absolute().Settings / "VessenCoreSettings.json"))
+            WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": false})");
         StartHarness();
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);
         if (!openRoom.empty())
