@@ -3,6 +3,7 @@
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
 #include "core/travel/TeleportTool.h"
+#include "core/travel/VRTeleporter.h"
 #include "engine/ui/TextBlock.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/lighting/VessenLightingManager.h"
@@ -73,10 +74,11 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await player.LookAt(player.Right.Position() + Axis::Up * 0.1f);
     player.Shot("walk-hint");
 
-    co_await player.Teleport(Vector3(-0.3f, 0.0f, 10.75f));
+    co_await player.Teleport(Vector3(-0.2f, 0.0f, 11.3f));
     co_await WaitUntil([] { return Shown("Squeeze the grip"); }, "the grabbing lesson", 2.0f);
-    co_await player.LookAt(Handle(LeftDoor()) + Axis::Up * 0.2f);
+    co_await player.LookAt(Handle(LeftDoor()) + Axis::Up * 0.3f);
     player.Shot("grab-hint");
+    co_await player.WalkTo(Vector3(-0.3f, 0.0f, 10.75f));
 
     const Ref<BalconyDoor> door = LeftDoor();
     co_await player.Right.Grab(Handle(door));
@@ -100,6 +102,14 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await Wait(1.5f);
     co_await player.Face(Vector3(0.0f, 1.4f, 10.1f));
     player.Shot("doors-shut");
+
+    co_await player.Right.AimArc(Vector3(0.3f, 0.0f, 12.5f));
+    co_await Wait(0.5f);
+    const std::optional<TeleportDestination> landing = player.Right.Teleporter().Destination();
+    Expect(!landing || landing->Position.z < 10.0f, "the arc to stop short of the balcony");
+    player.Shot("arc-kept-inside");
+    player.Right.Controller().Stick = {};
+    co_await Wait(0.5f);
 }
 
 VESSEN_SCENARIO(TutorialDoors, .Name = "tutorial-doors", .StartScene = MainScene, .FromTheBeginning = true,

@@ -62,19 +62,6 @@ Color VisibleFogColor() {
     return {};
 }
 
-/// Whether the fog was the sky's own when the night came, so that the day gives it back to the sky.
-bool& FogWasTheSkys() {
-    static bool skys = true;
-    return skys;
-}
-
-void GiveBackTheFog(const Color& saved) {
-    if (FogWasTheSkys())
-        ShaderGlobals().Remove(TutorialFlow::FogColorProperty);
-    else
-        ShaderGlobals().SetColor(TutorialFlow::FogColorProperty, saved);
-}
-
 Ref<EnableControlsInfo> ControlsOf(const Ref<PlayerHand>& hand) {
     return hand ? hand->GetComponentInChildren<EnableControlsInfo>(Inactive::Include) : nullptr;
 }
@@ -120,8 +107,15 @@ void TutorialFlow::OnDestroy() {
         TutorialAmbience->Stop();
     // The globals outlast the hub: a night left unfinished is not to darken the menu or the next game.
     if (ShaderGlobals().GetColor(FogColorProperty, Color::White) == NightFog)
-        GiveBackTheFog(SavedFogColor);
+        GiveBackTheFog();
     Flow::OnDestroy();
+}
+
+void TutorialFlow::GiveBackTheFog() const {
+    if (fogWasTheSkys)
+        ShaderGlobals().Remove(FogColorProperty);
+    else
+        ShaderGlobals().SetColor(FogColorProperty, SavedFogColor);
 }
 
 std::vector<Ref<BalconyDoor>> TutorialFlow::Doors() const {
@@ -178,7 +172,7 @@ Routine TutorialFlow::FlowScript() {
 void TutorialFlow::SetUpTheNight() {
     SaveManager::Instance()->SetNoSaving(true);
     VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
-    FogWasTheSkys() = !ShaderGlobals().Find(FogColorProperty);
+    fogWasTheSkys = !ShaderGlobals().Find(FogColorProperty);
     SavedFogColor = VisibleFogColor();
     ShaderGlobals().SetColor(FogColorProperty, NightFog);
     ShaderGlobals().SetFloat(CloseWindowsProperty, 1.0f);
@@ -265,8 +259,10 @@ void OpenWindowsTimeline::OnNotify(PlayableDirector&, const Marker& marker) {
 
 void OpenWindowsTimeline::ChangeTime() {
     VessenLightingManager::SetTimeOfDay(TimeOfDay::Day);
-    const Ref<TutorialFlow> tutorial = FindCached<TutorialFlow>(Inactive::Include);
-    GiveBackTheFog(tutorial ? tutorial->SavedFogColor : Color());
+    if (const Ref<TutorialFlow> tutorial = FindCached<TutorialFlow>(Inactive::Include))
+        tutorial->GiveBackTheFog();
+    else
+        ShaderGlobals().Remove(TutorialFlow::FogColorProperty);
 
     MainSceneObjectReferences& hub = Hub();
     if (hub.GardenToken)

@@ -40,6 +40,8 @@ public:
 
     /// For the real player's head, not a clone's.
     static bool EnterNursery(const Collider& collider) { return IsPlayerHead(collider); }
+    /// Back to SavedFogColor, or to the sky's own fog when that was what showed.
+    void GiveBackTheFog() const;
 
 private:
     void Awake() override;
@@ -54,6 +56,7 @@ private:
     std::vector<Ref<BalconyDoor>> Doors() const;
     Ref<BalconyDoor> FirstDoor() const;
 
+    bool fogWasTheSkys = true;
     bool teleported = false;
     ScopedSubscription teleports;
     std::shared_ptr<WaitCondition> doorGrabbed;

@@ -99,6 +99,11 @@ TEST_F(TutorialTest, TheNightShutsTheDoorsAndForbidsSaving) {
     EXPECT_FALSE(Hub().BalconyDoorTollbooth->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(Hub().GardenToken->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(Hub().LevelSelectTeleportShortcut->IsActiveSelf());
+    EXPECT_EQ(ShaderGlobals().GetColor(TutorialFlow::FogColorProperty), Color(0, 0, 0.05f, 1));
+
+    Scenes::Load("Assets/Game/MainMenu/MainMenu");
+    StepUntil([] { return !FindObjectOfType<TutorialFlow>(Inactive::Include); });
+    EXPECT_EQ(ShaderGlobals().Find(TutorialFlow::FogColorProperty), nullptr) << "the night stays in the hub";
 }
 
 TEST_F(TutorialTest, APlayerWhoTeleportsAndGrabsEarlyIsSparedTheLessons) {
