@@ -112,8 +112,8 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await Wait(0.5f);
 }
 
-VESSEN_SCENARIO(TutorialDoors, .Name = "tutorial-doors", .StartScene = MainScene, .FromTheBeginning = true,
-                .Prepare = HandedOver) {
+VESSEN_SCENARIO(TutorialDoors, .Name = "tutorial-doors", .StartScene = MainScene, .AllRates = true,
+                .FromTheBeginning = true, .Prepare = HandedOver) {
     co_await WaitForRoom();
     ExpectNear(player.Feet(), HandOver, 0.3f, "the player's place at the hand-over");
     co_await ThroughTheBalconyDoors(player);
