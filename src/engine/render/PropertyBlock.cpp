@@ -41,6 +41,10 @@ void PropertyBlock::Set(const Entry& entry) {
     (known == entries.end() ? entries.emplace_back() : *known) = entry;
 }
 
+void PropertyBlock::Remove(PropertyId id) {
+    std::erase_if(entries, [id](const Entry& entry) { return entry.Id == id; });
+}
+
 const PropertyBlock::Entry* PropertyBlock::Find(PropertyId id) const {
     const auto known = std::ranges::find(entries, id, &Entry::Id);
     return known == entries.end() ? nullptr : &*known;

@@ -37,6 +37,8 @@ public:
     void SetColor(PropertyId id, const Color& c) { Set({id, {c.r, c.g, c.b, c.a}, c.ToLinear(), {}}); }
     void SetTexture(PropertyId id, Ref<Texture> texture) { Set({id, {}, {}, texture}); }
     void Set(const Entry& entry);
+    /// What the material, or the next source, gives shows again.
+    void Remove(PropertyId id);
 
     float GetFloat(PropertyId id, float fallback = 0.0f) const;
     Vector4 GetVector(PropertyId id, const Vector4& fallback = {}) const;

@@ -1,7 +1,10 @@
 #include "game/platforms/MainSceneObjectReferences.h"
 
 #include "game/clock/OrbInteraction.h"
+#include "game/dialogue/AudioLog.h"
+#include "game/economy/TollBooth.h"
 #include "game/level_select/LevelToken.h"
+#include "game/props/BalconyDoor.h"
 
 namespace vessen::inline game {
 
@@ -11,8 +14,13 @@ void MainSceneObjectReferences::Describe(TypeInfo<MainSceneObjectReferences>& ty
     type.Field("ClockOrbManager", &MainSceneObjectReferences::ClockOrbManager)
         .Field("GardenToken", &MainSceneObjectReferences::GardenToken)
         .Field("FrogBeastToken", &MainSceneObjectReferences::FrogBeastToken)
+        .Field("BalconyDoorTollbooth", &MainSceneObjectReferences::BalconyDoorTollbooth)
+        .Field("BalconyDoors", &MainSceneObjectReferences::BalconyDoors)
         .Field("PlatformLockLeft", &MainSceneObjectReferences::PlatformLockLeft)
-        .Field("PlatformLockRight", &MainSceneObjectReferences::PlatformLockRight);
+        .Field("PlatformLockRight", &MainSceneObjectReferences::PlatformLockRight)
+        .Field("BalconyTeleportBlocker", &MainSceneObjectReferences::BalconyTeleportBlocker)
+        .Field("LevelSelectTeleportShortcut", &MainSceneObjectReferences::LevelSelectTeleportShortcut)
+        .Field("NookAudiolog", &MainSceneObjectReferences::NookAudiolog);
 }
 
 }

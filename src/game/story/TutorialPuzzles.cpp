@@ -7,7 +7,6 @@
 #include "core/audio/FmodEventEmitter.h"
 #include "core/clock/LoopingManager.h"
 #include "core/harness/GameHarness.h"
-#include "core/harness/VessenCoreSettings.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
 #include "core/player/RealPlayer.h"
@@ -27,11 +26,6 @@ namespace {
 
 constexpr PropertyId Distance("_Distance");
 constexpr float ChimeLeadSeconds = 1.5f;
-
-/// A game that does not begin at the beginning has its opening behind it.
-bool OpeningIsOver() {
-    return IsTutorialComplete() || !VessenCoreSettings::Get().PlayFromBeginningOfGame;
-}
 
 bool IsRealPlayersHead(const Collider& collider) {
     return collider.GetComponentInParent<RealPlayer>() && collider.GetComponent<PlayerHead>();
@@ -82,7 +76,7 @@ int TutorialPuzzle1::ChimeFrame() const {
 void TutorialPuzzle1::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
     recordingPeriod = LoopingManager::FramesPerMeasure() * recordingPeriodMeasures;
-    if (OpeningIsOver()) {
+    if (IsTutorialComplete()) {
         DestroyImmediate(this);
         return;
     }
@@ -269,7 +263,7 @@ Routine TutorialPuzzle1_Gloves::HintAfterAWhile() {
 }
 
 Routine TutorialPuzzle1_Gloves::FlowScript() {
-    if (OpeningIsOver()) {
+    if (IsTutorialComplete()) {
         // The nursery stays, solved and quiet.
         if (ClockSound)
             ClockSound->Stop();

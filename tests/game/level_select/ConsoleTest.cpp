@@ -1,3 +1,4 @@
+#include "core/harness/Paths.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
@@ -35,6 +36,9 @@ const std::string Garden = "Platform_Act1_Garden", Study = "Platform_Act1_Study"
 class ConsoleTest : public HarnessTest {
 protected:
     void Start() {
+        // Where the opening is over, unless the test chose otherwise.
+        if (!std::filesystem::exists(Paths::Absolute().Settings / "VessenCoreSettings.json"))
+            WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": false})");
         StartHarness();
         Scenes::LoadNow(SceneLoadingManager::MainScenePath);
         Settle();

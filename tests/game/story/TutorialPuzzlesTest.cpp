@@ -26,8 +26,14 @@ constexpr float WallZ = 6.6f;
 class TutorialPuzzlesTest : public RunningHubTest {
 protected:
     TutorialPuzzlesTest() : RunningHubTest(Closed{}) {
-        WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": true})");
+        WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": true, "SkipPreIntro": true})");
         Open();
+    }
+
+    /// The opening forbids saving until its very end; these save in the middle of it.
+    void SaveAndRestart() {
+        SaveManager::Instance()->SetNoSaving(false);
+        RunningHubTest::SaveAndRestart();
     }
 
     static TutorialPuzzle1& Pedestal() { return *Find<TutorialPuzzle1>("Nursery/ClockPuzzle"); }
@@ -222,6 +228,8 @@ TEST_F(TutorialPuzzlesTest, AllThreeClosedLockTheGatesAndTheWaterRunsOutToTheEnd
         EXPECT_EQ(flood.CloseAmount.CurrentValue, 1.0f);
     }
     Wait(10.0f);
+    // The water through, the window timeline has brought the day.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Couldn't find FrogBeastToken"));
     EXPECT_NEAR(puzzle.FlowTarget(), 2.0f, 1e-4f);
     EXPECT_NEAR(puzzle.FlowPosition.CurrentValue, 2.0f, 0.05f);
     EXPECT_NEAR(Find<Renderer>("Nursery/FloodGates/FinalPipe")->Properties().GetFloat("_Distance"), 1.0f, 0.05f);

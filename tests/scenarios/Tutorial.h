@@ -1,0 +1,11 @@
+#pragma once
+
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+/// From where the opening hands the player control, on the balcony by night: the first call, a teleport to the doors,
+/// a door pulled open, into the hub, and the doors shut behind.
+Routine ThroughTheBalconyDoors(Player& player);
+
+}
