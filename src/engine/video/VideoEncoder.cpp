@@ -25,7 +25,8 @@ struct PresetInfo {
 
 const PresetInfo& InfoOf(VideoPreset preset) {
     static const PresetInfo h264{".mp4", "mp4", "libx264", {{"preset", "veryfast"}, {"crf", "20"}}};
-    static const PresetInfo vp8{".webm", "webm", "libvpx", {{"deadline", "realtime"}, {"cpu-used", "8"}, {"crf", "10"}}};
+    static const PresetInfo vp8{
+        ".webm", "webm", "libvpx", {{"deadline", "realtime"}, {"cpu-used", "8"}, {"crf", "10"}}};
     return preset == VideoPreset::VP8 ? vp8 : h264;
 }
 

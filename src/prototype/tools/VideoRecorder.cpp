@@ -60,9 +60,8 @@ Path VideoRecorder::StartRecording() {
         camera->TargetTexture = temporaryTarget;
     }
 
-    const Path folder = OutputDirectory.empty()
-                            ? Engine::Current().Config().DataFolder / "User" / "VideoRecordings"
-                            : Path(OutputDirectory);
+    const Path folder = OutputDirectory.empty() ? Engine::Current().Config().DataFolder / "User" / "VideoRecordings"
+                                                : Path(OutputDirectory);
     std::filesystem::create_directories(folder);
     const Ref<Scene> scene = Scenes::Active();
     const std::string base = !OutputBaseFileName.empty() ? OutputBaseFileName : scene ? scene->Name() : "Video";
@@ -78,11 +77,10 @@ Path VideoRecorder::StartRecording() {
     pushed = 0;
     dropped = 0;
     startTime = Time::Now();
-    Engine::Current().Loop().InsertAfter(Phase::DrawFrame, EndOfFramePhase(),
-                                         [self = Ref<VideoRecorder>(this)] {
-                                             if (self)
-                                                 self->CompleteFrame();
-                                         });
+    Engine::Current().Loop().InsertAfter(Phase::DrawFrame, EndOfFramePhase(), [self = Ref<VideoRecorder>(this)] {
+        if (self)
+            self->CompleteFrame();
+    });
     completingFrames = true;
     return path;
 }

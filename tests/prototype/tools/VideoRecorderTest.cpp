@@ -1,10 +1,10 @@
+#include "prototype/tools/VideoRecorder.h"
 #include "engine/input/DeviceStates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "kappel/controls/Buttons.h"
 #include "prototype/tools/RecordingController.h"
-#include "prototype/tools/VideoRecorder.h"
 #include "support/ProfileTest.h"
 
 extern "C" {
@@ -24,9 +24,8 @@ TEST(VideoRecorderCatchUp, PushesOnceOrTwiceAndPastTwoFramesBehindPushesOnceAndS
         CatchUp Expected;
     } cases[] = {
         {-0.01, {0, 0, false}},  // a frame early: an empty push
-        {0.0, {1, 1, false}},   {0.5, {1, 1, false}},  {0.99, {1, 1, false}},
-        {1.0, {2, 2, false}},   {1.99, {2, 2, false}}, {2.0, {1, 2, true}},
-        {2.9, {1, 2, true}},    {7.5, {1, 7, true}},
+        {0.0, {1, 1, false}},   {0.5, {1, 1, false}}, {0.99, {1, 1, false}}, {1.0, {2, 2, false}},
+        {1.99, {2, 2, false}},  {2.0, {1, 2, true}},  {2.9, {1, 2, true}},   {7.5, {1, 7, true}},
     };
     for (const auto& [frames, expected] : cases)
         EXPECT_EQ(VideoRecorder::CatchUpFor(frames / Rate, Rate), expected) << frames << " frames behind";
