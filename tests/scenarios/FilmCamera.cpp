@@ -11,7 +11,7 @@ VESSEN_SCENARIO(FilmCamera, .Name = "film-camera", .StartScene = "Assets/Prototy
     const Ref<KVRButton> button = Find<KVRButton>("FilmCamera/Button/Seat/Cap");
     const Ref<VideoRecorder> recorder = Find<VideoRecorder>("FilmCamera/Lens");
     const Ref<GameObject> lamp = Find("FilmCamera/Lamp");
-    co_await Wait(1.0f);
+    co_await Wait(0.5f);
     // In front of the stand, a little to the camera's side.
     co_await player.Teleport(ProjectOnPlane(button->GetTransform().Position() + Vector3(-0.5f, 0.0f, 0.25f), Axis::Up));
     co_await player.Face(button);
@@ -26,7 +26,7 @@ VESSEN_SCENARIO(FilmCamera, .Name = "film-camera", .StartScene = "Assets/Prototy
     co_await player.LookAt(button);
     player.Shot("filming");
     co_await player.Right.Rest();
-    co_await Wait(2.0f);
+    co_await Wait(1.0f);
 
     co_await player.Right.Poke(Spot(button) + Axis::Up * 0.02f, 0.03f);
     co_await Wait(0.5f);

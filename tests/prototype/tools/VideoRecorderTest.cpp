@@ -243,5 +243,13 @@ TEST_F(VideoRecorderTest, TheButtonStartsARecordingAndSwitchingTheRecorderOffEnd
     EXPECT_FALSE(recorder->IsRecording());
 }
 
+TEST_F(VideoRecorderTest, AFilmStillRunningWhenTheGameEndsIsFinished) {
+    const Path file = recorder->StartRecording();
+    Film(0.4);
+    engine.reset();
+    EXPECT_THAT(log.Take(LogLevel::Error), IsEmpty());
+    EXPECT_NEAR(static_cast<double>(Decode(file).Columns.size()), 10.0, 1.0);
+}
+
 }
 }
