@@ -23,7 +23,7 @@ VESSEN_SCENARIO(FilmCamera, .Name = "film-camera", .StartScene = "Assets/Prototy
     co_await player.Right.Poke(Spot(button) + Axis::Up * 0.02f, 0.03f);
     co_await Wait(0.5f);
     Expect(recorder->IsRecording() && lamp->IsActiveSelf(), "a push to start the film and light the lamp");
-    co_await player.LookAt(button);
+    co_await player.LookAt(lamp);
     player.Shot("filming");
     co_await player.Right.Rest();
     co_await Wait(1.0f);

@@ -77,11 +77,12 @@ Path VideoRecorder::StartRecording() {
     pushed = 0;
     dropped = 0;
     startTime = Time::Now();
-    Engine::Current().Loop().InsertAfter(Phase::DrawFrame, EndOfFramePhase(), [self = Ref<VideoRecorder>(this)] {
+    // Named for this recording alone, since several recorders may run.
+    endOfFramePhase = fmt::format("CompleteVideoFrames {}", path.string());
+    Engine::Current().Loop().InsertAfter(Phase::DrawFrame, endOfFramePhase, [self = Ref<VideoRecorder>(this)] {
         if (self)
             self->CompleteFrame();
     });
-    completingFrames = true;
     return path;
 }
 
@@ -112,16 +113,10 @@ void VideoRecorder::CompleteFrame() {
     }
 }
 
-std::string VideoRecorder::EndOfFramePhase() const {
-    return fmt::format("CompleteVideoFrames {}", ToString());
-}
-
 void VideoRecorder::EndRecording() {
     std::unique_ptr<VideoEncoder> closing = std::move(stream);
-    if (completingFrames) {
-        completingFrames = false;
-        Engine::Current().Loop().Remove(EndOfFramePhase());
-    }
+    if (!endOfFramePhase.empty())
+        Engine::Current().Loop().Remove(std::exchange(endOfFramePhase, {}));
     try {
         if (closing)
             closing->Close();

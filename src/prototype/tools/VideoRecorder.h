@@ -62,7 +62,6 @@ private:
 
     /// At the end of each rendered frame, after the cameras drew.
     void CompleteFrame();
-    std::string EndOfFramePhase() const;
 
     Ref<Camera> camera;
     int64_t pushed = 0;
@@ -71,7 +70,8 @@ private:
     std::unique_ptr<VideoEncoder> stream;
     /// Made for a camera without a target, and destroyed with the recording.
     Ref<RenderTexture> temporaryTarget;
-    bool completingFrames = false;
+    /// The frame loop's phase that completes the pushed pictures; empty while none runs.
+    std::string endOfFramePhase;
 };
 
 }
