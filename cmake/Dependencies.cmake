@@ -16,4 +16,8 @@ pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
     openxr
     x11
     openal
-    sndfile)
+    sndfile
+    libavcodec
+    libavformat
+    libavutil
+    libswscale)

@@ -65,9 +65,10 @@ void GameHarnessLateFixed::MeasureRate() {
 }
 
 void GameHarnessLateFixed::WarnAboutCameras() {
-    // The loading scene's overlaps with the game's for a few steps on purpose.
+    // The loading scene's overlaps with the game's for a few steps on purpose. One that draws into a target of its own,
+    // such as a film camera's, does not compete for the screen.
     const auto counts = [](const Ref<Camera>& camera) {
-        return !SceneLoadingManager::IsOutsideProfileInstance(camera->GetGameObject());
+        return !camera->TargetTexture && !SceneLoadingManager::IsOutsideProfileInstance(camera->GetGameObject());
     };
     if (std::ranges::count_if(Camera::All(), counts) <= 1)
         return;

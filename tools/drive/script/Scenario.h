@@ -15,6 +15,8 @@ struct Scenario {
     /// done: their settings say the game is not played from its beginning, unless Prepare writes the core settings
     /// itself.
     bool FromTheBeginning = false;
+    /// Every frame is drawn, off screen, as for a player's eyes: for what reads pictures, such as a film camera.
+    bool Draws = false;
     /// Fills the data folder before the game first starts: settings, or a save to begin from.
     void (*Prepare)(const std::filesystem::path& dataFolder) = nullptr;
     std::function<Routine(Player&)> Play = nullptr;

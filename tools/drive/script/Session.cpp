@@ -42,7 +42,7 @@ Session::Session(const Scenario& scenario, SessionOptions sessionOptions)
     : scenario(scenario), options(std::move(sessionOptions)), config(EngineConfig::ForThisProgram("Vessen")) {
     config.DataFolder = options.DataFolder.value_or(std::filesystem::temp_directory_path() /
                                                     fmt::format("vessen-drive-{}", ::getpid()));
-    config.Display = options.ShotFolder || options.Draws ? DisplayMode::Offscreen : DisplayMode::None;
+    config.Display = options.ShotFolder || options.Draws || scenario.Draws ? DisplayMode::Offscreen : DisplayMode::None;
     if (!options.DataFolder)
         std::filesystem::remove_all(config.DataFolder);
     logSubscription = Log::OnMessage().Subscribe([this](const LogEntry& entry) { OnLog(entry); });
@@ -83,6 +83,8 @@ SessionResult Session::Run() {
 void Session::StartGame() {
     const SimulatedBody body = game ? Body() : SimulatedBody();
     game.emplace(config);
+    if (scenario.Draws)
+        Graphics::SetDrawsEveryFrame(true);
     headset = &SimulatedHeadset::UseScripted(options.Rate);
     headset->Body = body;
     headset->OnStep.Subscribe(Scenes::Persistent(), [this] { BeforeStep(); });
