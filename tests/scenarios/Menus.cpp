@@ -1,3 +1,4 @@
+#include "scenarios/Menus.h"
 #include "core/harness/GameHarness.h"
 #include "core/hud/GlobalFade.h"
 #include "core/player/RealPlayer.h"
@@ -13,21 +14,6 @@
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
-namespace {
-
-constexpr std::string_view FirstScene = "Assets/Core/Bootstrap/Bootstrap";
-const std::string Start = "Panels/Main/Start", Slots = "Panels/Left/Slots/", Clear = Slots + "Clear",
-                  Pause = "PauseMenu/Settings/";
-
-void SkipTheOpening(const std::filesystem::path& dataFolder) {
-    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
-}
-
-void ExpectText(std::string_view path, std::string_view wanted,
-                std::source_location caller = std::source_location::current()) {
-    const std::string& shown = Find(path)->GetComponentInChildren<TextBlock>()->Text();
-    Expect(shown.find(wanted) != shown.npos, fmt::format("[{}] in [{}]", wanted, shown), caller);
-}
 
 Routine Arrive(std::string_view scene) {
     co_await WaitUntil([scene] { return Scenes::Find(scene) && GlobalFade::FadeToBlack().Get() == 1.0f; },
@@ -37,6 +23,19 @@ Routine Arrive(std::string_view scene) {
 Routine Click(Player& player, std::string path) {
     co_await player.LookAt(Find(path));
     co_await player.Right.Click(Find(path));
+}
+
+void ExpectText(std::string_view path, std::string_view wanted, std::source_location caller) {
+    const std::string& shown = Find(path)->GetComponentInChildren<TextBlock>()->Text();
+    Expect(shown.find(wanted) != shown.npos, fmt::format("[{}] in [{}]", wanted, shown), caller);
+}
+
+namespace {
+
+const std::string Slots = "Panels/Left/Slots/", Clear = Slots + "Clear", Pause = "PauseMenu/Settings/";
+
+void SkipTheOpening(const std::filesystem::path& dataFolder) {
+    Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
 }
 
 /// Clicks so far along its track, 0 to 1.

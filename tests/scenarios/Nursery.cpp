@@ -1,5 +1,7 @@
 #include "Nursery.h"
 
+#include "scenarios/Tutorial.h"
+
 #include "core/audio/FmodEvents.h"
 #include "core/clock/LoopingManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -157,6 +159,8 @@ Routine SolveTheNursery(Player& player) {
                    GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
         },
         "both clones to hold their gates", 8.0f);
+    // The day that the water brings shows the frog's key, which the hub does not hold yet.
+    player.ExpectError("Couldn't find FrogBeastToken");
     co_await PullAndHold(player.Right, GateLever(3));
     co_await WaitSteps(2);
     Expect(FloodGates()->IsLocked(), "three gates held to lock");
@@ -174,8 +178,10 @@ Routine SolveTheNursery(Player& player) {
     player.Shot("water");
 }
 
-VESSEN_SCENARIO(Nursery, .Name = "nursery", .StartScene = MainScene, .AllRates = true, .FromTheBeginning = true) {
+VESSEN_SCENARIO(Nursery, .Name = "nursery", .StartScene = MainScene, .AllRates = true, .FromTheBeginning = true,
+                .Prepare = SkipTheCrossing) {
     co_await WaitForRoom();
+    co_await ThroughTheBalconyDoors(player);
     co_await SolveTheNursery(player);
 }
 

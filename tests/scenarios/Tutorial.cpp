@@ -39,20 +39,11 @@ bool Shown(std::string_view text) {
     });
 }
 
-/// A profile in which the opening has just handed over: the player stands on the balcony, facing the doors.
-void HandedOver(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path userData = dataFolder / "UserData" / "UserData_Opening";
-    Files::Write(userData / "metadata.json", R"({"Guid": "UserData_Opening"})");
-    Files::Write(userData / "SaveProfiles/SaveProfile_0/savestate.json",
-                 fmt::format(R"({{
-  "Version": "2",
-  "Main/Player:RealPlayer/position": "[{:.1f}, {:.1f}, {:.1f}]",
-  "Main/Player:RealPlayer/rotation": "[0.0, 1.0, 0.0, 0.0]"
-}}
-)",
-                             HandOver.x, HandOver.y, HandOver.z));
 }
 
+void SkipTheCrossing(const std::filesystem::path& dataFolder) {
+    Files::Write(dataFolder / "Settings/VessenCoreSettings.json",
+                 R"({"PlayFromBeginningOfGame": true, "SkipPreIntro": true})");
 }
 
 Routine ThroughTheBalconyDoors(Player& player) {
@@ -85,6 +76,7 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await player.Right.Reach(Handle(door) + Vector3(0.1f, 0.0f, 0.45f), 0.8f);
     co_await WaitUntil([=] { return door->IsOpen(); }, "the pulled door to open", 1.0f);
     Expect(!player.Right.Held(), "the open door to leave the hand");
+    co_await player.Right.Release();
     co_await player.Right.Rest();
     co_await Wait(1.0f);
     co_await player.LookAt(Vector3(0.0f, 1.4f, 9.0f));
@@ -113,7 +105,7 @@ Routine ThroughTheBalconyDoors(Player& player) {
 }
 
 VESSEN_SCENARIO(TutorialDoors, .Name = "tutorial-doors", .StartScene = MainScene, .AllRates = true,
-                .FromTheBeginning = true, .Prepare = HandedOver) {
+                .FromTheBeginning = true, .Prepare = SkipTheCrossing) {
     co_await WaitForRoom();
     ExpectNear(player.Feet(), HandOver, 0.3f, "the player's place at the hand-over");
     co_await ThroughTheBalconyDoors(player);
