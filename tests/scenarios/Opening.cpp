@@ -1,9 +1,11 @@
+#include "core/harness/GameHarness.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
 #include "core/travel/TeleportTool.h"
 #include "engine/system/Log.h"
 #include "game/level_select/LevelToken.h"
 #include "game/lighting/VessenLightingManager.h"
+#include "game/menus/PauseMenu.h"
 #include "game/platforms/MainSceneObjectReferences.h"
 #include "game/story/PreIntro.h"
 #include "game/story/Tutorial.h"
@@ -30,6 +32,20 @@ bool GardenKeyShown() {
     return key && key->GetGameObject().IsActiveInHierarchy();
 }
 
+/// From the pause menu, which writes the choice into the profile at once, though the tutorial saves nothing else.
+Routine TurnTheSubtitlesOn(Player& player) {
+    const Path profile = SaveState::GetSaveFilePath(GameHarness::Instance()->SaveProfileFolder);
+    Expect(!std::filesystem::exists(profile) || Files::Read(profile).find(R"("Subtitles")") == std::string::npos,
+           "no subtitle setting in the profile yet");
+    co_await player.Left.Press(Button::Menu);
+    co_await Wait(0.5f);
+    co_await Click(player, "PauseMenu/Settings/Subtitles/Small");
+    player.Shot("pause-menu");
+    Expect(Files::Read(profile).find(R"("Subtitles")") != std::string::npos, "the subtitle setting in the profile");
+    co_await Click(player, "PauseMenu/Settings/Resume");
+    Expect(!PauseMenu::Instance()->IsGamePaused(), "Resume to close the menu");
+}
+
 }
 
 // A stranger's first minutes: from the menu's "New Game", with the settings as they come, through the crossing, the
@@ -43,6 +59,7 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     co_await WatchThePreIntro(player);
     Expect(!GardenKeyShown(), "the Garden's key to wait for the day");
     co_await ThroughTheBalconyDoors(player);
+    co_await TurnTheSubtitlesOn(player);
     co_await SolveTheNursery(player);
 
     co_await WaitUntil(IsTutorialComplete, "the window timeline to finish the tutorial", 15.0f);
