@@ -1,13 +1,16 @@
 #include "core/assistants/AssistantManagement.h"
 #include "core/assistants/AssistantSetAsset.h"
 #include "core/assistants/CloningTool.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/input/DeviceStates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/AppWindow.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
+#include "kappel/controls/Dials.h"
 #include "prototype/tools/DebugControls.h"
 #include "prototype/tools/PrototypeGameplayManager.h"
+#include "prototype/tools/PuzzleSelector.h"
 #include "prototype/visuals/LoopVisuals.h"
 #include "support/RigTest.h"
 
@@ -143,6 +146,51 @@ TEST_F(DebugControlsTest, TheReloadKeySavesAndLoadsTheProfileAgain) {
     StepUntil([] { return !SceneLoadingManager::ReloadingProfileInstance() && PlatformManager::Instance(); });
     EXPECT_NE(PlatformManager::Instance(), before);
     EXPECT_TRUE(Find("Dev"));
+}
+
+/// The room dial, beside the real hub.
+class PuzzleSelectorTest : public RunningHubTest {
+protected:
+    PuzzleSelectorTest() {
+        Scenes::LoadNow("Assets/Prototype/RoomDial");
+        Step();
+    }
+
+    static PuzzleSelector& Selector() { return *Find<PuzzleSelector>("RoomDial"); }
+    static void TurnTo(int letter) {
+        Selector().LetterSpinner->GetTransform().SetLocalRotation(
+            Euler(0.0f, 0.0f, static_cast<float>(letter) * KVRLetterSpinner::RungAngleInterval));
+    }
+    static std::string Room() { return PlatformManager::Instance()->CurrentPlatform->Name(); }
+    static std::string RoomAt(int index) { return PlatformManager::Instance()->PlatformList().at(index)->Name(); }
+};
+
+TEST_F(PuzzleSelectorTest, ALetterBringsItsRoomOnceTheHolderReachesTheSwapAndOnlyTheLastLetterCounts) {
+    ASSERT_EQ(Room(), RoomAt(0));
+    TurnTo(1);
+    Step();
+    EXPECT_EQ(Selector().NextRoomIndex(), 1);
+    EXPECT_TRUE(Selector().PuzzleHolderDirector->IsPlaying());
+    TurnTo(2);
+    Step();
+    EXPECT_EQ(Room(), RoomAt(0)) << "not before the swap zone shows";
+    StepUntil([] { return Room() == RoomAt(2) && !PlatformManager::Instance()->ChangingPlatforms(); });
+    EXPECT_EQ(Selector().CurrentRoomIndex(), 2);
+    EXPECT_FALSE(Selector().NextRoomIndex());
+}
+
+TEST_F(PuzzleSelectorTest, ALetterPastTheRoomsOrBackToTheRoomThatStandsChangesNothing) {
+    TurnTo(20);
+    Step();
+    EXPECT_FALSE(Selector().NextRoomIndex()) << "there is no twenty-first room";
+    TurnTo(1);
+    Step();
+    TurnTo(0);
+    Step();
+    EXPECT_FALSE(Selector().NextRoomIndex()) << "turned back before the swap";
+    Wait(3.0f);
+    EXPECT_EQ(Room(), RoomAt(0));
+    EXPECT_FALSE(PlatformManager::Instance()->ChangingPlatforms());
 }
 
 }
