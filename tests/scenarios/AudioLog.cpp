@@ -160,6 +160,8 @@ VESSEN_SCENARIO(AudioLogs, .Name = "audio-log", .StartScene = MainScene, .Prepar
     co_await EnterRoom(player);
     co_await ReadUnvoicedScene(player);
     for (const Ref<AudioLog>& recorder : FindObjectsOfType<AudioLog>()) {
+        if (recorder->GetGameObject().GetScene()->Name() != Study)
+            continue;  // the hub's own, in its nook
         co_await Approach(player, recorder);
         co_await Touch(player, recorder);
         Expect(Dialogue().PlayingScene() == recorder->DialogueScene, "each of the Study's recorders to play");
