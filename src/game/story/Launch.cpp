@@ -39,9 +39,20 @@ void RecentrePlayer() {
     VessenSystemScheduler::ScheduleSystem(
         player, SystemExecutionTimeslot::PostGameplay,
         [player] {
-            const Transform& rig = player->Rig->GetTransform();
-            player->GetComponent<TeleportTool>()->TeleportImmediately(
-                {.Position = rig.Position(), .Orientation = TeleportDestination::YawOf(rig.Forward())});
+            Transform& rig = player->Rig->GetTransform();
+            const TeleportDestination here{.Position = rig.Position(),
+                                           .Orientation = TeleportDestination::YawOf(rig.Forward())};
+            if (const Ref<TeleportTool> tool = player->GetComponent<TeleportTool>()) {
+                tool->TeleportImmediately(here);
+                return;
+            }
+            // A watcher's rig has no teleport tool; it is moved the same way, with nothing in its hands to bring.
+            const Transform& head = player->Rig->Head->GetTransform();
+            const Quaternion turn =
+                AngleAxis(DeltaAngle(TeleportDestination::YawOf(head.Forward()), *here.Orientation), Axis::Up);
+            const Vector3 offset = turn * ProjectOnPlane(head.Position() - rig.Position(), Axis::Up);
+            rig.SetRotation(rig.Rotation() * turn);
+            rig.SetPosition(here.Position - offset);
         },
         {.RunOnce = true});
 }
