@@ -104,6 +104,9 @@ void BellImpactTrail::Update() {
     trail->Time = std::max(0.0f, trail->Time - Time::DeltaTime());
     if (item && item->IsGrabbed())
         trail->Emitting = false;
+    // A striker that rings all day would otherwise carry one spent trail for every strike.
+    if (trail->Time == 0.0f)
+        Destroy(GetGameObject());
 }
 
 void BellBeast::State::Describe(TypeInfo<State>& type) {

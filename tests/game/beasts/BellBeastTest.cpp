@@ -28,7 +28,7 @@ protected:
                                  i);
         LoadObjects(R"({"name": "Music", "components": {"MusicManager": {}}})", "Music");
         Open(fmt::format(R"({{"name": "Booth", "template": "Assets/Game/Economy/TollBooth", "position": [0, 0, 2],
-              "components": {{"TollBooth": {{"TollDescriptor": "Assets/Resources/TollBooths/BellBeast"}}}}}},
+              "components": {{"TollBooth": {{"TollDescriptor": "Assets/Resources/TollBooths/BellBeastToll"}}}}}},
             {{"name": "Beast", "components": {{
               "BellBeast": {{"Bells": ["Bell0", "Bell1", "Bell2", "Bell3"], "Signals": ["Lamp0", "Lamp1", "Lamp2"],
                             "SignalLitAmounts": [0, 0.25, 0.5, 0.75, 1], "SignalLightRate": 1000,
