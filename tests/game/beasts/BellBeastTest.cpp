@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/EconomyTest.h"
 #include "game/economy/TollBooth.h"
@@ -19,7 +20,7 @@ class BellBeastTest : public EconomyTest {
 protected:
     BellBeastTest() {
         WriteAsset("Assets/Rooms/Bells.asset", R"({"$type": "BellTriggerSettings", "LitDuration": 1,
-            "LitEmissionCurve": [[0, 1], [1, 0]], "SwingOnCollide": [[0, 0], [0.2, 12], [1, 0]]})");
+            "LitEmissionCurve": [[0, 1], [1, 0]], "SwingOnCollide": [[0, 0], [0.2, 12], [1, 0]], "TrailPrefab": "Assets/Game/Platforms/BellBeast/Trail"})");
         std::string bells;
         for (int i = 0; i < 4; ++i)
             bells += fmt::format(R"({{"name": "Bell{0}", "position": [{0}, 1, 0], "components": {{
@@ -29,6 +30,7 @@ protected:
         LoadObjects(R"({"name": "Music", "components": {"MusicManager": {}}})", "Music");
         Open(fmt::format(R"({{"name": "Booth", "template": "Assets/Game/Economy/TollBooth", "position": [0, 0, 2],
               "components": {{"TollBooth": {{"TollDescriptor": "Assets/Resources/TollBooths/BellBeastToll"}}}}}},
+            {{"name": "Ball", "position": [0, 3, 0], "components": {{"Rigidbody": {{"UseGravity": false}}, "SphereCollider": {{"Radius": 0.05}}}}}},
             {{"name": "Beast", "components": {{
               "BellBeast": {{"Bells": ["Bell0", "Bell1", "Bell2", "Bell3"], "Signals": ["Lamp0", "Lamp1", "Lamp2"],
                             "SignalLitAmounts": [0, 0.25, 0.5, 0.75, 1], "SignalLightRate": 1000,
@@ -54,11 +56,12 @@ protected:
     }
 
     /// A knock from the front on the bell's lower half.
-    static void Strike(int index) {
+    static void Strike(int index, Ref<Rigidbody> by = {}) {
         BellTrigger& bell = Bell(index);
         Collision knock;
         knock.ThisCollider = bell.GetComponent<Collider>();
-        knock.OtherCollider = knock.ThisCollider;
+        knock.OtherCollider = by ? by->GetComponent<Collider>() : knock.ThisCollider;
+        knock.OtherBody = by;
         knock.Impulse = Vector3(0.0f, 0.0f, -1.0f);
         knock.Points[0].Point = bell.GetTransform().Position() + Vector3(0.0f, -0.1f, 0.1f);
         knock.ContactCount = 1;
@@ -134,6 +137,17 @@ TEST_F(BellBeastTest, OnlyBellsRingingTogetherWakeIt) {
         EXPECT_TRUE(Bell(i).IsLit()) << "bell " << i << " glows for good";
     EXPECT_FLOAT_EQ(Glow("Lamp0"), 1.0f) << "the lamps show the entry for all four bells";
     EXPECT_FLOAT_EQ(Glow("Crown"), 1.0f);
+}
+
+TEST_F(BellBeastTest, AStrikerCarriesAFadingTrailThatGoesWhenSpent) {
+    PayToll();
+    const Ref<Rigidbody> ball = Find<Rigidbody>("Room/Ball");
+    Strike(0, ball);
+    Strike(1, ball);
+    Step();
+    EXPECT_EQ(ball->GetComponentsInChildren<BellImpactTrail>().size(), 2u);
+    Step(72);
+    EXPECT_TRUE(ball->GetComponentsInChildren<BellImpactTrail>().empty());
 }
 
 TEST_F(BellBeastTest, AFreshBeastBesideAPaidBoothRaisesItsBellsAtOnce) {
