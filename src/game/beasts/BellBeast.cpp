@@ -55,7 +55,7 @@ void BellTrigger::OnCollisionEnter(const Collision& collision) {
     swingDirection = Dot(Cross(collision.Impulse, localContact), SwingAxis) > 0.0f ? 1.0f : -1.0f;
 
     if (!SoundEvent.IsEmpty()) {
-        const EventInstance sound = FmodAudio::CreateEventUnsafe(SoundEvent.EventPath(), GetTransform().Position());
+        const EventInstance sound = FmodAudio::CreateEvent(SoundEvent, this, GetTransform().Position());
         sound.SetVolume(Settings->SoundVolume);
         sound.Start();
         sound.Release();
