@@ -42,19 +42,24 @@ Routine Dose(Player& player, std::string_view cup) {
     co_await player.Right.Rest();
 }
 
-/// Out onto the balcony, answers the call and listens to it to its end, then comes back into the room.
+/// Out onto the balcony, answers the calls until the beast's has been heard to its end, then comes back into the room.
 Routine AnswerTheRadio(Player& player) {
     co_await GoToLift(player);
     co_await player.Teleport({0.0f, 0.0f, 6.6f});
     co_await player.Teleport({0.0f, 0.0f, 9.9f});
     co_await player.Teleport(Radio().GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
     const Ref<GameObject> knob = Find("Radio/Knob/Lit");
-    co_await player.LookAt(knob);
-    co_await player.Right.Reach(knob);
-    co_await Wait(0.3f);
-    co_await player.Right.Rest();
-    co_await WaitUntil([] { return Radio().PlayingScene(); }, "the call to be answered", 10.0f);
-    co_await WaitUntil([] { return !Radio().PlayingScene(); }, "the call to end", 180.0f);
+    for (int call = 0; call < 4 && Beast().WaitingForBalconyScene(); ++call) {
+        co_await WaitUntil([] { return Radio().HasNextScene() && !Radio().PlayingScene(); }, "a call", 10.0f);
+        fmt::print("Answering [{}].\n", Radio().Queue().front().Scene->Identifier);
+        co_await player.LookAt(knob);
+        co_await player.Right.Reach(knob);
+        co_await Wait(0.3f);
+        co_await player.Right.Rest();
+        co_await WaitUntil([] { return Radio().PlayingScene(); }, "the call to be answered", 10.0f);
+        co_await WaitUntil([] { return !Radio().PlayingScene(); }, "the call to end", 180.0f);
+    }
+    Expect(!Beast().WaitingForBalconyScene(), "the beast's call to have been heard");
     co_await EnterRoom(player);
 }
 
