@@ -138,9 +138,10 @@ TEST_F(DebugControlsTest, ARoomKeyRidesTheLiftAndAnotherWhileItSinksRedirectsIt)
 
 TEST_F(DebugControlsTest, AStageLeverPutsTheFuelBeastInItsStage) {
     ChangeRoom("Platform_Act3_FuelBeast");
-    LoadObjects(
-        R"({"name": "Stage1", "template": "Assets/Kit/Controls/Lever", "components": {"FuelBeastDebugLever": {"Stage": 1}}})",
-        "Levers");
+    LoadObjects(R"({"name": "Light", "components": {"SceneLightingDataStore": {}}},
+                   {"name": "Stage1", "template": "Assets/Kit/Controls/Lever",
+                    "components": {"FuelBeastDebugLever": {"Stage": 1}}})",
+                "Levers");
     Step();
     const Ref<FuelBeast> beast = FindObjectsOfType<FuelBeast>().front();
     EXPECT_EQ(beast->GetStage(), -1);
