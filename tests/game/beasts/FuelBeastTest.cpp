@@ -1,5 +1,7 @@
 #include "game/beasts/FuelBeast.h"
 #include "core/harness/GameHarness.h"
+#include "core/player/PlayerRig.h"
+#include "core/player/RealPlayer.h"
 #include "core/serialization/CoreUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
@@ -16,6 +18,7 @@
 #include "game/story/BalconyRadio.h"
 #include "game/story/Flow.h"
 #include "kappel/controls/Buttons.h"
+#include "utilities/physics/TriggerStreams.h"
 
 namespace vessen {
 namespace {
@@ -47,6 +50,8 @@ std::string Fixture() {
     return fmt::format(R"({{"name": "Light", "components": {{"SceneLightingDataStore": {{}}}}}},
   {}{}
   {{"name": "Token", "active": false}},
+  {{"name": "Raise", "position": [20, 0, 20], "components": {{"BoxCollider": {{"IsTrigger": true}},
+    "Flow_RaiseTheBeast": {{"FuelBeastAnimator": "/Beast:Animator", "Trigger": ".:BoxCollider"}}}}}},
   {{"name": "Dispenser", "template": "Assets/Game/Platforms/FuelBeast/Dispenser", "position": [3, 0, 3],
     "components": {{"ObjectSpawner": {{"enabled": false, "ToSpawn": "Assets/Game/Platforms/FuelBeast/Sponge"}}}}}},
   {{"name": "Beast", "position": [0, 10, 10], "components": {{
@@ -300,6 +305,21 @@ TEST_F(FuelBeastTest, ASpongeSoaksUpEverythingAndOnlyFruitFeedsTheBeast) {
     StepUntil([&] { return !sponge; }, 72);
     EXPECT_TRUE(Beast().EatenMedicine().empty()) << "medicine in a sponge is no dose";
     StepUntil([] { return Beast().Analyzer(PluckPlantFruit).ThroughputPerSecond.Value().has_value(); }, 72 * 2);
+}
+
+TEST_F(FuelBeastTest, OnlyThePlayersHeadRaisesTheBeastAndOnlyOnce) {
+    Animator& animator = *Find<Animator>("Beast");
+    Signal<Ref<Collider>>& entering = TriggerStreams::Of(*Find<Collider>("Raise")).OnEnter;
+    const PlayerRig& rig = *RealPlayer::Instance()->Rig;
+    entering.Emit(rig.LeftHand->GetComponentInChildren<Collider>());
+    Step();
+    EXPECT_EQ(animator.GetInteger("Stage"), 0) << "a hand";
+    entering.Emit(rig.Head->GetComponentInChildren<Collider>());
+    Step();
+    EXPECT_EQ(animator.GetInteger("Stage"), 1);
+    EXPECT_TRUE(Find<Flow_RaiseTheBeast>("Raise")->IsFinished());
+    Reload();
+    EXPECT_TRUE(Find<Flow_RaiseTheBeast>("Raise")->IsFinished()) << "it does not wait again";
 }
 
 }
