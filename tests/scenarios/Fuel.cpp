@@ -1,7 +1,10 @@
 #include "game/beasts/FuelBeast.h"
+#include "game/beasts/FuelBeastDisplays.h"
+#include "game/beasts/FuelBeastFeeding.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/Resource.h"
 #include "game/story/BalconyRadio.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -40,6 +43,29 @@ Routine Dose(Player& player, std::string_view cup) {
     co_await player.LookAt(Mouth());
     co_await player.Right.Throw(Mouth(), 0.5f);
     co_await player.Right.Rest();
+}
+
+/// Holds a sponge from the left cup in the pluck spout's stream, a little way out from its nozzle, then throws it into
+/// the mouth.
+Routine SoakAndFeed(Player& player) {
+    const FruitSpout& spout = *Find<FruitSpout>("Room/Spouts/Pluck");
+    constexpr float Out = 0.3f;  // s
+    const Vector3 catchAt = spout.Loc_Output->Position() + spout.Loc_Output->Forward() * spout.FruitSpeed * Out +
+                            0.5f * Out * Out * Vector3(0.0f, -9.81f, 0.0f);
+    co_await player.Teleport(Vector3(-1.1f, 0.0f, -1.0f));
+    const Ref<GameObject> cup = Find("Room/Sponges/Left/Cup/Spot");
+    co_await player.LookAt(cup);
+    co_await player.Left.Grab(cup);
+    co_await player.LookAt(catchAt);
+    co_await player.Left.Carry(catchAt, 0.6f);
+    co_await Wait(8.0f);
+    const Ref<KVRInteractable> held = player.Left.Held();
+    Expect(held && held->GetComponent<FruitSponge>() && held->GetComponent<FruitSponge>()->NumAbsorbed() > 0,
+           "the sponge to have soaked up fruit");
+    player.Shot("soaking");
+    co_await player.LookAt(Mouth());
+    co_await player.Left.Throw(Mouth(), 0.5f);
+    co_await player.Left.Rest();
 }
 
 /// Out onto the balcony, answers the calls until the beast's has been heard to its end, then comes back into the room.
@@ -101,7 +127,12 @@ VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginW
     co_await WaitUntil([] { return Radio().HasNextScene(); }, "the second call", 5.0f);
     co_await player.LookAt(Find("Room/Beast/Head"));
     player.Shot("stage1");
-    co_await Wait(10.0f);
+    co_await SoakAndFeed(player);
+    co_await WaitUntil(
+        [] { return Find<FuelBeastDisplayRow>("Room/Board/Rows/Pluck")->MeasuredRate().RatePerSecond > 0.0f; },
+        "a rate of pluck fruit", 4.0f);
+    co_await player.LookAt(Find("Room/Board/Rows/Pluck"));
+    player.Shot("fed");
     ExpectEqual(Beast().GetStage(), 1, "the stage while the second call is unheard");
 
     co_await AnswerTheRadio(player);

@@ -50,6 +50,8 @@ std::string Fixture() {
     return fmt::format(R"({{"name": "Light", "components": {{"SceneLightingDataStore": {{}}}}}},
   {}{}
   {{"name": "Token", "active": false}},
+  {{"name": "Pump", "template": "Assets/Game/Platforms/FuelBeast/Spout", "position": [-20, 0, 20],
+    "components": {{"FruitSpout": {{"Resource": "PluckPlantFruit"}}}}}},
   {{"name": "Raise", "position": [20, 0, 20], "components": {{"BoxCollider": {{"IsTrigger": true}},
     "Flow_RaiseTheBeast": {{"FuelBeastAnimator": "/Beast:Animator", "Trigger": ".:BoxCollider"}}}}}},
   {{"name": "Dispenser", "template": "Assets/Game/Platforms/FuelBeast/Dispenser", "position": [3, 0, 3],
@@ -276,6 +278,24 @@ TEST_F(FuelBeastTest, ASpoutWaitsThreeSecondsThenFiresTheSameSpinsEachPass) {
     fire();
     const Vector3 second = FindObjectsOfType<Resource>().back()->GetComponentInParent<Rigidbody>()->AngularVelocity();
     EXPECT_EQ(first, second);
+}
+
+TEST_F(FuelBeastTest, APumpFiresOnItsTimelineOnceOpen) {
+    // Fired fruit fall out of the world and are gone, so each is counted as it comes.
+    std::set<std::pair<uint32_t, uint32_t>> fired;
+    const auto watch = [&](float seconds) {
+        for (int step = 0; step < RoundToInt(seconds * 72.0f); ++step) {
+            Step();
+            for (const Ref<Resource>& fruit : FindObjectsOfType<Resource>())
+                if (fruit->GetTransform().Position().x < -15.0f)
+                    fired.insert({fruit->Id().Index, fruit->Id().Generation});
+        }
+        return fired.size();
+    };
+    EXPECT_EQ(watch(5.0f), 0u) << "shut";
+    Find<FruitSpout>("Pump")->TurnOn();
+    EXPECT_EQ(watch(2.9f), 0u) << "clearing its throat";
+    EXPECT_EQ(watch(8.0f), 4u) << "one at each marker";
 }
 
 TEST_F(FuelBeastTest, ASpongeSoaksUpEverythingAndOnlyFruitFeedsTheBeast) {
