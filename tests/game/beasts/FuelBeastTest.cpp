@@ -50,6 +50,7 @@ std::string Fixture() {
     return fmt::format(R"({{"name": "Light", "components": {{"SceneLightingDataStore": {{}}}}}},
   {}{}
   {{"name": "Token", "active": false}},
+  {{"name": "Well", "position": [0, 10, 10], "components": {{"SphereCollider": {{"Radius": 2, "IsTrigger": true}}}}}},
   {{"name": "Pump", "template": "Assets/Game/Platforms/FuelBeast/Spout", "position": [-20, 0, 20],
     "components": {{"FruitSpout": {{"Resource": "PluckPlantFruit"}}}}}},
   {{"name": "Raise", "position": [20, 0, 20], "components": {{"BoxCollider": {{"IsTrigger": true}},
@@ -61,7 +62,7 @@ std::string Fixture() {
       "RequiredWaterPlantRate": 0.5, "RequiredFloatPlantRate": 0.5,
       "StageDialogueScenes": ["Assets/Dialogue/Act3/BalconyScenes/EverGoThere",
         "Assets/Dialogue/Act3/BalconyScenes/WhatHappensNext", "Assets/Dialogue/Act3/BalconyScenes/LaunchingTheShip1"],
-      "EatCollider": "Mouth:SphereCollider", "Loc_RejectTransform": "Reject", "Animator": ".",
+      "EatCollider": "Mouth:SphereCollider", "GravityWellTrigger": "/Well:SphereCollider", "Loc_RejectTransform": "Reject", "Animator": ".",
       "PluckPlantRate": "/PluckGauge", "CutPlantRate": "/CutGauge", "PopPlantRate": "/PopGauge",
       "WaterPlantRate": "/WaterGauge", "FloatPlantRate": "/FloatGauge",
       "PluckPlantRow": "/PluckRow", "CutPlantRow": "/CutRow", "PopPlantRow": "/PopRow", "WaterPlantRow": "/WaterRow",
@@ -340,6 +341,16 @@ TEST_F(FuelBeastTest, OnlyThePlayersHeadRaisesTheBeastAndOnlyOnce) {
     EXPECT_TRUE(Find<Flow_RaiseTheBeast>("Raise")->IsFinished());
     Reload();
     EXPECT_TRUE(Find<Flow_RaiseTheBeast>("Raise")->IsFinished()) << "it does not wait again";
+}
+
+TEST_F(FuelBeastTest, TheWellDrawsInSpongesAndNothingElse) {
+    const Ref<GameObject> sponge = CoreUtils::SpawnPrefab(
+        Assets::Load<GameObject>("Assets/Game/Platforms/FuelBeast/Sponge"), Vector3(1.5f, 10, 10), Quaternion());
+    const Ref<GameObject> fruit = Feed(PluckPlantFruit);
+    fruit->GetTransform().SetPosition({-1.5f, 10, 10});
+    Step(20);
+    EXPECT_LT(sponge->GetComponent<Rigidbody>()->Velocity().x, -0.8f) << "towards the mouth";
+    EXPECT_NEAR(fruit->GetComponent<Rigidbody>()->Velocity().x, 0.0f, 1e-3f);
 }
 
 }
