@@ -156,8 +156,8 @@ TEST_F(ConsoleTest, LaterActsWaitForTheBeastsUnlessPlayedFromAnywhere) {
         {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", {}, Underwater},
         {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", true, Underwater},
         {true, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", false, nullptr},
-        {true, "Platform_Act3_FuelBeast", "BellBeastIncomplete", {}, Tangled},
-        {true, "Platform_Act3_FuelBeast", "BellBeastIncomplete", false, nullptr},
+        {true, "Platform_Act3_Unbuilt", "BellBeastIncomplete", {}, Tangled},
+        {true, "Platform_Act3_Unbuilt", "BellBeastIncomplete", false, nullptr},
         {false, "Platform_Act2_Unbuilt", "FrogBeastIncomplete", {}, nullptr},
     };
     for (const Case& each : cases) {

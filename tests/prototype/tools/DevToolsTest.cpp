@@ -5,10 +5,14 @@
 #include "engine/input/DeviceStates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/AppWindow.h"
+#include "game/beasts/FuelBeast.h"
+#include "game/beasts/FuelBeastFeeding.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 #include "kappel/controls/Dials.h"
+#include "kappel/controls/KVRLever.h"
 #include "prototype/tools/DebugControls.h"
+#include "prototype/tools/FuelBeastDebugLever.h"
 #include "prototype/tools/PrototypeGameplayManager.h"
 #include "prototype/tools/PuzzleSelector.h"
 #include "prototype/visuals/LoopVisuals.h"
@@ -129,12 +133,25 @@ TEST_F(DebugControlsTest, ARoomKeyRidesTheLiftAndAnotherWhileItSinksRedirectsIt)
     StepUntil([] { return !Riding(); });
     EXPECT_EQ(Room(), "Platform_Act1_Study") << "a key during the registry's change";
 
-    // Until the fuel room is in the registry, its key only warns.
-    log.Take(LogLevel::Warning);
     Press(Key::Digit9);
-    const bool known = PlatformManager::Instance()->GetPlatformIndex("Platform_Act3_FuelBeast") >= 0;
-    EXPECT_EQ(Riding(), known);
-    EXPECT_EQ(log.Take(LogLevel::Warning).size(), known ? 0u : 1u);
+    EXPECT_TRUE(Riding());
+    StepUntil([] { return !Riding(); });
+    EXPECT_EQ(Room(), "Platform_Act3_FuelBeast");
+}
+
+TEST_F(DebugControlsTest, AStageLeverPutsTheFuelBeastInItsStage) {
+    ChangeRoom("Platform_Act3_FuelBeast");
+    LoadObjects(R"({"name": "Light", "components": {"SceneLightingDataStore": {}}},
+                   {"name": "Stage1", "template": "Assets/Kit/Controls/Lever",
+                    "components": {"FuelBeastDebugLever": {"Stage": 1}}})",
+                "Levers");
+    Step();
+    const Ref<FuelBeast> beast = FindObjectsOfType<FuelBeast>().front();
+    EXPECT_EQ(beast->GetStage(), -1);
+    Find<KVRLever>("Stage1")->OnEngage.Emit();
+    EXPECT_EQ(beast->GetStage(), 1);
+    EXPECT_TRUE(Find<FruitSpout>("Room/Spouts/Pop")->IsOn()) << "with all that the stage opens";
+    EXPECT_FALSE(Find<FruitSpout>("Room/Spouts/Float")->IsOn());
 }
 
 TEST_F(DebugControlsTest, TheReloadKeySavesAndLoadsTheProfileAgain) {
