@@ -61,9 +61,9 @@ Routine StandByTheMouth(Player& player) {
 }
 
 Routine LookAtTheFrog(Player& player) {
-    co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.3f));
+    co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.6f));
     co_await player.Face(Find(Beast + "/Body/Head"));
-    co_await player.LookAt(Find(Beast + "/Body/Head"));
+    co_await player.LookAt(Find(Beast + "/Body/Head")->GetTransform().Position() + Vector3(0.0f, 0.3f, 0.0f));
 }
 
 /// The whole of the first act's bridge: the call by day, and the night that it leads into.
