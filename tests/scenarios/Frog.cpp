@@ -21,11 +21,10 @@ namespace {
 constexpr std::string_view Roots = "Platform_Act1_Frog";
 const std::string Beast = "Room/FrogBeast";
 
-/// Every room open, the frog's among them, enough in the bank for its primer, and the game last left in the Roots.
+/// Every room open, the frog's among them, and enough in the bank for its primer.
 void BeginWithThePrimerInTheBank(const std::filesystem::path& dataFolder) {
     const std::array saved{
-        std::string_view(R"("Stockpile/Resources": "[{\"Number\":30,\"Flavor\":\"PluckPlantFruit\"}]")"),
-        std::string_view(R"("Main/Rooms:PlatformManager/CurrentPlatform": "\"Platform_Act1_Frog\"")")};
+        std::string_view(R"("Stockpile/Resources": "[{\"Number\":30,\"Flavor\":\"PluckPlantFruit\"}]")")};
     BeginWithRoomsOpen(dataFolder, saved);
 }
 
@@ -66,7 +65,8 @@ Routine LookAtTheFrog(Player& player) {
     co_await player.LookAt(Find(Beast + "/Body/Head")->GetTransform().Position() + Vector3(0.0f, 0.3f, 0.0f));
 }
 
-/// The whole of the first act's bridge: the call by day, and the night that it leads into.
+/// The whole of the first act's bridge: the call by day, after any that were queued before it, and the night that it
+/// leads into.
 Routine AnswerTheBridge(Player& player) {
     co_await GoToLift(player);
     co_await player.Teleport({0.0f, 0.0f, 6.6f});
@@ -75,10 +75,16 @@ Routine AnswerTheBridge(Player& player) {
     const Ref<GameObject> knob = Find("Radio/Knob/Lit");
     co_await player.LookAt(knob);
     player.Shot("ringing");
-    co_await player.Right.Reach(knob);
-    co_await Wait(0.3f);
-    co_await player.Right.Rest();
-    co_await WaitUntil([] { return Speaking() == "act1_bridge_1"; }, "the day's call to be spoken", 10.0f);
+    for (int call = 0; call < 4 && Speaking() != "act1_bridge_1"; ++call) {
+        co_await WaitUntil(Calling, "the radio to ring", 30.0f);
+        co_await player.Right.Reach(knob);
+        co_await Wait(0.3f);
+        co_await player.Right.Rest();
+        co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
+        if (Speaking() != "act1_bridge_1")
+            co_await WaitUntil([] { return Speaking().empty(); }, "an earlier call to end", 300.0f);
+    }
+    ExpectEqual(Speaking(), std::string("act1_bridge_1"), "the day's call");
     co_await WaitUntil([] { return Speaking() == "act1_bridge_2"; }, "the night to follow it at once", 300.0f);
     co_await WaitUntil(
         [] {
@@ -93,7 +99,9 @@ Routine AnswerTheBridge(Player& player) {
 
 VESSEN_SCENARIO(SolveFrog, .Name = "frog", .StartScene = MainScene, .Prepare = BeginWithThePrimerInTheBank) {
     co_await WaitForRoom();
-    ExpectEqual(CurrentRoom().Name(), std::string(Roots), "the room the game was left in");
+    co_await GoToLift(player);
+    player.Shot("globe");
+    co_await Ride(player, Roots);
     co_await EnterRoom(player);
     player.Shot("entrance");
     Expect(ActTwoShut(), "act two to be shut while the frog sleeps");
