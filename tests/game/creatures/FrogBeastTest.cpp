@@ -10,6 +10,7 @@
 #include "game/economy/Resource.h"
 #include "game/economy/TollBooth.h"
 #include "game/goals/DrainGauge.h"
+#include "game/music/MusicManager.h"
 #include "kappel/controls/KVRLever.h"
 
 namespace vessen::inline tests {
@@ -23,6 +24,7 @@ protected:
                  "components": {"FrogBeast": {"PrimerTollBooth": "../Primer:TollBooth", "PurchaseChipIn": null}}},
                 {"name": "Primer", "template": "Assets/Game/Economy/TollBooth", "position": [2, 0, -1],
                  "components": {"TollBooth": {"TollDescriptor": "Assets/Resources/TollBooths/FrogPrimer"}}},
+                {"name": "Music", "components": {"MusicManager": {}}},
                 {"name": "Stick", "position": [3, 1, 3],
                  "components": {"Rigidbody": {"UseGravity": false}, "SphereCollider": {"Radius": 0.02}}})");
         Step();
@@ -168,6 +170,31 @@ TEST_F(FrogBeastTest, ACrankedWheelSpinsForAWhileAndKeepsItsAngle) {
 
     SaveAndRestart();
     EXPECT_LT(Angle(Frog().WheelTransform->LocalRotation(), stopped), 0.5f) << "a reload turns it to where it was";
+}
+
+TEST_F(FrogBeastTest, ItsMusicGrowsWithTheGaugeAndHoldsNearTheTop) {
+    MusicManager& music = *MusicManager::Instance();
+    EXPECT_EQ(music.MusicSizeOverride, 0.0f) << "silent while it sleeps";
+    Prime();
+    EXPECT_EQ(music.MusicSizeOverride, 0.15f);
+    std::vector<float> sizes;
+    for (int fruit = 0; fruit < 5; ++fruit)
+        Frog().Output->ResourceGeneration.Emit({1, Pluck});
+    for (int step = 0; step < 72 * 8; ++step) {
+        Step();
+        if (sizes.empty() || sizes.back() != music.MusicSizeOverride)
+            sizes.push_back(*music.MusicSizeOverride);
+    }
+    ASSERT_GT(Frog().Gauge->FillAmount, 0.8f);
+    EXPECT_FALSE(Frog().Gauge->GoalMet());
+    EXPECT_THAT(sizes, ElementsAre(0.25f, 0.35f)) << "through both build sizes, and no further before the goal";
+
+    for (int fruit = 0; fruit < 3; ++fruit)
+        Frog().Output->ResourceGeneration.Emit({1, Pluck});
+    StepUntil([] { return Frog().IsComplete(); }, 72 * 5);
+    EXPECT_EQ(music.MusicSizeOverride, 0.45f);
+    DestroyImmediate(Frog().GetGameObject());
+    EXPECT_FALSE(music.MusicSizeOverride.has_value());
 }
 
 }
