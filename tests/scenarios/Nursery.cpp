@@ -159,8 +159,6 @@ Routine SolveTheNursery(Player& player) {
                    GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
         },
         "both clones to hold their gates", 8.0f);
-    // The day that the water brings shows the frog's key, which the hub does not hold yet.
-    player.ExpectError("Couldn't find FrogBeastToken");
     co_await PullAndHold(player.Right, GateLever(3));
     co_await WaitSteps(2);
     Expect(FloodGates()->IsLocked(), "three gates held to lock");

@@ -27,9 +27,14 @@ struct SaveCounter {
         [this](const LogEntry& entry) { Saves += entry.Message.starts_with("(SaveManager) Saving the game."); });
 };
 
-bool GardenKeyShown() {
-    const Ref<LevelToken> key = MainSceneObjectReferences::Instance()->GardenToken;
+bool Shown(const Ref<LevelToken>& key) {
     return key && key->GetGameObject().IsActiveInHierarchy();
+}
+
+/// The two keys that the opening leaves on the console: the Garden's and the frog's.
+bool KeysShown() {
+    const MainSceneObjectReferences& hub = *MainSceneObjectReferences::Instance();
+    return Shown(hub.GardenToken) && Shown(hub.FrogBeastToken);
 }
 
 /// From the pause menu, which writes the choice into the profile at once, though the tutorial saves nothing else.
@@ -57,7 +62,9 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     co_await Click(player, Start);
     co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("Main")); }, "the hub to load", 20.0f);
     co_await WatchThePreIntro(player);
-    Expect(!GardenKeyShown(), "the Garden's key to wait for the day");
+    Expect(!Shown(MainSceneObjectReferences::Instance()->GardenToken) &&
+               !Shown(MainSceneObjectReferences::Instance()->FrogBeastToken),
+           "the keys to wait for the day");
     co_await ThroughTheBalconyDoors(player);
     co_await TurnTheSubtitlesOn(player);
     co_await SolveTheNursery(player);
@@ -65,10 +72,10 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     co_await WaitUntil(IsTutorialComplete, "the window timeline to finish the tutorial", 15.0f);
     ExpectEqual(saves.Saves, 0, "the saves made before the tutorial was over");
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Day, "the day");
-    Expect(GardenKeyShown(), "the Garden's key on the console");
+    Expect(KeysShown(), "both keys on the console");
     co_await WaitUntil([&] { return saves.Saves == 1; }, "the save that ends the tutorial", 2.0f);
     co_await player.Face(Find("Console/GardenToken"));
-    player.Shot("garden-key");
+    player.Shot("keys");
     co_await player.LookAt(Vector3(0.0f, 4.0f, 12.0f));
     player.Shot("day");
 
@@ -83,7 +90,7 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Day, "the day after the restart");
     Expect(TeleportTool::Instance()->IsEnabled(), "the controls after the restart");
     Expect(!SaveManager::Instance()->NoSavingAllowed(), "saving after the restart");
-    Expect(GardenKeyShown(), "the Garden's key after the restart");
+    Expect(KeysShown(), "both keys after the restart");
     player.Shot("restarted");
 }
 

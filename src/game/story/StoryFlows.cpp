@@ -1,8 +1,10 @@
 #include "game/story/StoryFlows.h"
 
 #include "core/harness/GameHarness.h"
+#include "game/creatures/FrogBeast.h"
 #include "game/dialogue/AudioLog.h"
 #include "game/dialogue/DialogueManager.h"
+#include "game/music/MusicManager.h"
 #include "game/platforms/Platform.h"
 #include "game/platforms/PlatformManager.h"
 #include "game/platforms/PlatformTransition.h"
@@ -10,6 +12,7 @@
 #include "utilities/physics/TriggerStreams.h"
 
 namespace vessen::inline game {
+VESSEN_REGISTER(Act1BridgeFlow);
 VESSEN_REGISTER(BalconyFlow_Act23Transition);
 VESSEN_REGISTER(BalconyFlow_AreYouTired);
 VESSEN_REGISTER(BalconyFlow_LaunchingTheShip);
@@ -36,6 +39,64 @@ Routine RadioCallFlow::CallAfterRoom(const Signal<Ref<Platform>>& rooms, std::st
         rooms, [name = std::string(name)](const Ref<Platform>& room) { return room && room->Name() == name; });
     co_await WaitUtils::WaitForSecondsFixed(5.0f);
     Call(scene);
+}
+
+void Act1BridgeFlow::Describe(TypeInfo<Act1BridgeFlow>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("Part1", &Act1BridgeFlow::Part1)
+        .Field("Part2", &Act1BridgeFlow::Part2)
+        .Field("FrogBeast", &Act1BridgeFlow::FrogBeast);
+}
+
+Routine Act1BridgeFlow::FlowScript() {
+    const auto finished = [](Ref<DialogueSceneAsset> scene) {
+        return WaitForFirst<BalconyRadio::RadioScene>(
+            BalconyRadio::Instance()->OnSceneFinish,
+            [scene](const BalconyRadio::RadioScene& played) { return played.Scene == scene; });
+    };
+    const auto stopMusic = [] {
+        if (const Ref<MusicManager> music = MusicManager::Instance())
+            music->StopMusic();
+    };
+    switch (state) {
+    case State::Start:
+        co_await WaitUntil([this] {
+            const Ref<game::FrogBeast> frog = FrogBeast.Get();
+            return frog && frog->IsComplete();
+        });
+        state = State::Scene1;
+        [[fallthrough]];
+    case State::Scene1:
+        co_await WaitUtils::WaitForSecondsFixed(SecondsAfterFrog);
+        Call(Part1);
+        state = State::Scene2;
+        [[fallthrough]];
+    case State::Scene2:
+        co_await finished(Part1);
+        BalconyRadio::Instance()->PlayScene({Part2, true});
+        state = State::Scene3;
+        stopMusic();
+        break;
+    case State::Scene3:
+        // The radio's saved queue holds the night scene already.
+        stopMusic();
+        break;
+    default:
+        co_return;
+    }
+    co_await finished(Part2);
+}
+
+void Act1BridgeFlow::Save(SaveState& saved) {
+    RadioCallFlow::Save(saved);
+    saved.Put("state", static_cast<int>(state));
+}
+
+void Act1BridgeFlow::Restore(SaveState& saved) {
+    RadioCallFlow::Restore(saved);
+    int progress = static_cast<int>(state);
+    if (saved.GetInto("state", progress))
+        state = static_cast<State>(progress);
 }
 
 void BalconyFlow_Act23Transition::Describe(TypeInfo<BalconyFlow_Act23Transition>& type) {

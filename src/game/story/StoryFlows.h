@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/serialization/WeakRef.h"
 #include "game/story/Flow.h"
 
 namespace vessen::inline game {
 
 class DialogueSceneAsset;
+class FrogBeast;
 
 /// A radio call that follows one moment of play: it waits for the moment, then a few seconds, then queues its scene.
 /// A moment that passed before the flow began, or before a load began it again, is not seen.
@@ -20,6 +22,30 @@ protected:
     /// Five seconds after the room of that name comes by on the stream.
     static Routine CallAfterRoom(const Signal<Ref<class Platform>>& rooms, std::string_view name,
                                  Ref<DialogueSceneAsset> scene);
+};
+
+/// The end of act one: some seconds after the frog is full, a call by day, and once it is heard, one at night.
+/// It resumes where a save left it.
+class Act1BridgeFlow final : public RadioCallFlow {
+public:
+    enum class State { Start = 0, Scene1 = 1, Scene2 = 2, Scene3 = 3 };
+    VESSEN_NESTED_ENUM(State, Start, Scene1, Scene2, Scene3);
+
+    static constexpr float SecondsAfterFrog = 13.0f;
+
+    Ref<DialogueSceneAsset> Part1, Part2;
+    /// Found only while its room is loaded.
+    WeakRef<game::FrogBeast> FrogBeast;
+
+    static void Describe(TypeInfo<Act1BridgeFlow>& type);
+    void Save(SaveState& saved) override;
+    void Restore(SaveState& saved) override;
+    State Progress() const { return state; }
+
+private:
+    Routine FlowScript() override;
+
+    State state = State::Start;
 };
 
 /// When no room is on its way, a second later.

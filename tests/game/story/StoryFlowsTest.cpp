@@ -1,13 +1,19 @@
 #include "game/story/StoryFlows.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/CoreUtils.h"
+#include "game/creatures/FrogBeast.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
+#include "game/economy/OutputTracker.h"
+#include "game/economy/Stockpile.h"
+#include "game/economy/TollBooth.h"
+#include "game/goals/DrainGauge.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/presentation/RunningHubTest.h"
 #include "game/story/BalconyRadio.h"
 #include "game/story/ChipIn.h"
 #include "game/story/Flow.h"
+#include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "kappel/hands/KVRHand.h"
 
@@ -105,6 +111,49 @@ TEST_F(StoryFlowsTest, AKitchenVisitRingsTheRadioFiveSecondsLater) {
     ASSERT_TRUE(radio.HasNextScene());
     EXPECT_EQ(radio.Queue().front().Scene, Scene(Remark));
     EXPECT_FALSE(radio.Queue().front().NightTime);
+}
+
+TEST_F(StoryFlowsTest, TheFirstBridgeWaitsForTheFrogInItsRoomAndResumesWhereItWasSaved) {
+    const std::string fields =
+        fmt::format(R"("RunOnAwake": true, "FrogBeast": "FrogBeast", "Part1": "{}", "Part2": "{}")", Remark, Other);
+    auto bridge = Place<Act1BridgeFlow>(fields, "InitTestScene");
+    BalconyRadio& radio = *BalconyRadio::Instance();
+    Wait(20.0f);
+    EXPECT_EQ(bridge->Progress(), Act1BridgeFlow::State::Start) << "the frog's room is not loaded";
+
+    ChangeRoom("Platform_Act1_Frog");
+    Stockpile::Instance().AddResources({20, ResourceFlavor::PluckPlantFruit}, false);
+    Find<TollBooth>("Room/Primer")->Lever->SetValue(1.0f);
+    const FrogBeast& frog = *Find<FrogBeast>("Room/FrogBeast");
+    StepUntil([&] { return frog.CurrentStep() == FrogBeast::Step::WheelOpen; }, 200);
+    for (int fruit = 0; fruit < 12; ++fruit)
+        frog.Output->ResourceGeneration.Emit({1, ResourceFlavor::PluckPlantFruit});
+    StepUntil([&] { return frog.IsComplete(); }, 72 * 10);
+    Wait(12.9f);
+    EXPECT_FALSE(radio.HasNextScene());
+    Wait(0.2f);
+    ASSERT_TRUE(radio.HasNextScene());
+    EXPECT_EQ(radio.Queue().back(), (BalconyRadio::RadioScene{Scene(Remark), false}));
+    EXPECT_EQ(bridge->Progress(), Act1BridgeFlow::State::Scene2);
+
+    radio.OnSceneFinish.Emit({Scene(Other), false});
+    Step();
+    EXPECT_EQ(bridge->Progress(), Act1BridgeFlow::State::Scene2) << "another scene's end";
+    radio.OnSceneFinish.Emit({Scene(Remark), false});
+    Step();
+    EXPECT_EQ(bridge->Progress(), Act1BridgeFlow::State::Scene3);
+    EXPECT_EQ(radio.Queue().front(), (BalconyRadio::RadioScene{Scene(Other), true})) << "the night, at once";
+
+    SaveAndRestart();
+    bridge = Place<Act1BridgeFlow>(fields, "InitTestScene");
+    EXPECT_EQ(bridge->Progress(), Act1BridgeFlow::State::Scene3);
+    EXPECT_EQ(std::ranges::count(BalconyRadio::Instance()->Queue(), BalconyRadio::RadioScene{Scene(Other), true}), 1)
+        << "not played a second time";
+    Wait(1.0f);
+    EXPECT_FALSE(bridge->IsFinished());
+    BalconyRadio::Instance()->OnSceneFinish.Emit({Scene(Other), true});
+    Step();
+    EXPECT_TRUE(bridge->IsFinished());
 }
 
 }

@@ -229,7 +229,7 @@ TEST_F(TutorialPuzzlesTest, AllThreeClosedLockTheGatesAndTheWaterRunsOutToTheEnd
     }
     Wait(10.0f);
     // The water through, the window timeline has brought the day.
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Couldn't find FrogBeastToken"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
     EXPECT_NEAR(puzzle.FlowTarget(), 2.0f, 1e-4f);
     EXPECT_NEAR(puzzle.FlowPosition.CurrentValue, 2.0f, 0.05f);
     EXPECT_NEAR(Find<Renderer>("Nursery/FloodGates/FinalPipe")->Properties().GetFloat("_Distance"), 1.0f, 0.05f);

@@ -165,9 +165,10 @@ TEST_F(TutorialTest, TheWindowTimelineBringsTheDayAndEndsTheTutorialOnce) {
     EXPECT_EQ(VessenLightingManager::TimeOfDay(), TimeOfDay::Day);
     EXPECT_EQ(ShaderGlobals().Find(TutorialFlow::FogColorProperty), nullptr) << "the sky's own fog again";
     EXPECT_TRUE(Hub().GardenToken->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(Hub().FrogBeastToken->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(Hub().BalconyDoorTollbooth->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(Find("Tutorial/BigWindowWire")->IsActiveSelf());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Couldn't find FrogBeastToken"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
     EXPECT_FALSE(IsTutorialComplete());
 
     Wait(4.0f);
