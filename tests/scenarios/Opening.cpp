@@ -1,3 +1,4 @@
+#include "core/assistants/CloningTool.h"
 #include "core/harness/GameHarness.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
@@ -83,12 +84,13 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     co_await Arrive("MainMenu");
     ExpectText(Start, "Continue");
     co_await Click(player, Start);
-    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("Main")); }, "the hub to load", 20.0f);
+    co_await Arrive("Main");
     co_await WaitForRoom();
     Expect(TutorialFlow::Instance()->IsFinished(), "the tutorial to have ended at once");
     Expect(Find<PreIntroFlow>("PreIntroFlow")->IsFinished(), "the crossing to have ended at once");
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Day, "the day after the restart");
     Expect(TeleportTool::Instance()->IsEnabled(), "the controls after the restart");
+    Expect(RealPlayer::Instance()->GetComponent<CloningTool>()->EnableCloning, "the gloves after the restart");
     Expect(!SaveManager::Instance()->NoSavingAllowed(), "saving after the restart");
     Expect(KeysShown(), "both keys after the restart");
     player.Shot("restarted");
