@@ -2,7 +2,7 @@
 #include "core/hud/GlobalFade.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/animation/Animator.h"
-#include "game/creatures/FrogBeast.h"
+#include "game/beasts/FrogBeast.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/TollBooth.h"

@@ -1,7 +1,7 @@
 #include "game/story/StoryFlows.h"
 
 #include "core/harness/GameHarness.h"
-#include "game/creatures/FrogBeast.h"
+#include "game/beasts/FrogBeast.h"
 #include "game/dialogue/AudioLog.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/music/MusicManager.h"

@@ -1,7 +1,7 @@
 #include "game/story/StoryFlows.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/CoreUtils.h"
-#include "game/creatures/FrogBeast.h"
+#include "game/beasts/FrogBeast.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/OutputTracker.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/FrogBeast.h"
+#include "game/beasts/FrogBeast.h"
 
 #include "core/serialization/CoreUtils.h"
 #include "engine/animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/FrogBeast.h"
+#include "game/beasts/FrogBeast.h"
 
 #include "core/audio/FmodAudio.h"
 #include "core/audio/FmodEvents.h"
