@@ -364,6 +364,8 @@ Routine WorkTheProductionCorner(Player& player) {
     co_await player.Right.Pull(cabinet->Lever);
     co_await player.Right.Rest();
     co_await WaitUntil([&] { return Exists(CutPlantFruit); }, "the cabinet to drop what it sells", 2.0f);
+    co_await Wait(1.2f);
+    co_await player.LookAt(Spot(cabinet->GetTransform().TransformPoint({0.0f, 0.6f, 0.3f})));
     player.Shot("dispenser");
     ExpectEqual(Stockpile::Instance().GetResourceNumber(PluckPlantFruit), before - 2, "the bank after one sale");
 }

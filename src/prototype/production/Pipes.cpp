@@ -34,11 +34,12 @@ int InputPipe::FruitPerPeriod(float ratePerSecond) const {
 }
 
 int InputPipe::SlotFrames() const {
-    return LoopingManager::FramesPerMeasure() * MeasuresPerPeriod / (MaxFruitPerMeasure * MeasuresPerPeriod);
+    const int most = MaxFruitPerMeasure * MeasuresPerPeriod;
+    return most > 0 ? LoopingManager::FramesPerMeasure() * MeasuresPerPeriod / most : 0;
 }
 
 void InputPipe::FixedUpdate() {
-    // Away from the hub there is no registry to name the room.
+    // A scene without a registry has no rooms to name.
     if (!platformObject && PlatformManager::Instance())
         platformObject = SourcePlatform.PlatformObject();
     if (!platformObject)
@@ -50,9 +51,12 @@ void InputPipe::FixedUpdate() {
     const int measureFrames = LoopingManager::FramesPerMeasure();
     const int period = measureFrames * MeasuresPerPeriod;
     const int slot = SlotFrames();
+    // A pipe set to no periods or no fruit pours nothing.
+    if (period <= 0 || slot <= 0)
+        return;
     const int frame = clock->CurrentFrame();
     const int inPeriod = frame % period;
-    if (slot > 0 && inPeriod < FruitPerPeriod(rate->RatePerSecond) * slot && inPeriod % slot == 0)
+    if (inPeriod < FruitPerPeriod(rate->RatePerSecond) * slot && inPeriod % slot == 0)
         Emit(rate->Flavor);
     if (frame % (SpinRepeatMeasures * measureFrames) == 0)
         rand = Random(SpinSeed);

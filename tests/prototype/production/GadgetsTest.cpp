@@ -86,6 +86,12 @@ TEST_F(InputPipeTest, ItPoursTheMeasuredRateInSlotsFromThePeriodsStart) {
     }
 }
 
+TEST_F(InputPipeTest, APipeSetToHoldNoFruitPoursNone) {
+    Record("Away").GeneratedRate = ResourceRate{1.0f, Cut};
+    Find<InputPipe>("Room/Pipe")->MaxFruitPerMeasure = 0;
+    EXPECT_EQ(FramesOfOnePeriod(), std::vector<int>{});
+}
+
 TEST_F(InputPipeTest, EachFruitLeavesAlongTheMouthSpinning) {
     Record("Away").GeneratedRate = ResourceRate{1.0f, Cut};
     FramesOfOnePeriod();
