@@ -387,6 +387,9 @@ VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
     co_await player.LookAt(Find("Shed/Production/Board/Clones"));
     player.Shot("board");
     Expect(wire->Fill() > 0.9f, "the wire of the clones' line lit while one clone is at work");
+    const Ref<PrizeBox> prize = Find<PrizeBox>("Shed/Production/Prize");
+    Expect(prize->PrizeInScreen() && !prize->GrabbablePrize->CanBeGrabbed, "the cup shut in while fruit does not flow");
+    ExpectNear(prize->Screen->GetTransform().LocalPosition().y, 0.0f, 0.01f, "the height of the shut pane");
 }
 
 }
