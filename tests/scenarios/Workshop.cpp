@@ -1,6 +1,8 @@
 #include "core/audio/FmodEventEmitter.h"
 #include "core/audio/FmodEvents.h"
 #include "core/audio/FmodParameters.h"
+#include "core/clock/LoopingManager.h"
+#include "core/clock/PlatformTime.h"
 #include "core/player/PlayerRig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
@@ -8,8 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/bonding/Bond.h"
 #include "game/bonding/CombinedObject.h"
+#include "game/economy/OutputTracker.h"
 #include "game/economy/Resource.h"
+#include "game/economy/Stockpile.h"
 #include "prototype/plants/CookerPlant.h"
+#include "prototype/production/Dispenser.h"
+#include "prototype/production/Signals.h"
 #include "prototype/toys/Accordion.h"
 #include "prototype/toys/BouncyBalls.h"
 #include "prototype/toys/Duplicator.h"
@@ -300,6 +306,70 @@ Routine CloneAtThePiano(Player& player) {
 
 }
 
+/// Watches the pipe pour the Sanctuary's measured second's worth of fruit, buys from the cabinet, and feeds a fruit
+/// from the tub to the hopper.
+Routine WorkTheProductionCorner(Player& player) {
+    const Ref<Transform> mouth = Find("Shed/Production/InputPipe/Mouth")->GetTransform();
+    // Between the copier's table and the rug, then round the back shelf's notice.
+    co_await player.WalkTo(Vector3(0.8f, 0.0f, -0.9f));
+    co_await player.Teleport(Vector3(0.8f, 0.0f, -2.45f));
+    co_await player.Teleport(Vector3(0.1f, 0.0f, -2.65f));
+    co_await player.LookAt(Find("Shed/Production/InputPipe"));
+    const int period = 2 * LoopingManager::FramesPerMeasure();
+    co_await WaitUntil([&] { return PlatformTime::Instance()->CurrentFrame() % period == period - 1; },
+                       "the room clock to reach a period's end", 5.0f);
+    std::vector<ObjectId> seen;
+    for (const Ref<Resource>& fruit : FindObjectsOfType<Resource>())
+        seen.push_back(fruit.Id());
+    std::vector<int> frames;
+    Ref<Resource> newest;
+    for (int step = 0; step < period; ++step) {
+        co_await WaitSteps(1);
+        for (const Ref<Resource>& fruit : FindObjectsOfType<Resource>())
+            if (std::ranges::find(seen, fruit.Id()) == seen.end()) {
+                seen.push_back(fruit.Id());
+                frames.push_back(PlatformTime::Instance()->CurrentFrame() % period);
+                Expect(fruit->Flavor == FloatFruit &&
+                           Distance(fruit->GetTransform().Position(), mouth->Position()) < 0.2f,
+                       "a float fruit at the pipe's mouth");
+                newest = fruit;
+            }
+        if (step == 40)
+            player.Shot("pipe");
+    }
+    ExpectEqual(fmt::format("{}", frames), "[0, 28, 56, 84]", "the frames of a period at which a pipe at 1/s pours");
+
+    // Into the hopper with the last of them, before it settles and goes.
+    const Ref<OutputTracker> output = Find<OutputTracker>("Shed/Production");
+    std::vector<float> delivered;
+    const ScopedSubscription counter = output->ResourceGeneration.Subscribe(
+        output, [&](const ResourceAmount& amount) { delivered.push_back(amount.Number); });
+    const Ref<GameObject> hopper = Find("Shed/Production/Hopper/Inside");
+    Expect(static_cast<bool>(newest), "a fruit in the tub");
+    co_await player.Right.Grab(newest);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.25f);
+    co_await player.Right.Carry(Spot(hopper) + Axis::Up * 0.2f);
+    co_await player.LookAt(hopper);
+    co_await player.Right.Release();
+    co_await WaitUntil([&] { return !delivered.empty(); }, "the hopper to take the fruit", 1.0f);
+    ExpectEqual(fmt::format("{}", delivered), "[1]", "the amounts that the hopper reported");
+    co_await player.Right.Rest();
+
+    const Ref<DispenserCabinet> cabinet = Find<DispenserCabinet>("Shed/Production/Cabinet");
+    // Round the tub, in front of it.
+    co_await player.Teleport(Vector3(-0.95f, 0.0f, -2.6f));
+    co_await player.Teleport(ProjectOnPlane(cabinet->GetTransform().TransformPoint({0.1f, 0.0f, 0.75f}), Axis::Up));
+    co_await player.LookAt(cabinet->DispenseTransform);
+    const int before = Stockpile::Instance().GetResourceNumber(PluckPlantFruit);
+    co_await player.Right.Pull(cabinet->Lever);
+    co_await player.Right.Rest();
+    co_await WaitUntil([&] { return Exists(CutPlantFruit); }, "the cabinet to drop what it sells", 2.0f);
+    co_await Wait(1.2f);
+    co_await player.LookAt(Spot(cabinet->GetTransform().TransformPoint({0.0f, 0.6f, 0.3f})));
+    player.Shot("dispenser");
+    ExpectEqual(Stockpile::Instance().GetResourceNumber(PluckPlantFruit), before - 2, "the bank after one sale");
+}
+
 VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
     co_await Wait(3.2f);
     player.Shot("arrival");
@@ -310,6 +380,16 @@ VESSEN_SCENARIO(Workshop, .Name = "workshop", .StartScene = WorkshopScene) {
     co_await PlayInstruments(player);
     co_await ThrowABall(player);
     co_await CloneAtThePiano(player);
+    co_await WorkTheProductionCorner(player);
+    const Ref<SignalWire> wire = Find<SignalWire>("Shed/Production/ClonesWire");
+    co_await player.Teleport(Vector3(-0.95f, 0.0f, -2.6f));
+    co_await player.Teleport(Vector3(1.0f, 0.0f, -2.6f));
+    co_await player.LookAt(Find("Shed/Production/Board/Clones"));
+    player.Shot("board");
+    Expect(wire->Fill() > 0.9f, "the wire of the clones' line lit while one clone is at work");
+    const Ref<PrizeBox> prize = Find<PrizeBox>("Shed/Production/Prize");
+    Expect(prize->PrizeInScreen() && !prize->GrabbablePrize->CanBeGrabbed, "the cup shut in while fruit does not flow");
+    ExpectNear(prize->Screen->GetTransform().LocalPosition().y, 0.0f, 0.01f, "the height of the shut pane");
 }
 
 }
