@@ -3,9 +3,12 @@
 #include "core/hud/TextCard.h"
 #include "core/player/EnableControlsInfo.h"
 #include "core/player/RealPlayer.h"
+#include "core/travel/TeleportTool.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/TextBlock.h"
 #include "game/dialogue/DialogueScroller.h"
 #include "game/menus/PauseMenu.h"
+#include "game/platforms/PlatformManager.h"
 #include "prototype/scenarios/SamplerDemoFlow.h"
 #include "script/Cloning.h"
 #include "script/Scenario.h"
@@ -59,6 +62,39 @@ Routine TryToTeleport(Player& player) {
 
 int LoopLength(const Ref<Assistant>& clone) {
     return clone->Playback()->Loop().TotalLength;
+}
+
+/// From the rug, where the intro's way begins, along it through the garden door and into the hub.
+Routine PlayIntro(Player& player) {
+    const Ref<Transform> way = &Find("Intro")->GetTransform();
+    const auto along = [way](float x, float y, float z) { return way->TransformPoint({x, y, z}); };
+    const Ref<TeleportTool> teleporter = RealPlayer::Instance()->GetComponent<TeleportTool>();
+    co_await WaitSteps(1);
+    Expect(!teleporter->IsEnabled() && !Cloning().IsEnabled(), "the intro to take the tools away");
+
+    co_await player.LookAt(along(0.0f, 1.2f, 4.0f));
+    co_await Acknowledge(player, "Push a thumbstick forward", "intro-teleport");
+    co_await WaitUntil([teleporter] { return teleporter->IsEnabled(); }, "the teleporter to be given back", 1.0f);
+    co_await player.Teleport(along(0.0f, 0.0f, 1.75f));
+    co_await Acknowledge(player, "Well done.");
+    co_await player.Teleport(along(0.0f, 0.0f, 2.9f));
+    co_await Acknowledge(player, "Whatever is loose");
+    co_await player.WalkTo(along(0.0f, 0.0f, 3.55f));
+    co_await player.LookAt(along(0.2f, 1.3f, 4.0f));
+    co_await Acknowledge(player, "Take the brass handle", "intro-door");
+
+    // The knob on this side of the leaf, which hangs on the left post.
+    co_await player.Right.Grab(along(0.4f, 1.05f, 3.94f));
+    co_await Acknowledge(player, "That's it.");
+    co_await player.Right.Swing(along(-0.54f, 1.05f, 4.0f), Axis::Up, -45.0f, 1.0f);
+    co_await player.Right.Release();
+    co_await player.Right.Rest();
+    player.Shot("intro-door-open");
+    co_await player.WalkTo(along(0.0f, 0.0f, 4.35f));
+    co_await WaitUntil([] { return Scenes::Find("Main") && PlatformManager::Instance(); }, "the hub to open", 5.0f);
+    Expect(!Scenes::Find("Intro") && !Scenes::Find("Demo"), "the hub to open alone, in place of where the intro began");
+    co_await Wait(3.0f);
+    player.Shot("intro-hub");
 }
 
 }
@@ -130,6 +166,21 @@ VESSEN_SCENARIO(Demo, .Name = "demo", .StartScene = DemoScene) {
     co_await WaitSteps(2);
     Expect(demo->RunningCoroutines().empty(), "the demo to have ended");
     ExpectEqual(Assistant::AllAssistants().size(), 1u, "the clones left");
+
+    // The globe's bud opens the way on, which begins the intro.
+    const Ref<GameObject> bud = Find("Bud/Lit");
+    // Back to the middle of the play space first, for room to walk on the way.
+    co_await player.WalkTo(player.Room().Position());
+    co_await player.Teleport(Vector3(1.75f, 0.0f, 2.75f));
+    co_await player.Face(bud);
+    co_await player.Right.Reach(bud);
+    co_await WaitUntil([] { return Find("Intro")->IsActiveSelf(); }, "the bud to open the way", 1.0f);
+    co_await player.Right.Rest();
+    co_await PlayIntro(player);
+}
+
+VESSEN_SCENARIO(Intro, .Name = "intro", .StartScene = "Assets/Prototype/Intro") {
+    co_await PlayIntro(player);
 }
 
 }
