@@ -34,10 +34,10 @@ void LilypadCloneCancel::Describe(TypeInfo<LilypadCloneCancel>&) {}
 
 void LilypadCloneCancel::Awake() {
     if (const Ref<CloningTool> tool = FindObjectOfType<CloningTool>())
-        tool->OnStartRecording.Subscribe(this, [this] { OnRecordingStarted(); });
+        tool->OnStartRecording.Subscribe(this, [this, tool] { OnRecordingStarted(tool); });
 }
 
-void LilypadCloneCancel::OnRecordingStarted() {
+void LilypadCloneCancel::OnRecordingStarted(const Ref<CloningTool>& tool) {
     const Ref<RealPlayer> player = RealPlayer::Instance();
     if (!player || !player->Rig)
         return;
@@ -48,7 +48,7 @@ void LilypadCloneCancel::OnRecordingStarted() {
         return;
     const Ref<Transform> top = pad->TopRigidbody ? pad->TopRigidbody->GetTransform() : pad->GetTransform();
     TextCard::SpawnTemporary(Warning, top->Position() + Axis::Up * CardHeight, CardSeconds, 36.0f);
-    if (const Ref<CloningTool> tool = player->GetComponent<CloningTool>())
+    if (tool)
         tool->CancelRecording();
 }
 

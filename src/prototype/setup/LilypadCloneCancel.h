@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace vessen::inline core {
+class CloningTool;
+}
+
 namespace vessen::inline prototype {
 
 /// A clone cannot be started while a hand holds a lily pad: the recording is cancelled, with a card that says why.
@@ -13,7 +17,7 @@ public:
 
 private:
     void Awake() override;
-    void OnRecordingStarted();
+    void OnRecordingStarted(const Ref<CloningTool>& tool);
 };
 
 }
