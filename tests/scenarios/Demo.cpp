@@ -9,7 +9,10 @@
 #include "game/dialogue/DialogueScroller.h"
 #include "game/menus/PauseMenu.h"
 #include "game/platforms/PlatformManager.h"
+#include "kappel/controls/KVRLever.h"
+#include "kappel/grabbables/KVRInteractableItem.h"
 #include "prototype/scenarios/SamplerDemoFlow.h"
+#include "prototype/setup/MapHub.h"
 #include "script/Cloning.h"
 #include "script/Scenario.h"
 
@@ -181,6 +184,34 @@ VESSEN_SCENARIO(Demo, .Name = "demo", .StartScene = DemoScene) {
 
 VESSEN_SCENARIO(Intro, .Name = "intro", .StartScene = "Assets/Prototype/Intro") {
     co_await PlayIntro(player);
+}
+
+}
+
+namespace vessen::inline script {
+
+VESSEN_SCENARIO(MapHubTreasure, .Name = "map-hub", .StartScene = "Assets/Prototype/MapHub") {
+    const Ref<MapHub> hub = Find<MapHub>("MapHub");
+    co_await player.WalkTo(Vector3(-0.5f, 0.0f, 0.5f));
+    co_await player.Left.Pull(Find<KVRLever>("LeftLever"));
+    co_await player.Left.Rest();
+    Expect(!hub->IsRevealed() && !hub->Treasure->CanBeGrabbed, "one symbol to leave the treasure hidden");
+    co_await player.WalkTo(Vector3(0.5f, 0.0f, 0.5f));
+    co_await player.Right.Pull(Find<KVRLever>("RightLever"));
+    co_await player.Right.Rest();
+    Expect(hub->IsRevealed(), "both symbols to reveal the treasure");
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.8f));
+    co_await player.LookAt(Find("MapHub/Stone/Slab"));
+    co_await Wait(8.5f);
+    player.Shot("turned");
+
+    const Ref<GameObject> cup = Find("MapHub/Stone/Cup");
+    co_await player.Right.Grab(cup);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.2f + Axis::Back * 0.2f);
+    co_await player.Right.Release();
+    const float heldAt = cup->GetTransform().Position().y;
+    co_await Wait(1.5f);
+    Expect(cup->GetTransform().Position().y < heldAt - 0.3f, "the cup to fall once let go");
 }
 
 }
