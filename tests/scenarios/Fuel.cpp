@@ -177,6 +177,11 @@ VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginW
     co_await Dose(player, "A");
     co_await Wait(1.0f);
     ExpectEqual(Beast().EatenMedicine().size(), size_t{3}, "medicines eaten, one of each");
+    Expect(std::ranges::any_of(Radio().Queue(),
+                               [](const BalconyRadio::RadioScene& call) {
+                                   return call.Scene && call.Scene->Identifier == "whats_his_name";
+                               }),
+           "a call about the beast once the player stepped back from it risen");
     co_await WaitUntil([] { return Beast().GetStage() == 0; }, "the first stage", 12.0f);
     co_await WaitUntil([] { return Radio().HasNextScene(); }, "the first call", 5.0f);
     co_await player.LookAt(Find("Room/Beast/Head"));
