@@ -1,7 +1,9 @@
 #include "game/story/StoryFlows.h"
 
 #include "core/harness/GameHarness.h"
+#include "engine/animation/Animator.h"
 #include "game/beasts/FrogBeast.h"
+#include "game/beasts/FuelBeast.h"
 #include "game/dialogue/AudioLog.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/music/MusicManager.h"
@@ -15,6 +17,8 @@ namespace vessen::inline game {
 VESSEN_REGISTER(Act1BridgeFlow);
 VESSEN_REGISTER(BalconyFlow_Act23Transition);
 VESSEN_REGISTER(BalconyFlow_AreYouTired);
+VESSEN_REGISTER(BalconyFlow_FindingTheFuelBeast);
+VESSEN_REGISTER(BalconyFlow_FuelBeastStage);
 VESSEN_REGISTER(BalconyFlow_LaunchingTheShip);
 VESSEN_REGISTER(BalconyFlow_UsedToFit);
 VESSEN_REGISTER(BalconyFlow_WhatWasSheLike);
@@ -120,6 +124,41 @@ void BalconyFlow_AreYouTired::Describe(TypeInfo<BalconyFlow_AreYouTired>& type) 
 
 Routine BalconyFlow_AreYouTired::FlowScript() {
     return CallAfterTape(RequiredAudiolog, AreYouTired);
+}
+
+void BalconyFlow_FindingTheFuelBeast::Describe(TypeInfo<BalconyFlow_FindingTheFuelBeast>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("TriggerArea", &BalconyFlow_FindingTheFuelBeast::TriggerArea)
+        .Field("DialogueScene", &BalconyFlow_FindingTheFuelBeast::DialogueScene)
+        .Field("FuelBeastAnimator", &BalconyFlow_FindingTheFuelBeast::FuelBeastAnimator);
+}
+
+Routine BalconyFlow_FindingTheFuelBeast::FlowScript() {
+    co_await WaitForFirst<Ref<Collider>>(TriggerStreams::Of(*TriggerArea).OnExit,
+                                         [](const Ref<Collider>& other) { return other && IsPlayerHead(*other); });
+    if (!BeastUp())
+        co_await WaitUtils::WaitUntilFixed([this] { return BeastUp(); });
+    Call(DialogueScene);
+}
+
+bool BalconyFlow_FindingTheFuelBeast::BeastUp() const {
+    if (!FuelBeastAnimator)
+        return false;
+    const AnimatorStateInfo state = FuelBeastAnimator->CurrentState(FuelBeastAnimator->LayerIndex("Base Layer"));
+    return state.Name == "EatLoop" || (state.Name == "Rise" && state.NormalizedTime > 0.9f);
+}
+
+void BalconyFlow_FuelBeastStage::Describe(TypeInfo<BalconyFlow_FuelBeastStage>& type) {
+    type.Extends<RadioCallFlow>()
+        .Field("Scene", &BalconyFlow_FuelBeastStage::Scene)
+        .Field("FuelBeast", &BalconyFlow_FuelBeastStage::FuelBeast)
+        .Field("Stage", &BalconyFlow_FuelBeastStage::Stage);
+}
+
+Routine BalconyFlow_FuelBeastStage::FlowScript() {
+    co_await WaitUtils::WaitUntilFixed([this] { return FuelBeast && FuelBeast->GetStage() >= Stage; });
+    co_await WaitUtils::WaitForSecondsFixed(5.0f);
+    Call(Scene);
 }
 
 void BalconyFlow_LaunchingTheShip::Describe(TypeInfo<BalconyFlow_LaunchingTheShip>& type) {

@@ -3,10 +3,15 @@
 #include "core/serialization/WeakRef.h"
 #include "game/story/Flow.h"
 
+namespace vessen::inline engine {
+class Animator;
+}
+
 namespace vessen::inline game {
 
 class DialogueSceneAsset;
 class FrogBeast;
+class FuelBeast;
 
 /// A radio call that follows one moment of play: it waits for the moment, then a few seconds, then queues its scene.
 /// A moment that passed before the flow began, or before a load began it again, is not seen.
@@ -65,6 +70,33 @@ public:
     Ref<DialogueSceneAsset> RequiredAudiolog, AreYouTired;
 
     static void Describe(TypeInfo<BalconyFlow_AreYouTired>& type);
+
+private:
+    Routine FlowScript() override;
+};
+
+/// Once the player has stepped back from the fuel beast and it has risen to its feet.
+class BalconyFlow_FindingTheFuelBeast final : public RadioCallFlow {
+public:
+    Ref<Collider> TriggerArea;
+    Ref<DialogueSceneAsset> DialogueScene;
+    Ref<engine::Animator> FuelBeastAnimator;
+
+    static void Describe(TypeInfo<BalconyFlow_FindingTheFuelBeast>& type);
+
+private:
+    Routine FlowScript() override;
+    bool BeastUp() const;
+};
+
+/// Five seconds after the fuel beast has reached a stage.
+class BalconyFlow_FuelBeastStage final : public RadioCallFlow {
+public:
+    Ref<DialogueSceneAsset> Scene;
+    Ref<game::FuelBeast> FuelBeast;
+    int32_t Stage = 0;
+
+    static void Describe(TypeInfo<BalconyFlow_FuelBeastStage>& type);
 
 private:
     Routine FlowScript() override;

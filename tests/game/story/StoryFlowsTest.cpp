@@ -1,7 +1,9 @@
 #include "game/story/StoryFlows.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/CoreUtils.h"
+#include "engine/animation/Animator.h"
 #include "game/beasts/FrogBeast.h"
+#include "game/beasts/FuelBeast.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/OutputTracker.h"
@@ -16,6 +18,7 @@
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "kappel/hands/KVRHand.h"
+#include "utilities/physics/TriggerStreams.h"
 
 namespace vessen {
 namespace {
@@ -154,6 +157,77 @@ TEST_F(StoryFlowsTest, TheFirstBridgeWaitsForTheFrogInItsRoomAndResumesWhereItWa
     BalconyRadio::Instance()->OnSceneFinish.Emit({Scene(Other), true});
     Step();
     EXPECT_TRUE(bridge->IsFinished());
+}
+
+TEST_F(StoryFlowsTest, TheBeastIsFoundOnceThePlayerStepsBackFromItRisen) {
+    LoadObjects(R"({"name": "Light", "components": {"SceneLightingDataStore": {}}},
+  {"name": "Area", "components": {"BoxCollider": {"IsTrigger": true}}},
+  {"name": "Beast", "components": {"Animator": {"Controller": {"$type": "AnimatorController",
+    "Parameters": {"Stage": 0}, "States": {"Sleep": {}, "Rise": {"Duration": 2}, "EatLoop": {"Loop": true}},
+    "Transitions": [{"From": "Sleep", "To": "Rise", "When": "Stage >= 1"}, {"From": "Rise", "To": "EatLoop"}]}}}},
+  {"name": "Flow", "components": {"BalconyFlow_FindingTheFuelBeast": {"TriggerArea": "/Area", "FuelBeastAnimator": "/Beast",
+    "DialogueScene": "Assets/Dialogue/Act3/BalconyScenes/WhatsHisName"}}})",
+                "InitTestScene");
+    Step();
+    const auto flow = Find<BalconyFlow_FindingTheFuelBeast>("Flow");
+    flow->Run();
+    Step();
+    const PlayerRig& rig = *RealPlayer::Instance()->Rig;
+    Signal<Ref<Collider>>& leaving = TriggerStreams::Of(*Find<Collider>("Area")).OnExit;
+    const auto calls = [] { return BalconyRadio::Instance()->Queue().size(); };
+    ASSERT_EQ(calls(), size_t{0});
+
+    Find<Animator>("Beast")->SetInteger("Stage", 1);
+    Wait(1.0f);
+    leaving.Emit(rig.LeftHand->GetComponentInChildren<Collider>());
+    leaving.Emit(rig.Head->GetComponentInChildren<Collider>());
+    Wait(0.5f);
+    EXPECT_EQ(calls(), size_t{0}) << "the beast is still getting up";
+    Wait(1.5f);
+    ASSERT_EQ(calls(), size_t{1});
+    EXPECT_EQ(BalconyRadio::Instance()->Queue().front().Scene->Identifier, "whats_his_name");
+    EXPECT_TRUE(flow->IsFinished());
+}
+
+TEST_F(StoryFlowsTest, TheBeastAlreadyEatingIsFoundAsThePlayersHeadLeaves) {
+    LoadObjects(R"({"name": "Light", "components": {"SceneLightingDataStore": {}}},
+  {"name": "Area", "components": {"BoxCollider": {"IsTrigger": true}}},
+  {"name": "Beast", "components": {"Animator": {"Controller": {"$type": "AnimatorController",
+    "Parameters": {"Stage": 0}, "States": {"EatLoop": {"Loop": true}}}}}},
+  {"name": "Flow", "components": {"BalconyFlow_FindingTheFuelBeast": {"TriggerArea": "/Area", "FuelBeastAnimator": "/Beast",
+    "DialogueScene": "Assets/Dialogue/Act3/BalconyScenes/WhatsHisName"}}})",
+                "InitTestScene");
+    Step();
+    Find<BalconyFlow_FindingTheFuelBeast>("Flow")->Run();
+    Step();
+    const PlayerRig& rig = *RealPlayer::Instance()->Rig;
+    Signal<Ref<Collider>>& leaving = TriggerStreams::Of(*Find<Collider>("Area")).OnExit;
+    leaving.Emit(rig.RightHand->GetComponentInChildren<Collider>());
+    Step();
+    EXPECT_TRUE(BalconyRadio::Instance()->Queue().empty()) << "a hand";
+    leaving.Emit(rig.Head->GetComponentInChildren<Collider>());
+    Step();
+    EXPECT_EQ(BalconyRadio::Instance()->Queue().size(), size_t{1}) << "at once";
+}
+
+TEST_F(StoryFlowsTest, AFuelBeastStageCallsFiveSecondsAfterTheBeastReachesIt) {
+    LoadObjects(R"({"name": "Light", "components": {"SceneLightingDataStore": {}}},
+  {"name": "Beast", "components": {"FuelBeast": {}}},
+  {"name": "Flow", "components": {"BalconyFlow_FuelBeastStage": {"RunOnAwake": true, "FuelBeast": "/Beast", "Stage": 1,
+    "Scene": "Assets/Dialogue/Act3/BalconyScenes/WhatsHisName"}}})",
+                "InitTestScene");
+    Step();
+    FuelBeast& beast = *Find<FuelBeast>("Beast");
+    const auto calls = [] { return BalconyRadio::Instance()->Queue().size(); };
+    beast.UpdateStage(0);
+    Wait(6.0f);
+    EXPECT_EQ(calls(), size_t{0}) << "a stage short";
+    beast.UpdateStage(2);
+    Wait(4.9f);
+    EXPECT_EQ(calls(), size_t{0});
+    Wait(0.2f);
+    EXPECT_EQ(calls(), size_t{1}) << "a stage beyond counts too";
+    EXPECT_TRUE(Find<BalconyFlow_FuelBeastStage>("Flow")->IsFinished());
 }
 
 }
