@@ -49,12 +49,7 @@ struct LeverArc {
         LeverArc arc;
         arc.Pivot = arm.TransformPoint(hinge.Anchor());
         arc.Axis = arm.TransformDirection(hinge.Axis());
-        // The knob is the part furthest from the hinge.
-        const Ref<Collider> knob =
-            std::ranges::max(lever.Handle->GetComponentsInChildren<Collider>(), {}, [&](const Ref<Collider>& part) {
-                return Distance(part->GetTransform().Position(), arc.Pivot);
-            });
-        arc.Knob = knob->GetTransform().Position();
+        arc.Knob = LeverKnob(lever)->GetTransform().Position();
         arc.Degrees = lever.TravelMax() - hinge.Angle();
         return arc;
     }

@@ -133,14 +133,19 @@ Routine Hand::Throw(Spot target, float flightSeconds) {
     co_await Fling((way - 0.5f * Physics::Gravity() * flightSeconds * flightSeconds) / (flightSeconds + SwingTime()));
 }
 
+Ref<Collider> LeverKnob(const KVRLever& lever) {
+    const HingeJoint& hinge = *lever.Hinge;
+    const Vector3 pivot = hinge.GetTransform().TransformPoint(hinge.Anchor());
+    return std::ranges::max(lever.Handle->GetComponentsInChildren<Collider>(), {}, [&](const Ref<Collider>& part) {
+        return Distance(part->GetTransform().Position(), pivot);
+    });
+}
+
 Routine Hand::Pull(Ref<KVRLever> lever, float seconds, bool mustArrive) {
     const Ref<HingeJoint> hinge = lever->Hinge;
     const Ref<Transform> arm = hinge->GetTransform();
     const auto pivot = [=] { return arm->TransformPoint(hinge->Anchor()); };
-    // The knob is the part furthest from the hinge.
-    const Ref<Collider> knob =
-        std::ranges::max(lever->Handle->GetComponentsInChildren<Collider>(), {},
-                         [&](const Ref<Collider>& part) { return Distance(part->GetTransform().Position(), pivot()); });
+    const Ref<Collider> knob = LeverKnob(*lever);
     co_await WaitUntil([=] { return lever->Handle->CanBeGrabbed && std::abs(hinge->Velocity()) < 5.0f; },
                        "the lever to come to rest");
     co_await Grab(knob);

@@ -32,6 +32,9 @@ enum class Button { Primary, Secondary, StickClick, Menu };
 
 /// One of the scripted player's hands. All it can do is move a simulated controller and work its buttons.
 /// Durations are seconds; without one, a motion takes as long as a brisk person would.
+/// The part of a lever's handle that a hand takes: the one furthest from its hinge.
+Ref<Collider> LeverKnob(const KVRLever& lever);
+
 class Hand {
 public:
     Hand(Player& player, bool isLeft) : player(player), isLeft(isLeft) {}
