@@ -1,3 +1,5 @@
+#include "scenarios/Clock.h"
+
 #include "core/assistants/CloningTool.h"
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/physics/HingeJoint.h"
@@ -7,9 +9,7 @@
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
-namespace {
 
-/// Takes the dial's star and carries it round the hub onto its mark.
 Routine TurnOntoMark(Hand& hand, std::string_view dial) {
     const Ref<Transform> hub = Find("ClockOrbs/Carriage/" + std::string(dial))->GetTransform();
     const Ref<Transform> orb = Find(fmt::format("ClockOrbs/Carriage/{}/Arm/Orb", dial))->GetTransform();
@@ -22,8 +22,6 @@ Routine TurnOntoMark(Hand& hand, std::string_view dial) {
     co_await Wait(0.3f);
     co_await hand.Release();
     co_await hand.Rest();
-}
-
 }
 
 VESSEN_SCENARIO(ClockDials, .Name = "clock-dials", .StartScene = "Assets/Dev/Clock") {

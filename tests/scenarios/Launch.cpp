@@ -7,6 +7,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
+#include "scenarios/Clock.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -32,21 +33,6 @@ Routine TryTheLever(Player& player) {
     co_await player.LookAt(Lever()->Handle);
     co_await player.Right.Reach(Lever()->Handle->GetTransform().TransformPoint({0.0f, 0.36f, 0.0f}));
     co_await player.Right.Squeeze();
-}
-
-/// Takes the dial's star and carries it round the hub onto its mark.
-Routine TurnOntoMark(Hand& hand, std::string_view dial) {
-    const Ref<Transform> hub = Find("ClockOrbs/Carriage/" + std::string(dial))->GetTransform();
-    const Ref<Transform> orb = Find(fmt::format("ClockOrbs/Carriage/{}/Arm/Orb", dial))->GetTransform();
-    const Ref<Transform> mark = Find(fmt::format("ClockOrbs/Carriage/{}/Mark/Target", dial))->GetTransform();
-    const Vector3 flat(1.0f, 1.0f, 0.0f);
-    const float degrees = SignedAngle((orb->Position() - hub->Position()) * flat,
-                                      (mark->Position() - hub->Position()) * flat, hub->Forward());
-    co_await hand.Grab(orb);
-    co_await hand.Swing(hub->Position(), hub->Forward(), degrees, 0.9f);
-    co_await Wait(0.3f);
-    co_await hand.Release();
-    co_await hand.Rest();
 }
 
 }
