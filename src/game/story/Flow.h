@@ -35,6 +35,9 @@ public:
     void Save(SaveState& state) override;
     void Restore(SaveState& state) override;
 
+    /// Of the real player, not a clone's.
+    static bool IsPlayerHead(const Collider& collider);
+
 protected:
     virtual Routine FlowScript() = 0;
     void FixedUpdate() override;
@@ -64,8 +67,6 @@ protected:
         });
         co_await WaitUtils::WaitUntilFixed([seen] { return *seen; });
     }
-    /// Of the real player, not a clone's.
-    static bool IsPlayerHead(const Collider& collider);
 
 private:
     friend class FlowWrapper;

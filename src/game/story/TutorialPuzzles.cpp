@@ -27,10 +27,6 @@ namespace {
 constexpr PropertyId Distance("_Distance");
 constexpr float ChimeLeadSeconds = 1.5f;
 
-bool IsRealPlayersHead(const Collider& collider) {
-    return collider.GetComponentInParent<RealPlayer>() && collider.GetComponent<PlayerHead>();
-}
-
 Ref<CloningTool> PlayersCloningTool() {
     const Ref<RealPlayer> player = RealPlayer::Instance();
     return player ? player->GetComponent<CloningTool>() : Ref<CloningTool>();
@@ -82,12 +78,12 @@ void TutorialPuzzle1::Restore(SaveState& state) {
     }
     if (RecordingAreaStart)
         TriggerStreams::Of(*RecordingAreaStart).OnEnter.Subscribe(this, [this](const Ref<Collider>& other) {
-            if (other && IsRealPlayersHead(*other))
+            if (other && Flow::IsPlayerHead(*other))
                 playerInRecordingArea = true;
         });
     if (RecordingAreaStop)
         TriggerStreams::Of(*RecordingAreaStop).OnExit.Subscribe(this, [this](const Ref<Collider>& other) {
-            if (other && IsRealPlayersHead(*other))
+            if (other && Flow::IsPlayerHead(*other))
                 playerInRecordingArea = false;
         });
     cloningTool = PlayersCloningTool();
