@@ -24,13 +24,6 @@ VESSEN_REGISTER(LaunchFlow);
 
 namespace {
 
-/// Until the stream has said so once, from now on.
-Routine WaitForSignal(const Signal<>& stream) {
-    const auto seen = std::make_shared<bool>(false);
-    const ScopedSubscription listening = stream.Subscribe([seen] { *seen = true; });
-    co_await WaitUtils::WaitUntilFixed([seen] { return *seen; });
-}
-
 /// Puts the head back over the rig and facing its way: the outro is watched from where its scene stands the player.
 void RecentrePlayer() {
     const Ref<RealPlayer> player = RealPlayer::Instance();
@@ -114,7 +107,7 @@ Routine LaunchFlow::DoLaunchFlow() {
     co_await WaitUtils::WaitUntilFixed([this] { return !director->IsPlaying(); });
 
     SetLeverGrabbable(true);
-    co_await WaitForSignal(LaunchLever->OnEngage);
+    co_await WaitUtils::ToYieldFixed(LaunchLever->OnEngage);
 
     const Ref<BalconyRadio> radio = BalconyRadio::Instance();
     co_await WaitUtils::WaitUntilFixed([radio] { return !radio->PlayingScene(); });
