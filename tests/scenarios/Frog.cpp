@@ -1,17 +1,15 @@
 #include "core/harness/GameHarness.h"
-#include "core/hud/GlobalFade.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/animation/Animator.h"
 #include "game/beasts/FrogBeast.h"
-#include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/Resource.h"
 #include "game/economy/TollBooth.h"
 #include "game/goals/DrainGauge.h"
-#include "game/lighting/VessenLightingManager.h"
 #include "game/plants/PluckPlant.h"
 #include "game/story/BalconyRadio.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"
+#include "scenarios/Balcony.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
 #include "script/Harvesting.h"
@@ -50,10 +48,6 @@ bool Queued(std::string_view identifier) {
     return std::ranges::any_of(Radio().Queue(), [identifier](const BalconyRadio::RadioScene& scene) {
         return scene.Scene->Identifier == identifier;
     });
-}
-std::string Speaking() {
-    const DialogueManager& dialogue = *DialogueManager::Instance();
-    return dialogue.IsNotPlayingScene() ? "" : dialogue.PlayingScene()->Identifier;
 }
 
 /// Between the right-hand bed and the frog's mouth, facing the frog.
@@ -122,36 +116,6 @@ Routine StandToPitch(Player& player, const Pitcher& pitcher) {
     co_await player.Face(Find(Beast + "/Mouth"));
 }
 
-/// The whole of the first act's bridge: the call by day, after any that were queued before it, and the night that it
-/// leads into.
-Routine AnswerTheBridge(Player& player) {
-    co_await GoToLift(player);
-    co_await player.Teleport({0.0f, 0.0f, 6.6f});
-    co_await player.Teleport({0.0f, 0.0f, 9.9f});
-    co_await player.Teleport(Radio().GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
-    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
-    co_await player.LookAt(knob);
-    player.Shot("ringing");
-    for (int call = 0; call < 4 && Speaking() != "act1_bridge_1"; ++call) {
-        co_await WaitUntil(Calling, "the radio to ring", 30.0f);
-        co_await player.Right.Reach(knob);
-        co_await Wait(0.3f);
-        co_await player.Right.Rest();
-        co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
-        if (Speaking() != "act1_bridge_1")
-            co_await WaitUntil([] { return Speaking().empty(); }, "an earlier call to end", 300.0f);
-    }
-    ExpectEqual(Speaking(), std::string("act1_bridge_1"), "the day's call");
-    co_await WaitUntil([] { return Speaking() == "act1_bridge_2"; }, "the night to follow it at once", 300.0f);
-    co_await WaitUntil(
-        [] {
-            return VessenLightingManager::TimeOfDay() == TimeOfDay::Night && GlobalFade::FadeToBlack().Get() == 1.0f;
-        },
-        "the night to come in", 20.0f);
-    co_await player.Face(Radio().GetTransform().TransformPoint({0.0f, 1.0f, 0.0f}));
-    player.Shot("night");
-}
-
 }
 
 VESSEN_SCENARIO(SolveFrog, .Name = "frog", .StartScene = MainScene, .Prepare = BeginWithThePrimerInTheBank) {
@@ -198,7 +162,7 @@ VESSEN_SCENARIO(SolveFrog, .Name = "frog", .StartScene = MainScene, .Prepare = B
     co_await WaitUntil([] { return Queued("act1_bridge_1"); }, "the bridge's call", 20.0f);
     ExpectNear(GameHarness::FixedTime() - solved, 13.0f, 0.1f, "the seconds from the frog to the call");
     Expect(Calling(), "the radio to ring");
-    co_await AnswerTheBridge(player);
+    co_await AnswerTheBridge(player, "act1_bridge_1", "act1_bridge_2");
 }
 
 /// Four clones, two of them between two plants and taking turns with their hands, lob the frog a fruit every 0.44 s. It

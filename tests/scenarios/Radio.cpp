@@ -5,6 +5,7 @@
 #include "game/lighting/VessenLightingManager.h"
 #include "game/story/BalconyRadio.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"
+#include "scenarios/Balcony.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -44,10 +45,6 @@ std::vector<std::string> Queued() {
 }
 float Fade() {
     return GlobalFade::FadeToBlack().Get();
-}
-std::string Speaking() {
-    const DialogueManager& dialogue = *DialogueManager::Instance();
-    return dialogue.IsNotPlayingScene() ? "" : dialogue.PlayingScene()->Identifier;
 }
 
 /// From the console or the lift, out through the doors onto the balcony, stopping where its call light is in sight.
