@@ -1,6 +1,7 @@
 #include "game/plants/CutPlant.h"
 
 #include "core/audio/FmodAudio.h"
+#include "core/clock/LoopingManager.h"
 #include "game/bonding/Knife.h"
 
 namespace vessen::inline game {
@@ -11,7 +12,8 @@ void CutPlant::Describe(TypeInfo<CutPlant>& type) {
     type.Extends<GrowthPlant>()
         .Field("StemRenderer", &CutPlant::StemRenderer)
         .Field("StemCoilByGrowth", &CutPlant::StemCoilByGrowth)
-        .Field("StemDisplacementCoiled", &CutPlant::StemDisplacementCoiled);
+        .Field("StemDisplacementCoiled", &CutPlant::StemDisplacementCoiled)
+        .ExecuteAfter<LoopingManager>();
 }
 
 void CutPlant::OnPlant() {

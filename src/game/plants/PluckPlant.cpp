@@ -1,6 +1,7 @@
 #include "game/plants/PluckPlant.h"
 
 #include "core/audio/FmodAudio.h"
+#include "core/clock/LoopingManager.h"
 #include "core/serialization/CoreUtils.h"
 #include "game/economy/Resource.h"
 
@@ -9,7 +10,10 @@ namespace vessen::inline game {
 VESSEN_REGISTER(PluckPlant);
 
 void PluckPlant::Describe(TypeInfo<PluckPlant>& type) {
-    type.Extends<GrowthPlant>().Field("RegrowSound", &PluckPlant::RegrowSound).ExecuteAfter<KVRHand>();
+    type.Extends<GrowthPlant>()
+        .Field("RegrowSound", &PluckPlant::RegrowSound)
+        .ExecuteAfter<LoopingManager>()
+        .ExecuteAfter<KVRHand>();
 }
 
 void PluckPlant::OnPlant() {

@@ -1,6 +1,7 @@
 #include "game/plants/WaterPlant.h"
 
 #include "core/audio/FmodAudio.h"
+#include "core/clock/LoopingManager.h"
 #include "core/serialization/CoreUtils.h"
 #include "engine/system/Time.h"
 #include "game/economy/Resource.h"
@@ -37,6 +38,7 @@ void WaterPlant::Describe(TypeInfo<WaterPlant>& type) {
         .Field("SlingReleaseSpeedScale", &WaterPlant::SlingReleaseSpeedScale)
         .Field("SlingReleaseCurve", &WaterPlant::SlingReleaseCurve)
         .Field("TwistReleaseCurve", &WaterPlant::TwistReleaseCurve)
+        .ExecuteAfter<LoopingManager>()
         .ExecuteAfter<KVRHand>();
 }
 

@@ -28,7 +28,8 @@ void PlantSpawner::Describe(TypeInfo<PlantSpawner>& type) {
         .Field("ReadySphere", &PlantSpawner::ReadySphere)
         .Field("CanBeRemoved", &PlantSpawner::CanBeRemoved)
         .Field("RemovalGrabSpot", &PlantSpawner::RemovalGrabSpot)
-        .Method("SetCanBeRemoved", &PlantSpawner::SetCanBeRemoved);
+        .Method("SetCanBeRemoved", &PlantSpawner::SetCanBeRemoved)
+        .ExecuteAfter<LoopingManager>();
 }
 
 void PlantSpawner::Awake() {
