@@ -78,7 +78,11 @@ void Assistant::OnDestroy() {
 }
 
 void AssistantTrackedDevice::Describe(TypeInfo<AssistantTrackedDevice>& type) {
-    type.ExecuteAfter<XRRigController>().ExecuteAfter<DesktopRigController>().ExecuteBefore<KVRHand>();
+    type.ExecuteAfter<XRRigController>()
+        .ExecuteAfter<DesktopRigController>()
+        .ExecuteAfter<PlayerHand>()
+        .ExecuteAfter<PlayerHead>()
+        .ExecuteBefore<KVRHand>();
 }
 
 void AssistantTrackedDevice::SetTransformHints(std::optional<TransformStruct> first,

@@ -5,6 +5,7 @@
 #include "core/assistants/CloningTool.h"
 #include "core/audio/FmodAudio.h"
 #include "core/harness/VessenCoreSettings.h"
+#include "core/player/PlayerRig.h"
 #include "core/player/RealPlayer.h"
 #include "engine/render/Material.h"
 
@@ -22,7 +23,7 @@ VESSEN_REGISTER(AssistantTool);
 void AssistantTool::Describe(TypeInfo<AssistantTool>& type) {
     type.Field("SelectionMaterial", &AssistantTool::SelectionMaterial);
     // It hears the button before the cloning tool does, so that a press which cancels a recording selects nothing.
-    type.ExecuteAfter<RealPlayer>().ExecuteBefore<CloningTool>();
+    type.ExecuteAfter<RealPlayer>().ExecuteAfter<PlayerRig>().ExecuteBefore<CloningTool>();
 }
 
 Ref<Assistant> AssistantTool::GetClosestClone(std::span<const Ref<Assistant>> clones, const Vector3& position,

@@ -4,6 +4,7 @@
 #include "core/clock/LoopingManager.h"
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
+#include "core/player/PlayerRig.h"
 #include "core/player/XRRigInputState.h"
 #include "engine/effects/TrailRenderer.h"
 
@@ -46,7 +47,8 @@ void CloningTool::Describe(TypeInfo<CloningTool>& type) {
         .Field("EnableCancelling", &CloningTool::EnableCancelling)
         .Field("EnableCloning", &CloningTool::EnableCloning)
         .Field("MeasuresToRecord", &CloningTool::MeasuresToRecord)
-        .Method("StartMirroredRecording", &CloningTool::StartMirroredRecording);
+        .Method("StartMirroredRecording", &CloningTool::StartMirroredRecording)
+        .ExecuteAfter<PlayerRig>();
 }
 
 void CloningTool::Awake() {
