@@ -34,7 +34,7 @@ void LevelSelectPointer::Describe(TypeInfo<LevelSelectPointer>& type) {
         .Field("TopOfTheTable", &LevelSelectPointer::TopOfTheTable)
         .Field("MaxDistanceFromHome", &LevelSelectPointer::MaxDistanceFromHome);
     // The console hears of every selection, and the globe's saved turn gives way to the current room's spot.
-    type.ExecuteAfter<LevelSelector>().ExecuteAfter<game::LevelSelectSphere>();
+    type.ExecuteAfter<LevelSelector>().ExecuteAfter<game::LevelSelectSphere>().ExecuteAfter<PlatformManager>();
 }
 
 LevelSelectPointer& LevelSelectPointer::Instance() {

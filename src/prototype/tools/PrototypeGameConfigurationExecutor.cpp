@@ -5,6 +5,7 @@
 #include "game/platforms/GameConfiguration.h"
 #include "game/platforms/Platform.h"
 #include "game/platforms/PlatformCost.h"
+#include "game/platforms/PlatformManager.h"
 
 namespace vessen::inline prototype {
 
@@ -22,7 +23,7 @@ VESSEN_REGISTER(PrototypeGameConfigurationExecutor);
 
 void PrototypeGameConfigurationExecutor::Describe(TypeInfo<PrototypeGameConfigurationExecutor>& type) {
     type.Field("LevelSelector", &PrototypeGameConfigurationExecutor::LevelSelector);
-    type.ExecuteAfter<LevelSelectSphere>();
+    type.ExecuteAfter<LevelSelectSphere>().ExecuteAfter<PlatformManager>();
 }
 
 Ref<LevelSelectSpot> PrototypeGameConfigurationExecutor::FirstActiveSpot(std::string_view room) const {
