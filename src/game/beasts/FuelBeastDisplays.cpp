@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextBlock.h"
+#include "game/beasts/FuelBeast.h"
 #include "game/economy/ResourceHelpers.h"
 #include "utilities/numbers/NumUtils.h"
 
@@ -17,7 +18,8 @@ void FuelBeastOutputGauge::Describe(TypeInfo<FuelBeastOutputGauge>& type) {
         .Field("MaxScale", &FuelBeastOutputGauge::MaxScale)
         .Field("Rate", &FuelBeastOutputGauge::Rate)
         .Field("Pipe", &FuelBeastOutputGauge::Pipe)
-        .Field("Flavor", &FuelBeastOutputGauge::Flavor);
+        .Field("Flavor", &FuelBeastOutputGauge::Flavor)
+        .ExecuteBefore<FuelBeast>();
 }
 
 void FuelBeastOutputGauge::SetPipeOn(bool on) {

@@ -82,7 +82,8 @@ void PreIntroTimeline::Describe(TypeInfo<PreIntroTimeline>& type) {
         .Field("ParticlesToMove", &PreIntroTimeline::ParticlesToMove)
         .Field("TrailsToMove", &PreIntroTimeline::TrailsToMove)
         .Field("LinesToMove", &PreIntroTimeline::LinesToMove)
-        .Method("Swap", &PreIntroTimeline::Swap);
+        .Method("Swap", &PreIntroTimeline::Swap)
+        .ExecuteAfter<VessenLightingManager>();
 }
 
 void PreIntroTimeline::Restore(SaveState& state) {

@@ -1,6 +1,7 @@
 #include "prototype/visuals/LoopVisuals.h"
 
 #include "core/assistants/Assistant.h"
+#include "core/assistants/AssistantVisuals.h"
 #include "core/assistants/CloningTool.h"
 #include "core/clock/LoopingManager.h"
 #include "engine/render/Renderer.h"
@@ -69,7 +70,9 @@ void DotNumbering::FixedUpdate() {
 }
 
 void PlaybackClock::Describe(TypeInfo<PlaybackClock>& type) {
-    type.Field("ClockHand", &PlaybackClock::ClockHand).Field("ClockTick", &PlaybackClock::ClockTick);
+    type.Field("ClockHand", &PlaybackClock::ClockHand)
+        .Field("ClockTick", &PlaybackClock::ClockTick)
+        .ExecuteBefore<AssistantVisuals>();
 }
 
 void PlaybackClock::Start() {
