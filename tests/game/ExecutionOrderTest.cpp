@@ -45,5 +45,21 @@ TEST(ExecutionOrder, EachDeclaredPairRunsInItsOrder) {
         EXPECT_LT(OrderOf(first), OrderOf(second)) << first << " then " << second;
 }
 
+/// Input is read between the harness's first timeslots and its last, so every other fixed step lies between them.
+TEST(ExecutionOrder, GameplayStepsBetweenTheHarnessEnds) {
+    // The input system moves replayed devices before anyone reads them; the bootstrapper restarts the headset
+    // before the harness wakes, and reads its buttons without the timeslots.
+    const std::set<std::string_view> beforeGameplay{"VessenInputSystem", "Bootstrapper"};
+    const int first = OrderOf("GameHarnessGameplayStart"), last = OrderOf("GameHarnessLateFixed");
+    for (const ClassInfo* info : ClassInfo::AllRegistered()) {
+        if (!(info->Callbacks & HasFixedUpdate) || info->Name.starts_with("GameHarness"))
+            continue;
+        if (beforeGameplay.contains(info->Name))
+            EXPECT_LT(info->Order(), first) << info->Name;
+        else
+            EXPECT_TRUE(first < info->Order() && info->Order() < last) << info->Name << " at " << info->Order();
+    }
+}
+
 }
 }
