@@ -1,4 +1,5 @@
 #include "core/travel/SummonTarget.h"
+#include "game/achievements/LocalAchievements.h"
 #include "game/economy/Resource.h"
 #include "game/plants/Inventory.h"
 #include "support/ProfileTest.h"
@@ -6,7 +7,15 @@
 namespace vessen::inline tests {
 namespace {
 
-class WorldObjectsTest : public ProfileTest {};
+class WorldObjectsTest : public ProfileTest {
+protected:
+    /// The player, the wallet and the catch volume far below, then the things given.
+    void LoadWorldWith(std::string_view things) {
+        LoadObjects(R"({"template": "Assets/Core/Player/Player"}, {"template": "Assets/Game/Plants/Gardening"},
+                       {"name": "Game", "components": {"LoopingManager": {}, "GameConfiguration": {}}}, )" +
+                    std::string(things));
+    }
+};
 
 TEST_F(WorldObjectsTest, AFenceReturnsAThingToWhereItsParentIsNow) {
     LoadObjects(
@@ -48,9 +57,7 @@ TEST_F(WorldObjectsTest, ASummonUnfreezes) {
 }
 
 TEST_F(WorldObjectsTest, SeedsThrownOutOfTheWorldReturnToTheWallet) {
-    LoadObjects(R"({"template": "Assets/Core/Player/Player"}, {"template": "Assets/Game/Plants/Gardening"},
-                   {"name": "Game", "components": {"LoopingManager": {}, "GameConfiguration": {}}},
-                   {"template": "Assets/Game/Resources/CutPlantSeed", "position": [3, 0, 0]},
+    LoadWorldWith(R"({"template": "Assets/Game/Resources/CutPlantSeed", "position": [3, 0, 0]},
                    {"template": "Assets/Game/Resources/Mush", "position": [4, 0, 0]},
                    {"template": "Assets/Game/Plants/SeedPack", "position": [5, 0, 0],
                     "components": {"SeedPack": {"Resource": {"Number": 5, "Flavor": "CutPlantSeed"}}}})");
@@ -58,6 +65,16 @@ TEST_F(WorldObjectsTest, SeedsThrownOutOfTheWorldReturnToTheWallet) {
     StepUntil([&] { return !thrown[0] && !thrown[1] && !thrown[2]; });
     EXPECT_EQ(Inventory::Instance().Seeds[ResourceFlavor::CutPlantSeed], 6.0f);
     EXPECT_EQ(Inventory::Instance().Seeds.TotalCount(), 6.0f);
+}
+
+TEST_F(WorldObjectsTest, AKeyThrownOutOfTheWorldComesBackToWhereItLay) {
+    LoadWorldWith(R"({"template": "Assets/Game/LevelSelect/Token", "position": [0, 1, 0]})");
+    const Ref<Rigidbody> key = Find<Rigidbody>("Token");
+    StepUntil([&] { return key->Position().y < -30.0f; });
+    StepUntil([&] { return key->Position().y > 0.0f; }, 30);
+    EXPECT_VECTOR_NEAR(key->Position(), Vector3(0, 1, 0), 1e-4f);
+    EXPECT_EQ(key->Velocity(), Vector3());
+    EXPECT_TRUE(Service<LocalAchievements>().IsUnlocked("DropTokenOutWindow"));
 }
 
 }
