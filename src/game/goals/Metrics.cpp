@@ -46,9 +46,13 @@ void CloneNumberMetric::Describe(TypeInfo<CloneNumberMetric>& type) {
 }
 
 int CloneNumberMetric::CurrentClones() const {
-    if (ReadFrom == ReadFromStyle::Puzzle)
+    switch (ReadFrom) {
+    case ReadFromStyle::Puzzle:
         return GetComponentInParent<PlatformContent>()->Context->AssistantCount();
-    return RecordPlayer->Record ? RecordPlayer->Record->Context->AssistantCount() : 0;
+    case ReadFromStyle::RecordPlayer:
+        return RecordPlayer->Record ? RecordPlayer->Record->Context->AssistantCount() : 0;
+    }
+    throw Error("Invalid enum (ReadFrom [{}]).", static_cast<int>(ReadFrom));
 }
 
 bool CloneNumberMetric::IsChallengeSatisfied(float challengeMeasure) const {
