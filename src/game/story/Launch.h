@@ -2,6 +2,7 @@
 
 #include "core/coroutines/CoroutineBehaviour.h"
 #include "engine/audio/EventInstance.h"
+#include "game/menus/MainMenuPanels.h"
 #include "utilities/general/ModifierStack.h"
 #include "utilities/scene/SceneReference.h"
 
@@ -28,7 +29,8 @@ class OrbInteractionManager;
 /// the game counts as finished. Nothing is saved: the room begins again at the approach whenever it comes.
 class LaunchFlow final : public CoroutineBehaviour {
 public:
-    static constexpr std::string_view FinishedGamePreference = "SAVE_FINISHED_GAME";
+    /// The menu's own mark of a finished game.
+    static constexpr std::string_view FinishedGamePreference = MainMenuPanels::PLAYER_PREFS_FINISHED_GAME;
 
     /// Its handle cannot be taken until the chart is complete.
     Ref<KVRLever> LaunchLever;
