@@ -1,4 +1,5 @@
-#include "script/Console.h"
+#include "scenarios/Garden.h"
+
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/system/Files.h"
@@ -7,6 +8,7 @@
 #include "game/platforms/PlatformCost.h"
 #include "game/platforms/PlatformTransition.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -17,7 +19,7 @@ namespace {
 using enum ResourceFlavor;
 
 const std::string Goal = "Room/Goals/Goal", Prize = "Room/Goals/Goal/Case/Reward/Prize";
-const std::string GoalPlant = "Room/SecondBed/Middle", CollectorPlant = "Room/Bed/Middle";
+const std::string CollectorPlant = "Room/Bed/Middle";
 /// Steps after the slot began to swallow the Study's key: before, at and after the key goes, while the globe turns,
 /// while the groove lights, while the spot rises, and once it stands.
 constexpr Vector3 Walkway{0.0f, 0.0f, 6.6f}, AisleEnd{0.0f, 0.0f, 3.6f}, BesideTheClone{0.5f, 0.0f, 0.6f};
@@ -29,28 +31,6 @@ Path SaveFile() {
 
 ResourceAmount StudyPrice() {
     return PlatformManager::Instance()->GetFromName(Study)->GetComponent<PlatformCost>()->Cost;
-}
-
-/// A clone brings the Garden's goal a fruit every 4 s until its case opens.
-Routine EarnTheStudysKey(Player& player) {
-    co_await SowAt(player, GoalPlant);
-    co_await HoverOver(player.Right, GoalPlant);
-    co_await ChooseLength(player, 2);
-    co_await Record(player, Deliver(player.Right, GoalPlant, Goal));
-    co_await player.WalkTo(Vector3(0.3f, 0.0f, -0.4f));
-    co_await WaitUntil([] { return Find<KVRInteractable>(Prize)->CanBeGrabbed; }, "the goal's case to open", 120.0f);
-}
-
-/// Picks fruit into the collector and pumps them all into the stockpile.
-Routine Bank(Player& player, int fruit) {
-    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
-    for (int picked = 0; picked < fruit; ++picked)
-        co_await PluckInto(player.Right, PlantOn<PluckPlant>(Find<PlanterSpot>(CollectorPlant)), collector);
-    co_await Wait(1.0f);
-    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
-    while (!collector->Resources.IsEmpty())
-        co_await Pump(player.Right, pump);
-    co_await player.Right.Rest();
 }
 
 /// Feeds the key, and keeps what a save would write at each of the SaveSteps.
@@ -101,7 +81,7 @@ Routine PayOnce(Player& player) {
     for (const Vector3& place : {Walkway, AisleEnd, BesideTheClone})
         co_await player.Teleport(place);
     co_await player.Face(player.HeadPosition() + Axis::Forward);
-    co_await Bank(player, 1);
+    co_await Bank(player, 1, CollectorPlant);
     co_await Ride(player, Study);
     ExpectEqual(Banked(PluckPlantFruit), 0, "the stockpile after paying");
     co_await Ride(player, Garden);
@@ -119,6 +99,27 @@ void RoomsKnownButActOneOpen(const std::filesystem::path& dataFolder) {
     Files::Write(profile, saved);
 }
 
+}
+
+Routine EarnTheStudysKey(Player& player) {
+    co_await SowAt(player, GardenGoalPlant);
+    co_await HoverOver(player.Right, GardenGoalPlant);
+    if (Cloning().MeasuresToRecord != 2)
+        co_await ChooseLength(player, 2);
+    co_await Record(player, Deliver(player.Right, GardenGoalPlant, Goal));
+    co_await player.WalkTo(Vector3(0.3f, 0.0f, -0.4f));
+    co_await WaitUntil([] { return Find<KVRInteractable>(Prize)->CanBeGrabbed; }, "the goal's case to open", 120.0f);
+}
+
+Routine Bank(Player& player, int fruit, std::string spot) {
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    for (int picked = 0; picked < fruit; ++picked)
+        co_await PluckInto(player.Right, PlantOn<PluckPlant>(Find<PlanterSpot>(spot)), collector);
+    co_await Wait(1.0f);
+    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
+    while (!collector->Resources.IsEmpty())
+        co_await Pump(player.Right, pump);
+    co_await player.Right.Rest();
 }
 
 VESSEN_SCENARIO(ConsoleGates, .Name = "console-gates", .StartScene = MainScene, .FromTheBeginning = true,
@@ -143,7 +144,7 @@ VESSEN_SCENARIO(ConsoleScenario, .Name = "console", .StartScene = MainScene) {
     co_await EnterRoom(player);
     co_await EarnTheStudysKey(player);
     co_await SowAt(player, CollectorPlant);
-    co_await Bank(player, static_cast<int>(StudyPrice().Number) - 1);
+    co_await Bank(player, static_cast<int>(StudyPrice().Number) - 1, CollectorPlant);
 
     co_await player.Right.Grab(Find(Prize));
     co_await player.Right.Rest();

@@ -1,3 +1,5 @@
+#include "scenarios/Kitchen.h"
+
 #include "script/Cooking.h"
 
 #include "core/hud/HelpBubble.h"
@@ -150,21 +152,9 @@ Routine StandAt(Player& player, std::string counter) {
 
 }
 
-VESSEN_SCENARIO(BondAndCook, .Name = "bond-and-cook", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
-    co_await Arrive(player);
-    player.Shot("entrance");
-    co_await player.LookAt(Vector3(0.0f, 1.2f, -2.0f));
-    player.Shot("cooker");
-    co_await player.LookAt(Vector3(0.0f, 1.2f, 2.0f));
-    co_await FourthFailureHints(player);
-    co_await ChainCooks(player);
-    co_await KnifeFreesAPiece(player);
-}
-
-VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = MainScene,
-                .Prepare = BeginWithRoomsOpen) {
-    co_await Arrive(player);
-    co_await ChooseLength(player, 2);
+Routine BuildTheKitchensMachine(Player& player) {
+    if (Cloning().MeasuresToRecord != 2)
+        co_await ChooseLength(player, 2);
     co_await StandAt(player, "West");
     co_await Record(player, BondAndPot(player, "West"));
     const Ref<Assistant> first = NewestClone();
@@ -179,6 +169,23 @@ VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = Ma
     co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.7f));
     co_await player.LookAt(Vector3(0.0f, 1.2f, -2.0f));
     co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
+VESSEN_SCENARIO(BondAndCook, .Name = "bond-and-cook", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    co_await Arrive(player);
+    player.Shot("entrance");
+    co_await player.LookAt(Vector3(0.0f, 1.2f, -2.0f));
+    player.Shot("cooker");
+    co_await player.LookAt(Vector3(0.0f, 1.2f, 2.0f));
+    co_await FourthFailureHints(player);
+    co_await ChainCooks(player);
+    co_await KnifeFreesAPiece(player);
+}
+
+VESSEN_SCENARIO(SolveLaboratoryB, .Name = "solve-laboratory-b", .StartScene = MainScene,
+                .Prepare = BeginWithRoomsOpen) {
+    co_await Arrive(player);
+    co_await BuildTheKitchensMachine(player);
 
     const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Challenge");
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");

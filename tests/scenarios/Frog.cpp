@@ -1,3 +1,5 @@
+#include "scenarios/Frog.h"
+
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/animation/Animator.h"
@@ -52,7 +54,8 @@ bool Queued(std::string_view identifier) {
 
 /// Between the right-hand bed and the frog's mouth, facing the frog.
 Routine StandByTheMouth(Player& player) {
-    co_await player.Teleport(Vector3(0.8f, 0.0f, -1.35f));
+    if (constexpr Vector3 place{0.8f, 0.0f, -1.35f}; Distance(player.Feet(), place) > 0.2f)
+        co_await player.Teleport(place);
     co_await player.Face(Find(Beast + "/Mouth"));
 }
 
@@ -60,17 +63,6 @@ Routine LookAtTheFrog(Player& player) {
     co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.6f));
     co_await player.Face(Find(Beast + "/Body/Head"));
     co_await player.LookAt(Find(Beast + "/Body/Head")->GetTransform().Position() + Vector3(0.0f, 0.3f, 0.0f));
-}
-
-/// The primer, paid from the bank, wakes it.
-Routine WakeTheFrog(Player& player) {
-    const Ref<TollBooth> primer = Find<TollBooth>("Room/Primer");
-    co_await player.Teleport(Vector3(1.7f, 0.0f, 0.75f));
-    co_await player.Face(primer->Lever);
-    co_await player.Right.Pull(primer->Lever);
-    co_await WaitUntil([] { return Frog().CurrentStep() == FrogBeast::Step::WheelOpen; }, "the primer to wake it",
-                       5.0f);
-    co_await Wait(2.0f);
 }
 
 /// One hand's share of a loop: at each moment after `start`, it plucks the plant's fruit and lobs it into the mouth.
@@ -118,6 +110,28 @@ Routine StandToPitch(Player& player, const Pitcher& pitcher) {
 
 }
 
+Routine WakeTheFrog(Player& player) {
+    const Ref<TollBooth> primer = Find<TollBooth>("Room/Primer");
+    co_await player.Teleport(Vector3(1.7f, 0.0f, 0.75f));
+    co_await player.Face(primer->Lever);
+    co_await player.Right.Pull(primer->Lever);
+    co_await WaitUntil([] { return Frog().CurrentStep() == FrogBeast::Step::WheelOpen; }, "the primer to wake it",
+                       5.0f);
+    co_await Wait(2.0f);
+}
+
+Routine FeedTheFrogByClones(Player& player) {
+    co_await StandByTheMouth(player);
+    if (Cloning().MeasuresToRecord != 2)
+        co_await ChooseLength(player, 2);
+    co_await Record(player, Deliver(player.Right, "Room/RightBed/Right", Beast));
+    const Ref<Assistant> first = NewestClone();
+    co_await WaitForLoopFrame(first, StepsFor(2.0f));
+    co_await Record(player, Deliver(player.Right, "Room/RightBed/Middle", Beast));
+    co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.3f));
+    co_await WaitUntil([] { return Frog().IsComplete(); }, "a fruit every 2 s to fill the gauge", 60.0f);
+}
+
 VESSEN_SCENARIO(SolveFrog, .Name = "frog", .StartScene = MainScene, .Prepare = BeginWithThePrimerInTheBank) {
     co_await WaitForRoom();
     co_await GoToLift(player);
@@ -145,13 +159,7 @@ VESSEN_SCENARIO(SolveFrog, .Name = "frog", .StartScene = MainScene, .Prepare = B
     fmt::print("A fruit every 6 s filled the gauge to {:.2f}.\n", gauge.FillAmount);
 
     // Two clones, half a loop apart: a fruit every 2 s.
-    co_await ChooseLength(player, 2);
-    co_await Record(player, Deliver(player.Right, "Room/RightBed/Right", Beast));
-    const Ref<Assistant> first = NewestClone();
-    co_await WaitForLoopFrame(first, StepsFor(2.0f));
-    co_await Record(player, Deliver(player.Right, "Room/RightBed/Middle", Beast));
-    co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.3f));
-    co_await WaitUntil([] { return Frog().IsComplete(); }, "a fruit every 2 s to fill the gauge", 60.0f);
+    co_await FeedTheFrogByClones(player);
     const float solved = GameHarness::FixedTime();
     Expect(!ActTwoShut(), "act two to open");
     ExpectEqual(Stage(), 6, "the full frog's stage");

@@ -62,26 +62,12 @@ void ExpectBalconyBought() {
            "its lever and price to be gone");
 }
 
-/// Leaves one cut fruit in the collector.
-Routine CutOne(Player& player) {
-    const Ref<CutPlant> plant = PlantOn<CutPlant>(Find<PlanterSpot>("Room/Bed/Middle"));
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
-    const Ref<KVRInteractableItem> fruit = plant->Fruit();
-    co_await PoiseKnife(player.Right, plant);
-    co_await player.Left.Reach(Spot(fruit) + Axis::Down * 0.12f);
-    co_await player.Left.Squeeze();
-    co_await Cut(player.Right, plant);
-    co_await WaitUntil([&] { return player.Left.Held() == fruit; }, "the other hand to catch the fruit", 1.0f);
-    co_await DropInto(player.Left, Collector());
-    co_await WaitUntil([=] { return !fruit; }, "the collector to take it", 1.0f);
-}
-
 Routine WorkTheKnife(Player& player) {
     co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
     co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
     co_await CutAtTheFirstRipeStep(player.Right, PlantOn<CutPlant>(Find<PlanterSpot>("Room/Bed/Middle")));
     for (int fruit = 0; fruit < 3; ++fruit)
-        co_await CutOne(player);
+        co_await CutAndCatch(player, PlantOn<CutPlant>(Find<PlanterSpot>("Room/Bed/Middle")), Collector());
     co_await player.WalkTo(Vector3());
     co_await player.Right.Release();
     co_await player.Left.Rest();

@@ -1,10 +1,12 @@
-#include "game/story/Lessons.h"
+#include "scenarios/Lessons.h"
+
 #include "core/assistants/CloneLengthControl.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/RealPlayer.h"
 #include "engine/ui/TextBlock.h"
 #include "game/plants/Inventory.h"
 #include "game/plants/Seed.h"
+#include "game/story/Lessons.h"
 #include "script/Cloning.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
@@ -62,6 +64,8 @@ Ref<PlanterSpot> EmptyBedSpot() {
         if (const Ref<PlanterSpot> spot = Find<PlanterSpot>(path); !spot->CurrentPlant)
             return spot;
     return nullptr;
+}
+
 }
 
 Routine SeedBagAndPlanting(Player& player) {
@@ -145,9 +149,7 @@ Routine Harvesting(Player& player) {
     co_await player.Right.Rest();
 }
 
-Routine CloneLengths(Player& player) {
-    co_await Ride(player, Study);
-    co_await EnterRoom(player);
+Routine TakeTheGlovesUpgrade(Player& player) {
     const Ref<CloneLengthControl> lengths = RealPlayer::Instance()->Rig->GetComponent<CloneLengthControl>();
     Expect(!lengths->IsEnabled(), "no clone lengths before the gloves' upgrade");
     const Ref<KVRInteractableItem> pickup = Find<KVRInteractableItem>("Room/GlovesUpgrade/Pickup");
@@ -162,6 +164,14 @@ Routine CloneLengths(Player& player) {
     co_await ChooseLength(player, 4);
     co_await ExpectGone(Lengths, "a length was chosen");
     ExpectEqual(Cloning().MeasuresToRecord.value_or(0), 4, "the chosen length");
+}
+
+namespace {
+
+Routine CloneLengths(Player& player) {
+    co_await Ride(player, Study);
+    co_await EnterRoom(player);
+    co_await TakeTheGlovesUpgrade(player);
 }
 
 /// After a restart: every lesson is done with, and nothing of them comes back.

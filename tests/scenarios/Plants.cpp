@@ -7,6 +7,7 @@
 #include "kappel/controls/KVRLever.h"
 #include "kappel/hands/KVRPlayer.h"
 #include "script/Cloning.h"
+#include "script/Harvesting.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -170,6 +171,18 @@ Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant) {
         co_await StrikeInStep(hand, plant, cut + steps);
         ExpectEqual(plant->Fruit() != next, steps == 145, fmt::format("whether the knife cuts at step {}", steps));
     }
+}
+
+Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket) {
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
+    const Ref<KVRInteractableItem> fruit = plant->Fruit();
+    co_await PoiseKnife(player.Right, plant);
+    co_await player.Left.Reach(Spot(fruit) + Axis::Down * 0.12f);
+    co_await player.Left.Squeeze();
+    co_await Cut(player.Right, plant);
+    co_await WaitUntil([&] { return player.Left.Held() == fruit; }, "the other hand to catch the fruit", 1.0f);
+    co_await DropInto(player.Left, bucket);
+    co_await WaitUntil([=] { return !fruit; }, "the bucket to take it", 1.0f);
 }
 
 VESSEN_SCENARIO(Plants, .Name = "plants", .StartScene = "Assets/Dev/Nursery") {

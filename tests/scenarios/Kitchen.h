@@ -1,0 +1,11 @@
+#pragma once
+
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+/// In the kitchen, from its middle: three clones of two measures, two that bond a pair and pot it and one that pulls
+/// the cooker's lever after them, which bring its collector a tart every 2 s.
+Routine BuildTheKitchensMachine(Player& player);
+
+}
