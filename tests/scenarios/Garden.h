@@ -11,5 +11,8 @@ inline const std::string GardenGoalPlant = "Room/SecondBed/Middle";
 Routine EarnTheStudysKey(Player& player);
 /// Picks fruit from the plant on that spot into the collector, and pumps them all into the stockpile.
 Routine Bank(Player& player, int fruit, std::string spot);
+/// From the room's aisle or the hub: pulls the lever of the balcony doors' toll booth, which buys them if the stockpile
+/// holds the price.
+Routine PullBalconyToll(Player& player);
 
 }

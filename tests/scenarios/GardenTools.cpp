@@ -1,3 +1,5 @@
+#include "scenarios/Garden.h"
+
 #include "core/hud/HelpBubble.h"
 #include "engine/ui/TextBlock.h"
 #include "game/economy/AutoHarvester.h"
@@ -39,20 +41,6 @@ Routine EarnFifteen(Player& player) {
     }
     co_await player.WalkTo(Vector3());
     co_await player.Right.Rest();
-}
-
-Routine PullBalconyToll(Player& player) {
-    const Ref<TollBooth> booth = Find<TollBooth>("BalconyToll");
-    co_await player.Teleport(Vector3(0.0f, 0.0f, 3.6f));
-    co_await player.Teleport(booth->GetTransform().TransformPoint({0.0f, 0.0f, -1.0f}));
-    co_await player.Face(booth->Face);
-    player.Shot("toll");
-    const Vector3 place = player.Feet();
-    co_await player.Right.Pull(booth->Lever);
-    co_await player.WalkTo(place);
-    co_await player.Right.Rest();
-    co_await Wait(0.6f);
-    co_await Admire(player, booth->Face, "toll-pulled");
 }
 
 void ExpectBalconyBought() {
@@ -135,6 +123,20 @@ Routine HireTheHarvester(Player& player) {
     co_await MoveTheHarvester(player);
 }
 
+}
+
+Routine PullBalconyToll(Player& player) {
+    const Ref<TollBooth> booth = Find<TollBooth>("BalconyToll");
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 3.6f));
+    co_await player.Teleport(booth->GetTransform().TransformPoint({0.0f, 0.0f, -1.0f}));
+    co_await player.Face(booth->Face);
+    player.Shot("toll");
+    const Vector3 place = player.Feet();
+    co_await player.Right.Pull(booth->Lever);
+    co_await player.WalkTo(place);
+    co_await player.Right.Rest();
+    co_await Wait(0.6f);
+    co_await Admire(player, booth->Face, "toll-pulled");
 }
 
 VESSEN_SCENARIO(GardenTools, .Name = "garden-tools", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

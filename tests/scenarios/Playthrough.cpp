@@ -18,4 +18,17 @@ Routine Checkpoint(Player& player, const Journey& journey) {
     co_await WaitForRoom();
 }
 
+VESSEN_SCENARIO(Playthrough, .Name = "playthrough", .StartScene = FirstScene, .FromTheBeginning = true) {
+    const Journey journey;
+    co_await PlayActOne(player, journey);
+    co_await PlayTheLaterActs(player, journey);
+}
+
+VESSEN_SCENARIO(PlaythroughWithRestarts, .Name = "playthrough-restarts", .StartScene = FirstScene,
+                .FromTheBeginning = true) {
+    const Journey journey{.Restarts = true};
+    co_await PlayActOne(player, journey);
+    co_await PlayTheLaterActs(player, journey);
+}
+
 }

@@ -89,7 +89,9 @@ Routine Select(Player& player, std::string_view room) {
     const Vector3 ahead = Normalized(ProjectOnPlane(player.HeadPosition() - Globe(), Axis::Up));
     co_await hand.Carry(Globe() + ahead * ClearOfGlobe, 0.4f);
     co_await hand.Carry(outFrom(PlungerApproach), 0.5f);
-    co_await hand.Carry(outFrom(PlungerTouch), 0.4f);
+    // A spot near the globe's edge may catch the plunger before it touches.
+    if (hand.Held())
+        co_await hand.Carry(outFrom(PlungerTouch), 0.4f);
     co_await WaitUntil([&pointer, spot] { return pointer.CurrentSelection() == spot; }, "the plunger to stick", 0.5f);
     co_await hand.Release();
     co_await hand.Rest();

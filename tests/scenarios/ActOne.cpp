@@ -1,0 +1,249 @@
+#include "scenarios/Frog.h"
+#include "scenarios/Garden.h"
+#include "scenarios/Kitchen.h"
+#include "scenarios/Lessons.h"
+#include "scenarios/Menus.h"
+#include "scenarios/Nursery.h"
+#include "scenarios/Plants.h"
+#include "scenarios/Playthrough.h"
+#include "scenarios/PreIntro.h"
+#include "scenarios/Tutorial.h"
+
+#include "game/dialogue/DialogueSceneAsset.h"
+#include "game/platforms/MainSceneObjectReferences.h"
+#include "game/story/BalconyRadio.h"
+#include "game/story/Tutorial.h"
+#include "scenarios/Balcony.h"
+#include "script/Cloning.h"
+#include "script/Console.h"
+#include "script/Harvesting.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+
+constexpr std::string_view Kitchen = "Platform_Act1_LaboratoryB", Roots = "Platform_Act1_Frog";
+/// What the first act spends of each fruit: the Study and the balcony's doors, and the frog's primer; the kitchen; and
+/// the Fields, the first room of the second act.
+constexpr int PluckSpent = 10 + 10 + 10, CutSpent = 20, TartsForTheFields = 20;
+
+/// In each of the first act's rooms that has one, the key that its goal gives.
+const std::string Prize = "Room/Goals/Goal/Case/Reward/Prize";
+const std::string StudyPlant = "Room/Bed/Middle";
+
+/// Upright in the middle of the play space, where reaching has led away from, and back by teleport to the same spot of
+/// the floor, with both hands at rest.
+Routine Recentre(Player& player) {
+    const Vector3 feet = player.Feet();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await player.WalkTo(player.Room().Position());
+    if (Distance(player.Feet(), feet) > 0.3f)
+        co_await player.Teleport(feet);
+}
+
+/// The keys that the opening leaves on the console, fed to it so that the globe shows their rooms.
+Routine FeedTheOpeningsKeys(Player& player) {
+    co_await GoToLift(player);
+    co_await Feed(player, MainSceneObjectReferences::Instance()->GardenToken);
+    co_await Feed(player, MainSceneObjectReferences::Instance()->FrogBeastToken);
+    co_await WaitUntil([] { return SpotOf(Garden).IsShown() && SpotOf(Roots).IsShown(); }, "both rooms on the globe",
+                       8.0f);
+}
+
+/// Takes a room's key out of its goal's open case, and feeds it to the console.
+Routine FeedTheGoalsKey(Player& player, std::string prize, std::string_view room) {
+    co_await EnterRoom(player);
+    co_await player.Right.Grab(Find(prize));
+    co_await player.Right.Rest();
+    co_await GoToLift(player);
+    co_await Feed(player, Find<LevelToken>(prize));
+    co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
+}
+
+/// The spot of the Garden's first bed that the lessons sowed and that no clone picks from.
+std::string GardenBankPlant() {
+    for (const char* spot : {"Room/Bed/Right", "Room/Bed/Middle", "Room/Bed/Left"})
+        if (PlantOn<PluckPlant>(Find<PlanterSpot>(spot)))
+            return spot;
+    Expect(false, "a pluck plant in the Garden's first bed");
+    return {};
+}
+
+/// The way from the walkway out through the balcony doors.
+constexpr std::array ToTheBalcony{Vector3(0.0f, 0.0f, 6.6f), Vector3(0.0f, 0.0f, 9.9f)};
+
+/// Out on the balcony: presses the radio's knob while it has calls waiting, and hears each call to its end. It ends on
+/// the walkway.
+Routine AnswerTheRadio(Player& player) {
+    co_await GoToLift(player);
+    for (const Vector3& place : ToTheBalcony)
+        co_await player.Teleport(place);
+    const BalconyRadio& radio = *BalconyRadio::Instance();
+    co_await player.Teleport(radio.GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
+    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
+    co_await player.LookAt(knob);
+    player.Shot("radio");
+    while (radio.HasNextScene()) {
+        co_await player.Right.Reach(knob);
+        co_await Wait(0.3f);
+        co_await player.Right.Rest();
+        co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
+        // The radio takes a call off its queue once the call and its fade are over.
+        const std::string call = Speaking();
+        co_await WaitUntil(
+            [&] {
+                return std::ranges::none_of(radio.Queue(), [&](const BalconyRadio::RadioScene& waiting) {
+                    return waiting.Scene->Identifier == call;
+                });
+            },
+            "the call to end", 300.0f);
+    }
+    for (const Vector3& place : std::views::reverse(ToTheBalcony))
+        co_await player.Teleport(place);
+}
+
+Routine PlayTheGarden(Player& player, const Journey& journey) {
+    co_await EnterRoom(player);
+    co_await SeedBagAndPlanting(player);
+    co_await PullingOut(player);
+    co_await EnterRoom(player);
+    co_await Harvesting(player);
+    co_await Checkpoint(player, journey);
+
+    co_await EnterRoom(player);
+    co_await EarnTheStudysKey(player);
+    co_await Checkpoint(player, journey);
+    // What the lessons left in the collector is banked with the rest.
+    co_await EnterRoom(player);
+    const int collected = static_cast<int>(Find<FruitCollector>("Room/Collector")->Resources[PluckPlantFruit]);
+    co_await Bank(player, PluckSpent - Banked(PluckPlantFruit) - collected, GardenBankPlant());
+    ExpectEqual(Banked(PluckPlantFruit), PluckSpent, "the Garden's fruit in the stockpile");
+    co_await PullBalconyToll(player);
+    co_await AnswerTheRadio(player);
+    co_await Checkpoint(player, journey);
+    co_await FeedTheGoalsKey(player, Prize, Study);
+    co_await Checkpoint(player, journey);
+}
+
+/// With the knife in the right hand: cuts the Study's fruit, catches each in the other hand and drops it into the
+/// collector, and pumps them all into the stockpile.
+Routine BankCutFruit(Player& player, int fruit) {
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    for (int cut = 0; cut < fruit; ++cut)
+        co_await CutAndCatch(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant)), collector);
+    // Its pump is on a hose, which has to be docked first.
+    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
+    co_await player.Left.Grab(Spot(pump) + Axis::Up * 0.12f);
+    co_await DockOn(player.Left, Find<HarvesterPort>("Room/Collector/HosePort"));
+    while (!collector->Resources.IsEmpty())
+        co_await Pump(player.Left, pump);
+    co_await player.Left.Rest();
+}
+
+/// With the knife in the right hand: cuts the Study's fruit as soon as it is ripe, catches it in the other hand and
+/// lobs it into the goal across the room.
+Routine CutAndLob(Player& player, Ref<CutPlant> plant) {
+    co_await player.WalkTo(Vector3());
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
+    const Ref<KVRInteractableItem> fruit = plant->Fruit();
+    co_await PoiseKnife(player.Right, plant);
+    co_await player.Left.Reach(Spot(fruit) + Axis::Down * 0.12f);
+    co_await player.Left.Squeeze();
+    co_await Cut(player.Right, plant);
+    co_await WaitUntil([&] { return player.Left.Held() == fruit; }, "the other hand to catch the fruit", 1.0f);
+    co_await player.Left.Throw(Spot(Find("Room/Goals/Goal/Mouth")) + Axis::Up * 0.1f, 0.6f);
+    co_await player.Left.Rest();
+}
+
+/// With the knife in the right hand: the Study's goal is fed a fruit every 3.6 s by hand until its case opens. There is
+/// one knife, and the goal stands across the room from the plant, so no clone is asked to.
+Routine EarnTheKitchensKey(Player& player) {
+    const Ref<KVRInteractable> prize = Find<KVRInteractable>(Prize);
+    for (int fruit = 0; fruit < 60 && !prize->CanBeGrabbed; ++fruit)
+        co_await Together(CutAndLob(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant))), Wait(3.6f));
+    Expect(prize->CanBeGrabbed, "a fruit every 3.6 s to open the Study's case");
+    co_await player.WalkTo(Vector3());
+    co_await player.Right.Release();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
+Routine PlayTheStudy(Player& player, const Journey& journey) {
+    co_await Ride(player, Study);
+    co_await Checkpoint(player, journey);
+    co_await EnterRoom(player);
+    co_await TakeTheGlovesUpgrade(player);
+    co_await Checkpoint(player, journey);
+
+    co_await EnterRoom(player);
+    co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
+    co_await BankCutFruit(player, CutSpent);
+    ExpectEqual(Banked(CutPlantFruit), CutSpent, "the Study's fruit in the stockpile");
+    co_await EarnTheKitchensKey(player);
+    co_await Checkpoint(player, journey);
+    co_await FeedTheGoalsKey(player, Prize, Kitchen);
+    co_await Checkpoint(player, journey);
+}
+
+Routine PlayTheKitchen(Player& player, const Journey& journey) {
+    co_await Ride(player, Kitchen);
+    co_await Checkpoint(player, journey);
+    co_await EnterRoom(player);
+    co_await Recentre(player);
+    co_await BuildTheKitchensMachine(player);
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    co_await WaitUntil([=] { return collector->Resources[CookedPluckPlantFruit] >= TartsForTheFields; },
+                       "the tarts for the Fields", 120.0f);
+    // The pump stands behind the cooker: it is reached from beside it, out of the clones' way.
+    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
+    co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
+    co_await player.WalkTo(Vector3(0.7f, 0.0f, -1.3f));
+    co_await player.Face(pump);
+    while (Banked(CookedPluckPlantFruit) < TartsForTheFields)
+        co_await Pump(player.Right, pump);
+    co_await player.Right.Rest();
+    co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
+    co_await Checkpoint(player, journey);
+}
+
+Routine PlayTheRoots(Player& player, const Journey& journey) {
+    co_await AnswerTheRadio(player);
+    co_await Checkpoint(player, journey);
+    co_await Ride(player, Roots);
+    co_await Checkpoint(player, journey);
+    co_await EnterRoom(player);
+    co_await WakeTheFrog(player);
+    // Back from the primer to the room's middle, where the whole frog is in view.
+    co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.6f));
+    co_await player.Face(Find("Room/FrogBeast/Body/Head"));
+    player.Shot("frog-awake");
+    co_await FeedTheFrogByClones(player);
+    co_await Checkpoint(player, journey);
+    co_await AnswerTheBridge(player, "act1_bridge_1", "act1_bridge_2");
+    co_await Checkpoint(player, journey);
+}
+
+}
+
+Routine PlayActOne(Player& player, const Journey& journey) {
+    co_await Arrive("MainMenu");
+    ExpectText(Start, "New Game");
+    co_await Click(player, Start);
+    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("Main")); }, "the hub to load", 20.0f);
+    co_await WatchThePreIntro(player);
+    co_await ThroughTheBalconyDoors(player);
+    co_await SolveTheNursery(player);
+    co_await WaitUntil(IsTutorialComplete, "the tutorial to end", 15.0f);
+    co_await Checkpoint(player, journey);
+
+    co_await FeedTheOpeningsKeys(player);
+    co_await PlayTheGarden(player, journey);
+    co_await PlayTheStudy(player, journey);
+    co_await PlayTheKitchen(player, journey);
+    co_await PlayTheRoots(player, journey);
+}
+
+}
