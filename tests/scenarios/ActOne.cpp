@@ -9,7 +9,11 @@
 #include "scenarios/PreIntro.h"
 #include "scenarios/Tutorial.h"
 
+#include "core/harness/GameHarness.h"
+#include "engine/physics/Physics.h"
+#include "game/bonding/TransmutationStation.h"
 #include "game/dialogue/DialogueSceneAsset.h"
+#include "game/economy/Resource.h"
 #include "game/platforms/MainSceneObjectReferences.h"
 #include "game/story/BalconyRadio.h"
 #include "game/story/Tutorial.h"
@@ -31,7 +35,7 @@ constexpr std::string_view Kitchen = "Platform_Act1_LaboratoryB", Roots = "Platf
 constexpr int PluckSpent = 10 + 10 + 10, CutSpent = 20, TartsForTheFields = 20;
 
 /// In each of the first act's rooms that has one, the key that its goal gives.
-const std::string Prize = "Room/Goals/Goal/Case/Reward/Prize";
+const std::string Prize = "Room/Goals/Goal/Case/Reward/Prize", KitchenPrize = "Room/Goal/Case/Reward/Prize";
 const std::string StudyPlant = "Room/Bed/Middle";
 
 /// Upright in the middle of the play space, where reaching has led away from, and back by teleport to the same spot of
@@ -56,8 +60,15 @@ Routine FeedTheOpeningsKeys(Player& player) {
 /// Takes a room's key out of its goal's open case, and feeds it to the console.
 Routine FeedTheGoalsKey(Player& player, std::string prize, std::string_view room) {
     co_await EnterRoom(player);
+    // Most goals stand within a lean of the room's middle; from a step towards one, the way back is the way there.
+    const Vector3 at = Find(prize)->GetTransform().Position(), halfway(at.x * 0.5f, 0.0f, at.z * 0.5f);
+    const bool far = Length(Vector2(at.x, at.z)) > 2.8f;
+    if (far)
+        co_await player.Teleport(halfway);
     co_await player.Right.Grab(Find(prize));
     co_await player.Right.Rest();
+    if (far)
+        co_await player.WalkTo(halfway);
     co_await GoToLift(player);
     co_await Feed(player, Find<LevelToken>(prize));
     co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
@@ -115,6 +126,7 @@ Routine PlayTheGarden(Player& player, const Journey& journey) {
 
     co_await EnterRoom(player);
     co_await EarnTheStudysKey(player);
+    co_await FeedTheGoalsKey(player, Prize, Study);
     co_await Checkpoint(player, journey);
     // What the lessons left in the collector is banked with the rest.
     co_await EnterRoom(player);
@@ -123,8 +135,6 @@ Routine PlayTheGarden(Player& player, const Journey& journey) {
     ExpectEqual(Banked(PluckPlantFruit), PluckSpent, "the Garden's fruit in the stockpile");
     co_await PullBalconyToll(player);
     co_await AnswerTheRadio(player);
-    co_await Checkpoint(player, journey);
-    co_await FeedTheGoalsKey(player, Prize, Study);
     co_await Checkpoint(player, journey);
 }
 
@@ -183,9 +193,38 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await BankCutFruit(player, CutSpent);
     ExpectEqual(Banked(CutPlantFruit), CutSpent, "the Study's fruit in the stockpile");
     co_await EarnTheKitchensKey(player);
-    co_await Checkpoint(player, journey);
     co_await FeedTheGoalsKey(player, Prize, Kitchen);
     co_await Checkpoint(player, journey);
+}
+
+/// A tart that the cooker has just thrown out, still close to its spout.
+bool TartAtTheSpout(const Transform& spout) {
+    return std::ranges::any_of(FindObjectsOfType<Resource>(), [&](const Ref<Resource>& fruit) {
+        return fruit->Flavor == CookedPluckPlantFruit &&
+               Distance(fruit->GetTransform().Position(), spout.Position()) < 0.2f;
+    });
+}
+
+/// Beside the cooker, with its machine running: a fourth clone of two measures catches the first of the two tarts that
+/// each loop throws out, and lobs it into the goal across the room, until its case opens.
+Routine EarnTheFieldsKey(Player& player) {
+    const Ref<Transform> spout = Find<TransmutationStation>("Room/Cooker")->OutputSpawnLocation;
+    const Vector3 launch = spout->Position(), up = Axis::Up * 3.3f, back = spout->Forward() * 1.9f;
+    // Where the tart is 0.1 s after it leaves the spout.
+    const Vector3 catching = launch + (up + back) * 0.1f + Physics::Gravity() * 0.005f;
+    co_await WaitUntil([&] { return TartAtTheSpout(*spout); }, "a tart from the cooker", 8.0f);
+    const double thrown = GameHarness::FixedTime();
+    co_await WaitUntil([&] { return GameHarness::FixedTime() >= thrown + 3.3; }, "the next loop's tart to near", 5.0f);
+    const auto catchAndLob = [&]() -> Routine {
+        co_await player.Left.Reach(catching, 0.3f);
+        co_await player.Left.Squeeze();
+        co_await WaitUntil([&] { return static_cast<bool>(player.Left.Held()); }, "the hand to catch a tart", 1.5f);
+        co_await player.Left.Throw(Spot(Find("Room/Goal/Mouth")) + Axis::Up * 0.1f, 0.9f);
+        co_await player.Left.Rest();
+    };
+    co_await Record(player, catchAndLob());
+    co_await WaitUntil([] { return Find<KVRInteractable>(KitchenPrize)->CanBeGrabbed; }, "the kitchen's case to open",
+                       120.0f);
 }
 
 Routine PlayTheKitchen(Player& player, const Journey& journey) {
@@ -205,7 +244,9 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
     while (Banked(CookedPluckPlantFruit) < TartsForTheFields)
         co_await Pump(player.Right, pump);
     co_await player.Right.Rest();
+    co_await EarnTheFieldsKey(player);
     co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
+    co_await FeedTheGoalsKey(player, KitchenPrize, "Platform_Act2_Fields");
     co_await Checkpoint(player, journey);
 }
 
