@@ -118,6 +118,7 @@ Routine AnswerTheRadio(Player& player) {
 
 Routine PlayTheGarden(Player& player, const Journey& journey) {
     co_await EnterRoom(player);
+    player.Shot("garden");
     co_await SeedBagAndPlanting(player);
     co_await PullingOut(player);
     co_await EnterRoom(player);
@@ -126,6 +127,7 @@ Routine PlayTheGarden(Player& player, const Journey& journey) {
 
     co_await EnterRoom(player);
     co_await EarnTheStudysKey(player);
+    player.Shot("garden-goal");
     co_await FeedTheGoalsKey(player, Prize, Study);
     co_await Checkpoint(player, journey);
     // What the lessons left in the collector is banked with the rest.
@@ -184,6 +186,7 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await Ride(player, Study);
     co_await Checkpoint(player, journey);
     co_await EnterRoom(player);
+    player.Shot("study");
     co_await TakeTheGlovesUpgrade(player);
     co_await Checkpoint(player, journey);
 
@@ -193,6 +196,7 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await BankCutFruit(player, CutSpent);
     ExpectEqual(Banked(CutPlantFruit), CutSpent, "the Study's fruit in the stockpile");
     co_await EarnTheKitchensKey(player);
+    player.Shot("study-goal");
     co_await FeedTheGoalsKey(player, Prize, Kitchen);
     co_await Checkpoint(player, journey);
 }
@@ -223,6 +227,8 @@ Routine EarnTheFieldsKey(Player& player) {
         co_await player.Left.Rest();
     };
     co_await Record(player, catchAndLob());
+    co_await player.LookAt(Find("Room/Goal"));
+    player.Shot("kitchen-lob");
     co_await WaitUntil([] { return Find<KVRInteractable>(KitchenPrize)->CanBeGrabbed; }, "the kitchen's case to open",
                        120.0f);
 }
@@ -232,6 +238,7 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
     co_await EnterRoom(player);
     co_await Recentre(player);
+    player.Shot("kitchen");
     co_await BuildTheKitchensMachine(player);
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     co_await WaitUntil([=] { return collector->Resources[CookedPluckPlantFruit] >= TartsForTheFields; },
@@ -245,7 +252,7 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
         co_await Pump(player.Right, pump);
     co_await player.Right.Rest();
     co_await EarnTheFieldsKey(player);
-    co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
+    co_await player.WalkTo(Vector3(0.9f, 0.0f, -0.3f));
     co_await FeedTheGoalsKey(player, KitchenPrize, "Platform_Act2_Fields");
     co_await Checkpoint(player, journey);
 }
@@ -256,6 +263,7 @@ Routine PlayTheRoots(Player& player, const Journey& journey) {
     co_await Ride(player, Roots);
     co_await Checkpoint(player, journey);
     co_await EnterRoom(player);
+    player.Shot("roots");
     co_await WakeTheFrog(player);
     // Back from the primer to the room's middle, where the whole frog is in view.
     co_await player.Teleport(Vector3(-0.6f, 0.0f, 0.6f));

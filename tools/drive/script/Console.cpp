@@ -19,6 +19,8 @@ constexpr float PlungerKnob = 0.13f;                             // m behind its
 constexpr float OverTheSlot = 0.3f, IntoTheSlot = 0.08f;         // m above its mouth
 /// A spot turned further than this from the player is out of the plunger's reach.
 constexpr float ReachableDegrees = 60.0f;
+/// The plunger goes round the globe in steps no longer than this, so as not to cut across it.
+constexpr float LegDegrees = 30.0f;
 
 Vector3 Globe() {
     return Console().Sphere->GlobeBody->Position();
@@ -29,11 +31,10 @@ float DegreesFromPlayer(const Player& player, const LevelSelectSpot& spot) {
 }
 
 /// Takes the globe on the side of the spot and turns it about the upright by hand.
-Routine BringIntoReach(Player& player, const LevelSelectSpot& spot) {
+Routine BringIntoReach(Player& player, const LevelSelectSpot& spot, Hand& hand) {
     const Vector3 facing = ProjectOnPlane(spot.GetTransform().Parent()->Forward(), Axis::Up);
     const Vector3 toPlayer = ProjectOnPlane(player.HeadPosition() - Globe(), Axis::Up);
     const float degrees = SignedAngle(facing, toPlayer, Axis::Up);
-    Hand& hand = player.Right;
     const float radius = Console().Sphere->GlobeBody->GetComponent<SphereCollider>()->Radius();
     co_await hand.Grab(Globe() + Normalized(toPlayer) * radius * 0.9f + Axis::Up * 0.05f);
     const Quaternion from = hand.Rotation();
@@ -73,8 +74,16 @@ Routine Select(Player& player, std::string_view room) {
         return !Console().Sphere->IsTurning() && (!held || held->IsShown());
     };
     co_await WaitUntil(settled, "the globe to settle");
-    if (DegreesFromPlayer(player, *spot) > ReachableDegrees)
-        co_await BringIntoReach(player, *spot);
+    // The plunger is taken where it sticks, which is turned towards the player first if need be; the spot is then
+    // turned into reach by the other hand.
+    const Ref<LevelSelectSpot> stuckOn = pointer.CurrentSelection();
+    const auto outOfReach = [&player](const LevelSelectSpot& each) {
+        return DegreesFromPlayer(player, each) > ReachableDegrees;
+    };
+    if (stuckOn && outOfReach(*stuckOn))
+        co_await BringIntoReach(player, *stuckOn, player.Right);
+    else if (!stuckOn && outOfReach(*spot))
+        co_await BringIntoReach(player, *spot, player.Right);
 
     Hand& hand = player.Right;
     // By its knob, which is well clear of the globe.
@@ -82,16 +91,25 @@ Routine Select(Player& player, std::string_view room) {
     Expect(hand.Held() == pointer.GetComponent<KVRInteractable>(),
            fmt::format("the hand to hold the plunger, not {}",
                        hand.Held() ? hand.Held()->GetGameObject().Name() : "nothing"));
-    const auto outFrom = [spot](float distance) {
-        return Spot(spot) + spot->GetTransform().Parent()->Forward() * distance;
-    };
-    // Around the front of the globe, clear of the other spots.
-    const Vector3 ahead = Normalized(ProjectOnPlane(player.HeadPosition() - Globe(), Axis::Up));
-    co_await hand.Carry(Globe() + ahead * ClearOfGlobe, 0.4f);
-    co_await hand.Carry(outFrom(PlungerApproach), 0.5f);
-    // A spot near the globe's edge may catch the plunger before it touches.
-    if (hand.Held())
-        co_await hand.Carry(outFrom(PlungerTouch), 0.4f);
+    // Straight out from where it stuck.
+    const Vector3 from = Normalized(hand.Held()->GetTransform().Position() - Globe());
+    co_await hand.Carry(Globe() + from * ClearOfGlobe, 0.4f);
+    if (outOfReach(*spot))
+        co_await BringIntoReach(player, *spot, player.Left);
+
+    // Around the globe, clear of the other spots, and straight in. The spot may catch the plunger before it touches.
+    const Vector3 towards = spot->GetTransform().Parent()->Forward();
+    const int legs = static_cast<int>(std::ceil(Angle(from, towards) / LegDegrees));
+    std::vector<std::pair<Spot, float>> way;
+    for (int leg = 1; leg <= legs; ++leg)
+        way.emplace_back(Globe() + Normalized(Lerp(from, towards, static_cast<float>(leg) / static_cast<float>(legs))) *
+                                       ClearOfGlobe,
+                         0.2f);
+    way.emplace_back(Spot(spot) + towards * PlungerApproach, 0.5f);
+    way.emplace_back(Spot(spot) + towards * PlungerTouch, 0.4f);
+    for (const auto& [to, seconds] : way)
+        if (hand.Held())
+            co_await hand.Carry(to, seconds);
     co_await WaitUntil([&pointer, spot] { return pointer.CurrentSelection() == spot; }, "the plunger to stick", 0.5f);
     co_await hand.Release();
     co_await hand.Rest();
