@@ -227,8 +227,6 @@ Routine EarnTheFieldsKey(Player& player) {
         co_await player.Left.Rest();
     };
     co_await Record(player, catchAndLob());
-    co_await player.LookAt(Find("Room/Goal"));
-    player.Shot("kitchen-lob");
     co_await WaitUntil([] { return Find<KVRInteractable>(KitchenPrize)->CanBeGrabbed; }, "the kitchen's case to open",
                        120.0f);
 }
@@ -253,6 +251,8 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
     co_await player.Right.Rest();
     co_await EarnTheFieldsKey(player);
     co_await player.WalkTo(Vector3(0.9f, 0.0f, -0.3f));
+    co_await player.LookAt(Find("Room/Goal"));
+    player.Shot("kitchen-lob");
     co_await FeedTheGoalsKey(player, KitchenPrize, "Platform_Act2_Fields");
     co_await Checkpoint(player, journey);
 }
