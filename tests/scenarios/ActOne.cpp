@@ -289,6 +289,7 @@ Routine PlayActOne(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 
     co_await FeedTheOpeningsKeys(player);
+    co_await Checkpoint(player, journey);
     co_await PlayTheGarden(player, journey);
     co_await PlayTheStudy(player, journey);
     co_await PlayTheKitchen(player, journey);
