@@ -1,3 +1,4 @@
+#include "scenarios/Bell.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -14,8 +15,6 @@
 
 namespace vessen::inline script {
 namespace {
-
-constexpr std::string_view Belfry = "Platform_Act2_BellBeast";
 
 /// Enough float fruit for the beast's toll.
 void BeginWithTheToll(const std::filesystem::path& dataFolder) {
@@ -71,11 +70,28 @@ struct Knocks {
     }
 };
 
-Routine LookAtTheBeast(Player& player) {
-    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.2f));
-    co_await player.Face(Find("Room/Beast/Head"));
 }
 
+Routine PayTheBellsToll(Player& player) {
+    const Ref<TollBooth> booth = Find<TollBooth>("Room/Booth");
+    co_await player.Teleport(booth->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.7f)));
+    co_await player.Face(booth->Lever);
+    co_await player.Right.Pull(booth->Lever);
+    co_await WaitUntil([] { return Beast().GetStep() == BellBeast::Step::BellsRaised; }, "the bells to rise");
+}
+
+Routine RingThreeBellsAtOnce(Player& player) {
+    co_await ChooseLength(player, 1);
+    for (const std::string_view station : {"West1", "East1", "West2"}) {
+        co_await GoTo(player, station);
+        co_await Record(player, Strike(player.Right, station));
+    }
+    co_await WaitUntil([] { return Beast().IsComplete(); }, "three bells to ring at once", 12.0f);
+}
+
+Routine LookAtTheBellBeast(Player& player) {
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.2f));
+    co_await player.Face(Find("Room/Beast/Head"));
 }
 
 VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare = BeginWithTheToll) {
@@ -85,7 +101,7 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
     player.Shot("entrance");
     co_await WaitUntil([] { return Stage() == 1; }, "the beast to sleep");
     Expect(ActThreeShut(), "act three, while the beast sleeps");
-    co_await LookAtTheBeast(player);
+    co_await LookAtTheBellBeast(player);
     player.Shot("asleep");
 
     // Before the toll a strike lands, but the bell takes no notice.
@@ -98,13 +114,9 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
         player.Shot("ignored");
     }
 
-    const Ref<TollBooth> booth = Find<TollBooth>("Room/Booth");
-    co_await player.Teleport(booth->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.7f)));
-    co_await player.Face(booth->Lever);
-    co_await player.Right.Pull(booth->Lever);
-    co_await WaitUntil([] { return Beast().GetStep() == BellBeast::Step::BellsRaised; }, "the bells to rise");
+    co_await PayTheBellsToll(player);
     co_await Wait(3.0f);
-    co_await LookAtTheBeast(player);
+    co_await LookAtTheBellBeast(player);
     player.Shot("raised");
 
     // One bell at a time: each rings, none with another.
@@ -119,16 +131,11 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
     Expect(ActThreeShut(), "act three, after strikes one at a time");
 
     // A clone at each of three bells, each striking once a measure.
-    co_await ChooseLength(player, 1);
-    for (const std::string_view station : {"West1", "East1", "West2"}) {
-        co_await GoTo(player, station);
-        co_await Record(player, Strike(player.Right, station));
-    }
-    co_await WaitUntil([] { return Beast().IsComplete(); }, "three bells to ring at once", 12.0f);
+    co_await RingThreeBellsAtOnce(player);
     ExpectEqual(Stage(), 3, "the beast's stage once awake");
     Expect(!ActThreeShut(), "act three, once the beast is awake");
     co_await Wait(3.0f);
-    co_await LookAtTheBeast(player);
+    co_await LookAtTheBellBeast(player);
     player.Shot("awake");
 
     co_await Wait(15.0f);
@@ -146,7 +153,7 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
     Expect(Beast().IsComplete(), "the beast to stay awake after a restart");
     Expect(!ActThreeShut(), "act three after a restart");
     Expect(Bell("East2").IsLit(), "every bell to glow for good");
-    co_await LookAtTheBeast(player);
+    co_await LookAtTheBellBeast(player);
     player.Shot("restarted");
 }
 

@@ -65,14 +65,7 @@ Routine PassOn(Player& player) {
 
 }
 
-VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,
-                .Prepare = BeginWithRoomsOpen) {
-    co_await BatFloatFruit(player);
-}
-
-VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
-    co_await GoToFields(player);
-    player.Shot("entrance");
+Routine BuildTheFieldsMachine(Player& player) {
     co_await ChooseLength(player, 2);
     co_await GoAroundTheBed(player, Picker);
     co_await player.Face(Picker + Vector3(1.0f, 1.2f, 0.0f));
@@ -87,6 +80,37 @@ VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .P
     // Both of the picker's fruit come by within one loop from here.
     co_await WaitForLoopFrame(picker, StepsFor(1.0f));
     co_await Record(player, PassOn(player));
+}
+
+Routine FeedTheFieldsGoal(Player& player) {
+    const Ref<FloatPlant> plant = FieldsPlant("Middle");
+    const Ref<Component> goal = Find("Room/Goals/Goal")->GetTransform();
+    co_await ChooseLength(player, 2);
+    // Between the plant and the goal, so that neither is more than a lean away.
+    co_await player.Teleport(Vector3(-2.05f, 0.0f, 0.95f));
+    co_await player.LookAt(plant->FruitPosition);
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
+    co_await Record(player, [](Player& player, Ref<FloatPlant> plant, Ref<Component> goal) -> Routine {
+        co_await player.Right.Grab(plant->CurrentFruit());
+        const Ref<Transform> mouth = goal->GetTransform().Find("Mouth");
+        co_await player.LookAt(mouth);
+        // Down into the bucket: let go above it, it would drift and idle away.
+        co_await player.Right.Carry(Spot(mouth) + Axis::Up * 0.4f, 0.5f);
+        co_await player.Right.Fling(Axis::Down * 1.5f);
+        co_await player.Right.Rest();
+        co_await player.LookAt(plant->FruitPosition);
+    }(player, plant, goal));
+}
+
+VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,
+                .Prepare = BeginWithRoomsOpen) {
+    co_await BatFloatFruit(player);
+}
+
+VESSEN_SCENARIO(SolveFields, .Name = "solve-fields", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    co_await GoToFields(player);
+    player.Shot("entrance");
+    co_await BuildTheFieldsMachine(player);
 
     co_await player.Teleport(Vector3(0.6f, 0.0f, -2.0f));
     co_await player.LookAt(Vector3(0.0f, 1.2f, 0.0f));

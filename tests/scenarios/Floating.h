@@ -10,6 +10,12 @@ inline constexpr std::string_view Fields = "Platform_Act2_Fields";
 
 /// Rides to the Fields, unless the player is there, and stands in the middle.
 Routine GoToFields(Player& player);
+/// In the Fields: a clone picks both fruit and tosses them along the lane, and a second catches them and sends them on
+/// into the collector, two every four measures. It ends south of the bed, with the machine running.
+Routine BuildTheFieldsMachine(Player& player);
+/// In the Fields: a clone of two measures takes a float fruit from the middle plant and drops it into the goal's
+/// bucket, one every 4 s, which in time opens the goal's case.
+Routine FeedTheFieldsGoal(Player& player);
 /// The float plant on that spot of the Fields' bed: "Left" or "Middle".
 Ref<FloatPlant> FieldsPlant(std::string_view spot);
 

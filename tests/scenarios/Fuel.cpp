@@ -1,3 +1,4 @@
+#include "scenarios/Fuel.h"
 #include "core/harness/GameHarness.h"
 #include "game/beasts/FuelBeast.h"
 #include "game/beasts/FuelBeastDisplays.h"
@@ -17,8 +18,6 @@ namespace {
 
 using enum ResourceFlavor;
 
-constexpr std::string_view FuelRoom = "Platform_Act3_FuelBeast";
-
 FuelBeast& Beast() {
     return *Find<FuelBeast>("Room/Beast");
 }
@@ -35,41 +34,6 @@ Ref<GameObject> Medicine(std::string_view cup) {
         if (Distance(resource->GetTransform().Position(), spot) < 0.1f)
             return Ref<GameObject>(&resource->GetGameObject());
     return {};
-}
-
-/// Takes a medicine from its cup and throws it into the beast's mouth from a step in front of it.
-Routine Dose(Player& player, std::string_view cup) {
-    co_await player.Teleport(Vector3(1.5f, 0.0f, 1.2f));
-    co_await WaitUntil([cup] { return static_cast<bool>(Medicine(cup)); }, "the medicine to be brewed", 6.0f);
-    co_await player.LookAt(Medicine(cup));
-    co_await player.Right.Grab(Medicine(cup));
-    co_await player.Teleport(Vector3(0.5f, 0.0f, 0.2f));
-    co_await player.LookAt(Mouth());
-    co_await player.Right.Throw(Mouth(), 0.5f);
-    co_await player.Right.Rest();
-}
-
-/// Holds a sponge from the left cup in the pluck spout's stream, a little way out from its nozzle, then throws it into
-/// the mouth.
-Routine SoakAndFeed(Player& player) {
-    const FruitSpout& spout = *Find<FruitSpout>("Room/Spouts/Pluck");
-    constexpr float Out = 0.3f;  // s
-    const Vector3 catchAt = spout.Loc_Output->Position() + spout.Loc_Output->Forward() * spout.FruitSpeed * Out +
-                            0.5f * Out * Out * Vector3(0.0f, -9.81f, 0.0f);
-    co_await player.Teleport(Vector3(-1.1f, 0.0f, -1.0f));
-    const Ref<GameObject> cup = Find("Room/Sponges/Left/Cup/Spot");
-    co_await player.LookAt(cup);
-    co_await player.Left.Grab(cup);
-    co_await player.LookAt(catchAt);
-    co_await player.Left.Carry(catchAt, 0.6f);
-    co_await Wait(8.0f);
-    const Ref<KVRInteractable> held = player.Left.Held();
-    Expect(held && held->GetComponent<FruitSponge>() && held->GetComponent<FruitSponge>()->NumAbsorbed() > 0,
-           "the sponge to have soaked up fruit");
-    player.Shot("soaking");
-    co_await player.LookAt(Mouth());
-    co_await player.Left.Throw(Mouth(), 0.5f);
-    co_await player.Left.Rest();
 }
 
 /// Where the fruit from a spout's nozzle has flown for a moment, close in, where the stream is still tight. Float fruit
@@ -133,7 +97,40 @@ Routine SpongeRound(Player& player, Hand& hand, Vector3 centre, std::string_view
     co_await Wait(left);
 }
 
-/// Out onto the balcony, answers the calls until the beast's has been heard to its end, then comes back into the room.
+}
+
+Routine Dose(Player& player, std::string_view cup) {
+    co_await player.Teleport(Vector3(1.5f, 0.0f, 1.2f));
+    co_await WaitUntil([cup] { return static_cast<bool>(Medicine(cup)); }, "the medicine to be brewed", 6.0f);
+    co_await player.LookAt(Medicine(cup));
+    co_await player.Right.Grab(Medicine(cup));
+    co_await player.Teleport(Vector3(0.5f, 0.0f, 0.2f));
+    co_await player.LookAt(Mouth());
+    co_await player.Right.Throw(Mouth(), 0.5f);
+    co_await player.Right.Rest();
+}
+
+Routine SoakAndFeed(Player& player) {
+    const FruitSpout& spout = *Find<FruitSpout>("Room/Spouts/Pluck");
+    constexpr float Out = 0.3f;  // s
+    const Vector3 catchAt = spout.Loc_Output->Position() + spout.Loc_Output->Forward() * spout.FruitSpeed * Out +
+                            0.5f * Out * Out * Vector3(0.0f, -9.81f, 0.0f);
+    co_await player.Teleport(Vector3(-1.1f, 0.0f, -1.0f));
+    const Ref<GameObject> cup = Find("Room/Sponges/Left/Cup/Spot");
+    co_await player.LookAt(cup);
+    co_await player.Left.Grab(cup);
+    co_await player.LookAt(catchAt);
+    co_await player.Left.Carry(catchAt, 0.6f);
+    co_await Wait(8.0f);
+    const Ref<KVRInteractable> held = player.Left.Held();
+    Expect(held && held->GetComponent<FruitSponge>() && held->GetComponent<FruitSponge>()->NumAbsorbed() > 0,
+           "the sponge to have soaked up fruit");
+    player.Shot("soaking");
+    co_await player.LookAt(Mouth());
+    co_await player.Left.Throw(Mouth(), 0.5f);
+    co_await player.Left.Rest();
+}
+
 Routine AnswerTheRadio(Player& player) {
     co_await GoToLift(player);
     co_await player.Teleport({0.0f, 0.0f, 6.6f});
@@ -154,6 +151,38 @@ Routine AnswerTheRadio(Player& player) {
     co_await EnterRoom(player);
 }
 
+Routine FeedTheFuelBeastWithClones(Player& player) {
+    // Clones carry sponges from the spouts: one for the two spouts on each side of the mouth, one for the float spout.
+    co_await ChooseLength(player, std::nullopt);
+    // Each stands in the middle of its play space, with room to step about. Clones that share a cup reach for it at
+    // different moments of their loops.
+    struct Round {
+        Vector3 Centre;
+        std::string_view Cup, Spout;
+        /// s into the first clone's loop.
+        float Start;
+    };
+    const Vector3 left(-1.1f, 0.0f, -1.0f), right(1.1f, 0.0f, -1.0f), back(-1.5f, 0.0f, 0.7f);
+    const std::vector<Round> rounds = {{left, "Left", "Pluck", 0.0f},
+                                       {left, "Left", "Pop", 4.0f},
+                                       {back, "Left", "Float", 10.0f},
+                                       {right, "Right", "Cut", 0.0f},
+                                       {right, "Right", "Water", 6.0f}};
+    std::vector<Ref<Assistant>> clones;
+    for (const Round& round : rounds) {
+        co_await HopTo(player, round.Centre);
+        co_await player.WalkTo(player.Room().Position());
+        co_await HopTo(player, round.Centre);
+        Hand& hand = round.Cup == "Left" ? player.Left : player.Right;
+        if (const Ref<Assistant> first = clones.empty() ? Ref<Assistant>() : clones.front())
+            co_await WaitForLoopFrame(first, StepsFor(round.Start));
+        co_await Record(player, SpongeRound(player, hand, round.Centre, round.Cup, round.Spout));
+        clones.push_back(NewestClone());
+        // Back out of the way of the streams, for a clear view to the next place.
+        Vector3 towardsMouth = Mouth() - round.Centre;
+        towardsMouth.y = 0.0f;
+        co_await player.WalkTo(round.Centre + Normalized(towardsMouth) * 0.8f);
+    }
 }
 
 VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
@@ -213,38 +242,8 @@ VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginW
     co_await player.LookAt(Find("Room/Board/Rows/Cut"));
     player.Shot("board");
 
-    // Clones carry sponges from the spouts: one for the two spouts on each side of the mouth, one for the float spout.
     Expect(!Beast().IsSolved(), "the beast to want more before any clone feeds it");
-    co_await ChooseLength(player, std::nullopt);
-    // Each stands in the middle of its play space, with room to step about. Clones that share a cup reach for it at
-    // different moments of their loops.
-    struct Round {
-        Vector3 Centre;
-        std::string_view Cup, Spout;
-        /// s into the first clone's loop.
-        float Start;
-    };
-    const Vector3 left(-1.1f, 0.0f, -1.0f), right(1.1f, 0.0f, -1.0f), back(-1.5f, 0.0f, 0.7f);
-    const std::vector<Round> rounds = {{left, "Left", "Pluck", 0.0f},
-                                       {left, "Left", "Pop", 4.0f},
-                                       {back, "Left", "Float", 10.0f},
-                                       {right, "Right", "Cut", 0.0f},
-                                       {right, "Right", "Water", 6.0f}};
-    std::vector<Ref<Assistant>> clones;
-    for (const Round& round : rounds) {
-        co_await HopTo(player, round.Centre);
-        co_await player.WalkTo(player.Room().Position());
-        co_await HopTo(player, round.Centre);
-        Hand& hand = round.Cup == "Left" ? player.Left : player.Right;
-        if (const Ref<Assistant> first = clones.empty() ? Ref<Assistant>() : clones.front())
-            co_await WaitForLoopFrame(first, StepsFor(round.Start));
-        co_await Record(player, SpongeRound(player, hand, round.Centre, round.Cup, round.Spout));
-        clones.push_back(NewestClone());
-        // Back out of the way of the streams, for a clear view to the next place.
-        Vector3 towardsMouth = Mouth() - round.Centre;
-        towardsMouth.y = 0.0f;
-        co_await player.WalkTo(round.Centre + Normalized(towardsMouth) * 0.8f);
-    }
+    co_await FeedTheFuelBeastWithClones(player);
 
     // Now the player only watches, from the middle of the room.
     co_await player.Teleport(Vector3(0.0f, 0.0f, 1.2f));

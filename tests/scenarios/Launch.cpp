@@ -8,13 +8,13 @@
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "scenarios/Clock.h"
+#include "scenarios/Launch.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
 namespace {
 
-constexpr std::string_view Launch = "Platform_Act3_Launch";
 /// Round the well to the clock, between the stems' roots, and back.
 constexpr std::array<Vector3, 4> ToTheClock{Vector3{-6.2f, 0.0f, 2.6f}, Vector3{-7.7f, 0.0f, 0.0f},
                                             Vector3{-4.6f, 0.0f, -4.6f}, Vector3{0.0f, 0.0f, -8.1f}};
@@ -27,32 +27,10 @@ Ref<KVRLever> Lever() {
     return Find<KVRLever>("Room/Lever");
 }
 
-/// Reaches for the lever's knob and closes the hand on it; whether it was taken is the caller's to judge.
-Routine TryTheLever(Player& player) {
-    co_await player.Teleport(Vector3(0.0f, 0.0f, -0.5f));
-    co_await player.LookAt(Lever()->Handle);
-    co_await player.Right.Reach(Lever()->Handle->GetTransform().TransformPoint({0.0f, 0.36f, 0.0f}));
-    co_await player.Right.Squeeze();
 }
 
-}
-
-VESSEN_SCENARIO(LaunchTheSeed, .Name = "launch", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
-    Expect(Finished() == 0, "a game not yet finished");
-    co_await WaitForRoom();
-    co_await GoToLift(player);
-    co_await Ride(player, Launch);
-    co_await EnterRoom(player);
-    co_await player.LookAt(Find("Room/Seed"));
-    player.Shot("room");
-
+Routine ChartTheStars(Player& player) {
     const Ref<OrbInteractionManager> clock = FindObjectOfType<OrbInteractionManager>();
-    co_await TryTheLever(player);
-    Expect(!player.Right.Held(), "the lever to stay out of reach before the chart");
-    co_await player.Right.Release();
-    co_await player.Right.Rest();
-    Expect(!clock->IsEnabled(), "the clock's stars to lie still until the player comes to it");
-
     co_await GoToLift(player);
     for (const Vector3& place : ToTheClock)
         co_await player.Teleport(place);
@@ -78,10 +56,40 @@ VESSEN_SCENARIO(LaunchTheSeed, .Name = "launch", .StartScene = MainScene, .Prepa
         co_await player.Teleport(*place);
     co_await GoToLift(player);
     co_await EnterRoom(player);
-    co_await TryTheLever(player);
+}
+
+Routine TryTheLaunchLever(Player& player) {
+    co_await player.Teleport(Vector3(0.0f, 0.0f, -0.5f));
+    co_await player.LookAt(Lever()->Handle);
+    co_await player.Right.Reach(Lever()->Handle->GetTransform().TransformPoint({0.0f, 0.36f, 0.0f}));
+    co_await player.Right.Squeeze();
+}
+
+Routine PullTheLaunchLever(Player& player) {
+    co_await TryTheLaunchLever(player);
     co_await player.Right.Release();
     co_await player.Right.Pull(Lever());
     co_await player.Right.Rest();
+}
+
+VESSEN_SCENARIO(LaunchTheSeed, .Name = "launch", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    Expect(Finished() == 0, "a game not yet finished");
+    co_await WaitForRoom();
+    co_await GoToLift(player);
+    co_await Ride(player, LaunchRoom);
+    co_await EnterRoom(player);
+    co_await player.LookAt(Find("Room/Seed"));
+    player.Shot("room");
+
+    const Ref<OrbInteractionManager> clock = FindObjectOfType<OrbInteractionManager>();
+    co_await TryTheLaunchLever(player);
+    Expect(!player.Right.Held(), "the lever to stay out of reach before the chart");
+    co_await player.Right.Release();
+    co_await player.Right.Rest();
+    Expect(!clock->IsEnabled(), "the clock's stars to lie still until the player comes to it");
+
+    co_await ChartTheStars(player);
+    co_await PullTheLaunchLever(player);
 
     const Ref<DialogueSceneAsset> launch = FindObjectOfType<LaunchFlow>()->LaunchDialogue;
     co_await WaitUntil([&] { return DialogueManager::Instance()->PlayingScene() == launch; },

@@ -1,3 +1,4 @@
+#include "scenarios/Sanctuary.h"
 #include "game/economy/FruitCollector.h"
 #include "game/goals/Challenges.h"
 #include "script/Cloning.h"
@@ -10,8 +11,6 @@ namespace vessen::inline script {
 namespace {
 
 using enum ResourceFlavor;
-
-constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
 
 Ref<WaterPlant> Slingshot(std::string_view side) {
     return PlantOn<WaterPlant>(Find<PlanterSpot>(fmt::format("Room/{}/Spot", side)));
@@ -63,6 +62,34 @@ Routine TossBurrs(Player& player) {
 
 }
 
+Routine BuildTheSanctuaryMachine(Player& player) {
+    co_await ChooseLength(player, 2);
+    co_await ShootFrom(player, "West");
+    co_await ShootFrom(player, "East");
+    co_await TossBurrs(player);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.4f));
+    co_await player.LookAt(Mouth() + Vector3(0.0f, -0.3f, 0.0f));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
+Routine FeedTheSanctuaryGoal(Player& player) {
+    const Vector3 goal = Find("Room/Goals/Goal/Mouth")->GetTransform().Position();
+    co_await ChooseLength(player, 2);
+    // Behind the burr nearer the goal, clear of the slingshot's stump.
+    co_await player.Teleport(Vector3(-0.55f, 0.0f, 0.05f));
+    co_await player.LookAt(PopPlant("Right")->FruitPosition);
+    co_await player.Right.Reach(PopPlant("Right")->FruitPosition);
+    co_await WaitUntil([] { return PopPlant("Right")->IsRipe(); }, "the burr to ripen");
+    co_await Record(player, [](Player& player, Vector3 goal) -> Routine {
+        co_await Pluck(player.Right, PopPlant("Right"));
+        co_await player.LookAt(goal);
+        co_await player.Right.Reach(player.Right.Position() + Vector3(0.0f, 0.35f, 0.2f), 0.3f);
+        co_await player.Right.Throw(goal, 0.8f);
+        co_await player.Right.Reach(PopPlant("Right")->FruitPosition, 0.6f);
+        co_await player.LookAt(PopPlant("Right")->FruitPosition);
+    }(player, goal));
+}
+
 VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     co_await WaitForRoom();
     co_await Ride(player, Sanctuary);
@@ -71,13 +98,7 @@ VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainSce
     co_await player.FlickTurn(4);
     co_await player.LookAt(Mouth());
     player.Shot("pool");
-    co_await ChooseLength(player, 2);
-    co_await ShootFrom(player, "West");
-    co_await ShootFrom(player, "East");
-    co_await TossBurrs(player);
-    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.4f));
-    co_await player.LookAt(Mouth() + Vector3(0.0f, -0.3f, 0.0f));
-    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await BuildTheSanctuaryMachine(player);
 
     const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Board");
     const Ref<OutputTracker> output = Find<OutputTracker>("Room/Collector");
