@@ -1,5 +1,4 @@
 #include "core/hud/GlobalFade.h"
-#include "game/beasts/BellBeast.h"
 #include "game/beasts/FuelBeast.h"
 #include "game/economy/FruitCollector.h"
 #include "game/story/BalconyRadio.h"
@@ -70,7 +69,10 @@ Routine Visit(Player& player, const Journey& journey, std::string_view room) {
     co_await Ride(player, room);
     co_await Checkpoint(player, journey);
     co_await EnterRoom(player);
-    player.Shot("entrance");
+    // The room as one comes into it, and back to face the aisle as before.
+    co_await player.FlickTurn(4);
+    player.Shot("room");
+    co_await player.FlickTurn(-4);
 }
 
 /// By the collector, pumps what it holds into the stockpile until that has so many float fruit.
@@ -158,8 +160,8 @@ Routine PlayTheFuelBeast(Player& player, const Journey& journey) {
 
 Routine PlayTheLaunch(Player& player, const Journey& journey) {
     co_await Visit(player, journey, LaunchRoom);
+    // The room keeps nothing of the chart: a save here would start it again at the approach.
     co_await ChartTheStars(player);
-    co_await Checkpoint(player, journey);
     co_await PullTheLaunchLever(player);
     co_await WaitUntil([] { return Scenes::Find("Outro") && Scenes::Find("Outro")->IsLoaded(); }, "the outro", 150.0f);
     co_await Wait(4.0f);
