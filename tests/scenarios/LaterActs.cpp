@@ -100,7 +100,7 @@ Routine PlayTheFields(Player& player, const Journey& journey) {
     ExpectEqual(clones.size(), size_t{1}, "the Fields' clones once the goal is met");
     co_await StepUpTo(player, clones.front()->Rig().Head->GetTransform().Position());
     // Late in its loop, when it stands still with its hands at rest.
-    co_await WaitForLoopFrame(clones.front(), StepsFor(3.2f));
+    co_await WaitUntilStill(clones.front());
     co_await DeleteClone(player, clones.front());
     co_await GoToFields(player);
     co_await BuildTheFieldsMachine(player);

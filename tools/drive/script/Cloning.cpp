@@ -67,4 +67,22 @@ Routine WaitForLoopFrame(Ref<Assistant> clone, int frame) {
     co_await WaitUntil(reached, "the loop to come round", static_cast<float>(length + 1) * Time::FixedDeltaTime());
 }
 
+Routine WaitUntilStill(Ref<Assistant> clone) {
+    const PlayerRig& rig = clone->Rig();
+    const auto pose = [&rig] {
+        return std::array{rig.Head->GetTransform().Position(), rig.LeftHand->GetTransform().Position(),
+                          rig.RightHand->GetTransform().Position()};
+    };
+    std::array<Vector3, 3> last = pose();
+    int stillSteps = 0;
+    const auto still = [&] {
+        const std::array<Vector3, 3> now = pose();
+        const bool moved = std::ranges::any_of(std::views::iota(0, 3),
+                                               [&](int part) { return Distance(now[part], last[part]) > 0.002f; });
+        last = now;
+        stillSteps = moved ? 0 : stillSteps + 1;
+        return stillSteps >= StepsFor(0.25f);
+    };
+    co_await WaitUntil(still, "the clone to stand still", 20.0f);
+}
 }

@@ -22,6 +22,8 @@ Routine ChooseLength(Player& player, std::optional<int> measures);
 Routine DeleteClone(Player& player, Ref<Assistant> clone);
 /// Until the clone has played this frame of its loop.
 Routine WaitForLoopFrame(Ref<Assistant> clone, int frame = 0);
+/// Until the clone, head and hands, has stood still for a quarter of a second.
+Routine WaitUntilStill(Ref<Assistant> clone);
 
 /// The hand with the clone and delete buttons.
 Hand& OffHand(Player& player);
