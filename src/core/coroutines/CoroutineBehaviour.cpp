@@ -129,9 +129,17 @@ void CoroutineBehaviour::RestoreCoroutines(const SaveState& state) {
             Log::Error("{} while restoring coroutine [Checkpoint={}]. Full coroutine JSON:\n{}",
                        ShortTypeName(typeid(error)), saved.IsCheckpoint ? "True" : "False",
                        saved.Data.substr(0, Shown));
+            if (IsRunningTest())
+                Log::Error("{}", error.what());
             throw;
         }
     }
+}
+
+bool CoroutineBehaviour::IsRunningTest() {
+    return std::ranges::any_of(Scenes::All(), [](const Ref<Scene>& scene) {
+        return scene->IsLoaded() && scene->Name().find("InitTestScene") != std::string::npos;
+    });
 }
 
 Ref<GlobalCoroutineRunner> GlobalCoroutineRunner::Instance() {

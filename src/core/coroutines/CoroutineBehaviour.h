@@ -46,6 +46,8 @@ public:
     /// In the order they were started.
     const std::vector<std::shared_ptr<RunningCoroutine>>& RunningCoroutines() const { return running; }
     static bool IsRunningInOurCoroutineRunner();
+    /// Whether a test scene is loaded, in which a routine that cannot be restored reports its error in full.
+    static bool IsRunningTest();
 
     /// On the engine's own runner, which follows frames and saves nothing.
     Routine StartCoroutineUnsafe(Routine routine) { return Component::StartCoroutine(std::move(routine)); }

@@ -142,6 +142,19 @@ TEST_F(SavedRoutineTest, ARenamedRoutineIsSkipped) {
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Was it renamed?")));
 }
 
+TEST_F(SavedRoutineTest, ARoutineThatCannotBeRebuiltEndsTheRestoreOfItsRunner) {
+    LoadObjects(R"({"name": "Probe"})", "InitTestScene");
+    Stage()->RunCoroutine(MakeRoutine<Rehearsal>(Stage()));
+    RehearseFor(20);
+    EditSaveAndRestore("WaitingForFixedUpdate", "Waiting");
+    EXPECT_THAT(Stage()->RunningCoroutines(), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("ContentError while restoring coroutine [Checkpoint=False]. Full coroutine "
+                                      "JSON:\n{"),
+                            HasSubstr("[WaitingForFixedUpdate] is missing"), HasSubstr("Error in restoring of"),
+                            HasSubstr("Encountered exception when restoring object [")));
+}
+
 TEST_F(SavedRoutineTest, ALambdaIsReportedWhenSaved) {
     Stage()->RunCoroutine(WaitUntilFixed([] { return false; }));
     Save();
