@@ -4,6 +4,7 @@
 #include "core/player/EnableControlsInfo.h"
 #include "core/player/RealPlayer.h"
 #include "core/travel/TeleportTool.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextBlock.h"
 #include "game/dialogue/DialogueScroller.h"
@@ -11,7 +12,9 @@
 #include "game/platforms/PlatformManager.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
+#include "prototype/scenarios/IntroAudioTests.h"
 #include "prototype/scenarios/SamplerDemoFlow.h"
+#include "prototype/setup/LilypadCloneCancel.h"
 #include "prototype/setup/MapHub.h"
 #include "script/Cloning.h"
 #include "script/Scenario.h"
@@ -61,6 +64,25 @@ bool WarningShown(std::string_view text) {
 Routine TryToTeleport(Player& player) {
     co_await player.Right.Flick({0.0f, 1.0f}, 0.2f);
     co_await WaitUntil([] { return WarningShown(SamplerDemoFlow::TeleportWarning); }, "the teleport warning", 1.0f);
+}
+
+/// Takes up what was held still, and lets it go: it falls.
+Routine LiftAndLetGo(Player& player, Ref<GameObject> held) {
+    co_await player.Right.Grab(held);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.2f + Axis::Back * 0.2f);
+    co_await player.Right.Release();
+    const float heldAt = held->GetTransform().Position().y;
+    co_await Wait(1.5f);
+    Expect(held->GetTransform().Position().y < heldAt - 0.3f, "what was held still to fall once let go");
+}
+
+/// Carries a token and lets it drop just above where it goes.
+Routine LayIn(Hand& hand, Ref<GameObject> token, Spot place) {
+    co_await hand.Grab(token);
+    co_await hand.Carry(place + Vector3(0.0f, 0.04f, 0.0f), 0.6f);
+    co_await hand.Release();
+    co_await hand.Rest();
+    co_await Wait(0.5f);
 }
 
 int LoopLength(const Ref<Assistant>& clone) {
@@ -205,13 +227,74 @@ VESSEN_SCENARIO(MapHubTreasure, .Name = "map-hub", .StartScene = "Assets/Prototy
     co_await Wait(8.5f);
     player.Shot("turned");
 
-    const Ref<GameObject> cup = Find("MapHub/Stone/Cup");
-    co_await player.Right.Grab(cup);
-    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.2f + Axis::Back * 0.2f);
+    co_await LiftAndLetGo(player, Find("MapHub/Stone/Cup"));
+}
+
+VESSEN_SCENARIO(SoundTest, .Name = "sound-test", .StartScene = "Assets/Prototype/AudioRoom") {
+    co_await WaitSteps(1);
+    Expect(Find("Gramophone/Clear")->IsActiveSelf() && !Find("Gramophone/Muffled")->IsActiveSelf(),
+           "the clear take to play");
+    Expect(Find("DialogueBox")->IsActiveSelf(), "the notice to be up");
+    co_await player.WalkTo(Vector3(0.5f, 0.0f, 0.6f));
+    co_await player.Right.Pull(Find<KVRLever>("Lever"));
+    // The hand rests once the player stands in the full room.
+    co_await WaitUntil([] { return Scenes::Find("FullRoom") && Scenes::Find("FullRoom")->IsLoaded(); },
+                       "the full room to open", 5.0f);
+    Expect(!Scenes::Find("AudioRoom"), "the full room to open alone");
+    co_await WaitSteps(1);
+    ExpectNear(RealPlayer::Instance()->GetTransform().Position(),
+               Find(IntroAudioTests::FullRoomStart)->GetTransform().Position(), 0.01f,
+               "the player to stand at the full room's start");
+    co_await player.Right.Rest();
+    player.Shot("full-room");
+}
+
+VESSEN_SCENARIO(Floorboards, .Name = "floorboards", .StartScene = "Assets/Prototype/Floorboards") {
+    const Ref<GameObject> slot = Find("Bench/Slot");
+    const Ref<GameObject> first = Find("Bench/Level1Token"), second = Find("Bench/Level2Token");
+    const Spot secondHome = second->GetTransform().Position();
+    co_await WaitUntil([] { return Shows("Two tokens lie"); }, "the tutorial line", 7.0f);
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.3f));
+    co_await player.LookAt(slot);
+    player.Shot("floorboards");
+
+    co_await LayIn(player.Right, second, slot);
+    co_await Wait(1.0f);
+    Expect(Shows("Two tokens lie") && Find("Puzzle/LeftBoards")->GetTransform().LocalPosition().x == 0.0f,
+           "token 2 to mean nothing before token 1");
+    co_await LayIn(player.Right, second, secondHome);
+
+    co_await LayIn(player.Left, first, slot);
+    co_await WaitUntil([] { return Shows("The boards ahead part"); }, "the boards to part", 2.0f);
+    co_await Wait(3.6f);
+    co_await player.LookAt(Find("Puzzle"));
+    player.Shot("floorboards-puzzle");
+    Expect(Find("Puzzle/Gears")->GetTransform().LocalPosition().y > 0.3f, "the puzzle to rise between the boards");
+
+    co_await LayIn(player.Right, second, slot);
+    co_await WaitUntil([] { return Shows("Ahoy up there"); }, "the character to come in", 2.0f);
+}
+
+VESSEN_SCENARIO(Promo, .Name = "promo", .StartScene = "Assets/Prototype/Promo") {
+    co_await WaitSteps(2);
+    const Ref<RealPlayer> real = RealPlayer::Instance();
+    Expect(!real->GetComponent<CloneLengthControl>()->IsEnabled() &&
+               !Find("Player/Tracking/Camera/DeveloperHud")->IsActiveSelf(),
+           "filming to take the length selector and the HUD away");
+    Expect(Find<Renderer>("Player/Tracking/RightHand/Look/Model")->HasPropertyBlock(), "the hands to take one colour");
+
+    co_await player.WalkTo(Vector3(-1.2f, 0.0f, 1.4f));
+    co_await player.LookAt(Find("Pad"));
+    co_await player.Right.Grab(Find("Pad"));
+    co_await OffHand(player).Press(Button::Primary);
+    co_await WaitUntil([] { return WarningShown(LilypadCloneCancel::Warning); }, "the lily pad warning", 1.0f);
+    Expect(!Cloning().IsRecording(), "no clone to be recorded while a pad is held");
+    player.Shot("promo-pad");
     co_await player.Right.Release();
-    const float heldAt = cup->GetTransform().Position().y;
-    co_await Wait(1.5f);
-    Expect(cup->GetTransform().Position().y < heldAt - 0.3f, "the cup to fall once let go");
+    co_await player.Right.Rest();
+
+    co_await player.WalkTo(Vector3(0.5f, 0.0f, 0.6f));
+    co_await LiftAndLetGo(player, Find("Cup"));
 }
 
 }
