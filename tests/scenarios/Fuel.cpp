@@ -6,6 +6,7 @@
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/Resource.h"
 #include "game/story/BalconyRadio.h"
+#include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractable.h"
 #include "script/Cloning.h"
 #include "script/Rooms.h"
@@ -285,6 +286,27 @@ VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginW
     co_await player.Teleport(Vector3(0.0f, 0.0f, 1.2f));
     co_await player.LookAt(Find("Room/WaterSpout/LaunchKey"));
     player.Shot("restarted");
+}
+
+}
+
+namespace vessen::inline script {
+
+/// The developer's stage levers: a pull sets the beast's stage at once, and with it the spouts that stage opens.
+VESSEN_SCENARIO(FuelStageLevers, .Name = "fuel-stage-levers", .StartScene = "Assets/Prototype/Tools/FuelBeast") {
+    const Ref<FuelBeast> beast = FindObjectOfType<FuelBeast>();
+    const auto open = [](std::string_view spout) { return Find<FruitSpout>(fmt::format("Spouts/{}", spout))->IsOn(); };
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.15f));
+    co_await player.LookAt(Find("Stages"));
+    co_await player.Right.Pull(Find<KVRLever>("Stages/Stage1"));
+    co_await player.Right.Rest();
+    ExpectEqual(beast->GetStage(), 1, "the beast's stage after the middle lever");
+    Expect(open("Pluck") && open("Pop") && !open("Float"), "the first two stages' spouts to open, and not the last");
+    co_await player.Left.Pull(Find<KVRLever>("Stages/Stage2"));
+    co_await player.Left.Rest();
+    ExpectEqual(beast->GetStage(), 2, "the beast's stage after the last lever");
+    Expect(open("Float"), "the last stage's spout to open");
+    player.Shot("fuel-stage-levers");
 }
 
 }
