@@ -4,8 +4,12 @@
 #include "prototype/toys/Lights.h"
 #include "prototype/toys/SoundPad.h"
 
+#include "engine/input/DeviceStates.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/TextBlock.h"
+#include "support/HarnessTest.h"
 #include "support/ProfileTest.h"
 
 namespace vessen::inline tests {
@@ -92,5 +96,37 @@ TEST_F(ToysTest, AnAccordionPumpedInItsFirstThreeSecondsMakesNoAirAndTurnsNothin
     EXPECT_GT(Length(gear->AngularVelocity()), 0.15f);
 }
 
+using ForcesTest = HarnessTest;
+
+TEST_F(ForcesTest, KeyAPushesTheBlockByItsCornerWithItsSpinHeldInCheckAndKeyBPutsItBack) {
+    InputDevice& keyboard = InputSystem::Get().AddDevice(Layouts::Keyboard, {});
+    StartHarness();
+    Scenes::LoadNow("Assets/Prototype/Forces");
+    const auto hold = [&keyboard](std::optional<Key> key) {
+        KeyboardState keys;
+        if (key)
+            keys.Set(*key, true);
+        keyboard.Queue(keys);
+    };
+    Step();
+    Rigidbody& block = *Find<Rigidbody>("Block");
+    hold(Key::A);
+    Step(36);
+    // 8 N on a kilogram for half a second, less its drag; unchecked, the corner's push would spin it at 60 rad/s.
+    EXPECT_NEAR(block.Velocity().z, 3.5f, 0.2f);
+    EXPECT_GT(Length(block.AngularVelocity()), 5.0f);
+    EXPECT_LE(Length(block.AngularVelocity()), 20.0f * 0.5f);
+
+    hold(Key::B);
+    Step();
+    EXPECT_GT(Length(block.Position() - Vector3(0.0f, 1.0f, 0.0f)), 0.5f) << "only the key's release puts it back";
+    hold({});
+    Step();
+    // The origin is half in the lawn, which pushes it up and out.
+    EXPECT_LT(Length(block.Position()), 0.1f);
+    EXPECT_LT(Angle(block.Rotation(), Quaternion()), 0.01f);
+    EXPECT_EQ(block.Velocity(), Vector3());
+    EXPECT_EQ(block.AngularVelocity(), Vector3());
+}
 }
 }
