@@ -4,6 +4,8 @@
 
 namespace vessen::inline game {
 
+class Act1BridgeFlow;
+class Act2BridgeFlow;
 class AudioLog;
 class BalconyDoor;
 class LevelToken;
@@ -15,6 +17,9 @@ class MainSceneObjectReferences final : public Component {
 public:
     /// The orbs of the clock, which the launch sets going.
     Ref<OrbInteractionManager> ClockOrbManager;
+    /// The calls that end the first two acts.
+    Ref<Act1BridgeFlow> Act1Bridge;
+    Ref<Act2BridgeFlow> Act2Bridge;
     /// The keys that the opening hands out.
     Ref<LevelToken> GardenToken, FrogBeastToken;
     /// It opens the balcony doors once the tutorial has shut them.
