@@ -6,6 +6,9 @@
 #include "game/economy/Stockpile.h"
 #include "game/level_select/LevelSelectSpot.h"
 #include "game/level_select/LevelSelector.h"
+#include "game/platforms/PlatformManager.h"
+#include "game/platforms/PlatformTransition.h"
+#include "kappel/controls/Dials.h"
 #include "script/Cloning.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
@@ -74,6 +77,31 @@ VESSEN_SCENARIO(DeveloperWindowScenario, .Name = "developer-window", .StartScene
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), chosen, "the room jumped to");
     Expect(LevelSelector::FindSpot(chosen)->Activated, "its spot on the globe to be revealed");
+}
+
+}
+
+namespace vessen::inline script {
+
+/// The room dial beside the hub: a letter's turn brings the room of that place in the hub's list, with no ride.
+VESSEN_SCENARIO(RoomDial, .Name = "room-dial", .StartScene = MainScene, .Beside = "Assets/Prototype/RoomDial") {
+    co_await WaitForRoom();
+    const PlatformManager& rooms = *PlatformManager::Instance();
+    const auto standing = [&rooms](int index) { return rooms.CurrentPlatform == rooms.PlatformList().at(index); };
+    Expect(standing(0), "the first room to stand in the well");
+    const Ref<Transform> dial = Find<Transform>("RoomDial/Dial/Wheel");
+    // It stands at the well's rim: reached from the room's edge below it.
+    const Vector3 rim = Find<Transform>("RoomDial")->Position();
+    co_await player.Teleport(rim * (4.6f / Length(rim)));
+    co_await player.LookAt(dial);
+    co_await TurnWheel(player.Right, dial, KVRLetterSpinner::RungAngleInterval);
+    co_await player.Right.Release();
+    co_await player.Right.Rest();
+    co_await WaitUntil(
+        [&] { return rooms.CurrentPlatform == rooms.PlatformList().at(1) && !rooms.ChangingPlatforms(); },
+        "the dial's room to stand in the well", 10.0f);
+    Expect(!PlatformTransition::Instance()->ChangingPlatforms(), "no ride in the lift");
+    player.Shot("room-dial");
 }
 
 }

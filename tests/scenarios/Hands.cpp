@@ -117,11 +117,6 @@ Routine Levers(Player& player) {
     Expect(!lit->IsActiveSelf(), "the bud to go out");
 }
 
-Routine TurnWheel(Hand& hand, Ref<Transform> wheel, float degrees) {
-    co_await hand.Grab(wheel->TransformPoint({0.0f, 0.14f, -0.02f}));
-    co_await hand.Swing(wheel->Position(), wheel->Forward(), degrees, 0.6f);
-}
-
 Routine Dials(Hand& hand) {
     const Ref<Transform> wheel = Find<Transform>("Controls/Rotator/Wheel");
     co_await TurnWheel(hand, wheel, 90.0f);

@@ -195,4 +195,9 @@ Routine Hand::Flick(Vector2 direction, float seconds) {
     co_await WaitSteps(1);
 }
 
+Routine TurnWheel(Hand& hand, Ref<Transform> wheel, float degrees) {
+    co_await hand.Grab(wheel->TransformPoint({0.0f, 0.14f, -0.02f}));
+    co_await hand.Swing(wheel->Position(), wheel->Forward(), degrees, 0.6f);
+}
+
 }

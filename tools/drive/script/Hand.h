@@ -96,4 +96,7 @@ private:
     bool isLeft;
 };
 
+/// Takes a wheel by its rim, above its hub, and turns it about its face.
+Routine TurnWheel(Hand& hand, Ref<Transform> wheel, float degrees);
+
 }

@@ -9,6 +9,8 @@ struct Scenario {
     std::string_view Name;
     /// Where the game starts, and restarts.
     std::string_view StartScene;
+    /// A developer's scene opened beside it, as they open one with the game, or none.
+    std::string_view Beside;
     /// Tests run it at 80 and 90 Hz as well as at 72.
     bool AllRates = false;
     /// A new game opens with its night and its lessons. Other scenarios that start in the hub begin where those are

@@ -90,6 +90,8 @@ void Session::StartGame() {
     headset->OnStep.Subscribe(Scenes::Persistent(), [this] { BeforeStep(); });
     game->Loop().Append(Stage::FixedUpdate, "HashWorld", [this] { AfterStep(); });
     Scenes::LoadNow(scenario.StartScene);
+    if (!scenario.Beside.empty())
+        Scenes::LoadNow(scenario.Beside);
 }
 
 SimulatedBody& Session::Body() const {
