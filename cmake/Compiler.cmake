@@ -1,4 +1,5 @@
 option(VESSEN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VESSEN_FUZZ "Build the fuzz targets for libFuzzer, guided by the coverage of all the code" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,9 @@ add_link_options(-fuse-ld=mold)
 if(VESSEN_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VESSEN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,38 @@
+// The reader of the settings files, which a player may edit by hand.
+
+#include "Fuzzing.h"
+#include "core/harness/Paths.h"
+#include "core/harness/SettingsFile.h"
+#include "core/harness/VessenCoreSettings.h"
+#include "core/harness/VessenInputSettings.h"
+#include "engine/system/Engine.h"
+
+using namespace vessen;
+
+namespace {
+
+template <class Settings>
+void Read(std::string_view text) {
+    Files::Write(Paths::Absolute().Settings / (ClassOf<Settings>().Name + ".json"), text);
+    Settings settings;
+    ReadSettingsFile(ClassOf<Settings>(), &settings);
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine engine([] {
+        EngineConfig config;
+        config.DataFolder = fuzzing::Scratch();
+        return config;
+    }());
+    if (size == 0)
+        return 0;
+    // The first byte chooses the file.
+    const std::string_view text = fuzzing::Text(data + 1, size - 1);
+    if (data[0] & 1)
+        Read<VessenCoreSettings>(text);
+    else
+        Read<VessenInputSettings>(text);
+    return 0;
+}
