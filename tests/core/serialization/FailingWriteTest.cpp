@@ -1,58 +1,5 @@
+#include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
-
-#include <cstdarg>
-#include <fcntl.h>
-
-namespace {
-
-/// The file operation that fails, counted from the next; none when negative.
-int operationsUntilFailure = -1;
-
-bool FailsNow() {
-    if (operationsUntilFailure < 0 || operationsUntilFailure-- > 0)
-        return false;
-    errno = EIO;
-    return true;
-}
-
-}
-
-// The linker leads this program's own calls through these: see tests/CMakeLists.txt.
-extern "C" {
-int __real_open(const char* path, int flags, ...);
-ssize_t __real_write(int file, const void* bytes, size_t count);
-int __real_fsync(int file);
-int __real_close(int file);
-int __real_rename(const char* from, const char* to);
-
-int __wrap_open(const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const int mode = flags & O_CREAT ? va_arg(rest, int) : 0;
-    va_end(rest);
-    return FailsNow() ? -1 : __real_open(path, flags, mode);
-}
-
-ssize_t __wrap_write(int file, const void* bytes, size_t count) {
-    if (!FailsNow())
-        return __real_write(file, bytes, count);
-    __real_write(file, bytes, count / 2);
-    return -1;
-}
-
-int __wrap_fsync(int file) {
-    return FailsNow() ? -1 : __real_fsync(file);
-}
-
-int __wrap_close(int file) {
-    const int result = __real_close(file);
-    return FailsNow() ? -1 : result;
-}
-
-int __wrap_rename(const char* from, const char* to) {
-    return FailsNow() ? -1 : __real_rename(from, to);
-}
-}
 
 namespace vessen {
 namespace {
@@ -66,9 +13,12 @@ TEST_F(FailingWriteTest, TheProfileIsTheOldOneOrTheNewOne) {
         Store().PutGlobal("Chapter", 1);
         Save();
         Store().PutGlobal("Chapter", 2);
-        operationsUntilFailure = operation;
-        Save();
-        const bool failed = std::exchange(operationsUntilFailure, -1) < 0;
+        bool failed;
+        {
+            const DiskFault fault = DiskFault::AtOperation(operation);
+            Save();
+            failed = fault.Struck();
+        }
         const bool reported = !log.TakeErrors().empty();
 
         Restart();
@@ -79,6 +29,41 @@ TEST_F(FailingWriteTest, TheProfileIsTheOldOneOrTheNewOne) {
             break;
     }
     EXPECT_EQ(keptOld, 5) << "opening, writing, syncing, closing and renaming";
+}
+
+TEST_F(FailingWriteTest, AFullDiskOrReadOnlyFolderIsReportedAndLeavesTheOldSaveWhole) {
+    const Path profile = GameHarness::Instance()->SaveProfileFolder;
+    Store().PutGlobal("Chapter", 1);
+    Save();
+    const auto before = FilesUnder(profile);
+    const size_t size = before.at("savestate.json").size();
+
+    const struct {
+        std::string_view Name;
+        std::function<DiskFault()> Fault;
+        std::string_view Reason;
+    } cases[] = {
+        {"no space at all", [] { return DiskFault::FullAfter(0); }, "No space left on device"},
+        {"space for half the save", [&] { return DiskFault::FullAfter(size / 2); }, "No space left on device"},
+        {"read-only", [] { return DiskFault::ReadOnly(); }, "Read-only file system"},
+    };
+    for (const auto& [name, makeFault, reason] : cases) {
+        SCOPED_TRACE(name);
+        Store().PutGlobal("Chapter", 2);
+        {
+            const DiskFault fault = makeFault();
+            Save();
+            EXPECT_TRUE(fault.Struck());
+            Step(10);
+        }
+        EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr(profile.string()), HasSubstr(reason))));
+        EXPECT_EQ(FilesUnder(profile), before);
+    }
+
+    Store().PutGlobal("Chapter", 3);
+    Save();
+    Restart();
+    EXPECT_EQ(Store().GetGlobal<int>("Chapter"), 3);
 }
 
 }

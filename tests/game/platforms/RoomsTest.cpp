@@ -13,6 +13,7 @@
 #include "game/platforms/PlatformTransition.h"
 #include "game/platforms/PuzzleArea.h"
 #include "game/platforms/SolutionFiles.h"
+#include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
 
 namespace vessen::inline tests {
@@ -141,6 +142,32 @@ TEST_F(RoomsTest, QuittingWritesTheClonesThatNoSaveHas) {
     RecordClone();
     Restart();
     Start();
+    EXPECT_EQ(Room().Assistants().size(), 1u);
+}
+
+TEST_F(RoomsTest, AFullOrReadOnlyDiskIsReportedAndTheRoomsChangeOverWholeFiles) {
+    Start();
+    RecordClone();
+    Save();
+    const auto before = FilesUnder(config.DataFolder);
+    const std::pair<std::string, std::function<DiskFault()>> faults[] = {
+        {Study, [] { return DiskFault::ReadOnly(); }},
+        {Garden, [] { return DiskFault::FullAfter(0); }},
+    };
+    for (const auto& [room, makeFault] : faults) {
+        SCOPED_TRACE(room);
+        RecordClone();
+        const DiskFault fault = makeFault();
+        Lift().ChangePlatform(room);
+        Settle();
+        EXPECT_EQ(Room().Name(), room);
+        EXPECT_THAT(log.TakeErrors(), AllOf(Contains(HasSubstr("savestate.json")), Contains(HasSubstr(".assistants"))));
+        EXPECT_EQ(FilesUnder(config.DataFolder), before);
+    }
+
+    Restart();
+    Start();
+    EXPECT_EQ(Room().Name(), Garden);
     EXPECT_EQ(Room().Assistants().size(), 1u);
 }
 
