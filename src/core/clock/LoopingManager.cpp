@@ -71,7 +71,11 @@ int LoopingManager::GetFrameFromMeasurePercentage(float progress) const {
 }
 
 int LoopingManager::ProgressWithinPeriod(int periodFrames, int phaseFrames) const {
-    return LoopTiming{periodFrames, phaseFrames}.FrameWithinPeriod(ClockType::Global);
+    // Unlike a LoopTiming, this takes any period: none leaves the frame as it is, and -1 holds it at 0.
+    const int frame = CurrentFrame(ClockType::Global) - phaseFrames;
+    if (periodFrames == 0)
+        return frame;
+    return periodFrames == -1 ? 0 : frame % periodFrames;
 }
 
 int LoopingManager::LoopLength(int frameCount, int minimumMeasures) const {

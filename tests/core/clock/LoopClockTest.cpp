@@ -29,7 +29,8 @@ TEST_F(LoopClockTest, PhasesFollowAClockThatRunsEvenWhileDisabled) {
     const auto stepTo = [&](int frame) { Step(frame - LoopingManager::CurrentFrame(ClockType::Global)); };
     const LoopTiming timing{8, 2};
     stepTo(5);
-    EXPECT_EQ(clock.ProgressWithinPeriod(8, 10), -5);
+    for (const auto& [period, phase, progress] : {std::array{8, 10, -5}, {3, 0, 2}, {-3, 0, 2}, {0, 2, 3}, {-1, 0, 0}})
+        EXPECT_EQ(clock.ProgressWithinPeriod(period, phase), progress) << period;
     stepTo(10);
     EXPECT_EQ(timing.StartOfNextPeriod(ClockType::Global), 10);
     stepTo(11);
