@@ -87,7 +87,7 @@ void LevelSelectSphere::Promise(LevelSelectSpot& spot) {
 
 void LevelSelectSphere::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
-    if (UseLocking && !turning) {
+    if (UseLocking) {
         const Quaternion target = Facing(*LockingTarget);
         const Vector3 ahead = target * Axis::Forward;
         Ref<LevelSelectSpot> nearest;

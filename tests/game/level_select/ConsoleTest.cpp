@@ -23,6 +23,7 @@
 #include "game/platforms/PlatformTransition.h"
 #include "game/platforms/PuzzleArea.h"
 #include "kappel/controls/KVRLever.h"
+#include "kappel/grabbables/KVRInteractableItem.h"
 #include "support/HarnessTest.h"
 #include "utilities/springs/Followers.h"
 
@@ -200,6 +201,28 @@ TEST_F(ConsoleTest, ASwallowedKeyCountsFromTheStartAndTheSpotRisesAfterAnySave) 
     Start();
     EXPECT_TRUE(SpotOf(Study).Activated && SpotOf(Study).IsShown());
     EXPECT_FALSE(SpotOf(Kitchen).Activated);
+}
+
+TEST_F(ConsoleTest, AShownSpotComesToFaceTheFocusAndTheLockPullsAllTheWay) {
+    Start();
+    LevelSelectSphere& globe = *Console().Sphere;
+    const LevelSelectSpot& study = SpotOf(Study);
+    // From the Garden, whose spot the lock holds at first, to the Study, with and without the lock.
+    const auto turn = [&](bool locking) {
+        globe.RotateToLevelSpot(SpotOf(Garden), true);
+        Step(2);
+        globe.UseLocking = locking;
+        globe.RotateToLevelSpot(study, false);
+        EXPECT_FALSE(globe.Globe->CanBeGrabbed);
+        const int steps = StepUntil([&] { return !globe.IsTurning(); });
+        EXPECT_TRUE(globe.Globe->CanBeGrabbed);
+        EXPECT_LT(Angle(study.GetTransform().Parent()->Forward(),
+                        globe.FocusTargetShowTokens->Position() - globe.GlobeBody->Position()),
+                  1.0f);
+        return steps;
+    };
+    const int free = turn(false);
+    EXPECT_NE(turn(true), free);
 }
 
 TEST_F(ConsoleTest, TheDisplayShowsTheRateAndSqueezesItsHistory) {
