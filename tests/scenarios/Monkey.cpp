@@ -441,14 +441,16 @@ Routine Wander(Monkey& monkey) {
 
 Routine RideOn(Monkey& monkey) {
     Player& player = monkey.player;
-    std::string room = monkey.rooms.at(monkey.nextRoom++ % monkey.rooms.size());
-    if (room == CurrentRoom().Name())
-        room = monkey.rooms.at(monkey.nextRoom++ % monkey.rooms.size());
+    // A ride that did not arrive is tried again for the same room.
+    if (monkey.rooms.at(monkey.nextRoom % monkey.rooms.size()) == CurrentRoom().Name())
+        ++monkey.nextRoom;
+    const std::string room = monkey.rooms.at(monkey.nextRoom % monkey.rooms.size());
     LetGo(player);
     co_await player.Left.Rest();
     co_await player.Right.Rest();
     fmt::print("monkey: to {} at {:.0f} s\n", room, monkey.Seconds());
     co_await Ride(player, room);
+    ++monkey.nextRoom;
     monkey.visited.insert(room);
     monkey.rode = true;
     co_await EnterRoom(player);
