@@ -14,7 +14,7 @@ void List(bool tests) {
         if (!tests)
             fmt::print("{}\n", name);
         for (const int rate : {72, 80, 90})
-            if (tests && (rate == 72 || scenario.AllRates))
+            if (tests && scenario.Test && (rate == 72 || scenario.AllRates))
                 fmt::print("{} {}\n", name, rate);
     }
 }

@@ -19,6 +19,8 @@ struct Scenario {
     bool FromTheBeginning = false;
     /// Every frame is drawn, off screen, as for a player's eyes: for what reads pictures, such as a film camera.
     bool Draws = false;
+    /// Off for one that only another program runs, such as one that plays until it is killed.
+    bool Test = true;
     /// Fills the data folder before the game first starts: settings, or a save to begin from.
     void (*Prepare)(const std::filesystem::path& dataFolder) = nullptr;
     std::function<Routine(Player&)> Play = nullptr;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Kills a game that saves and rides with SIGKILL, again and again at random moments, and checks each time that the
+# next start finds its last save or the one before with every clone.
+# Usage: kill-while-saving.sh DRIVE [KILLS] [SEED]
+set -euo pipefail
+drive=$1 kills=${2:-5} seed=${3:-$(date +%s)} root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+echo "seed $seed"
+RANDOM=$seed
+# A random number below this.
+below() { echo $(((RANDOM * 32768 + RANDOM) % $1)); }
+seconds() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
+
+# Where the system allows it, a tracer kills the game at one of the calls that put a save on disk.
+kinds=3
+if strace -o /dev/null true 2>/dev/null; then kinds=4; fi
+declare -A moments
+during=0
+for kill in $(seq "$kills"); do
+    data="$root/$kill"
+    mkfifo "$data.log"
+    saves=$((1 + RANDOM % 12)) moment=$((RANDOM % kinds)) tracer=()
+    if ((moment == 3)); then
+        call=$( ((RANDOM % 2)) && echo fsync || echo rename)
+        tracer=(strace -f -o /dev/null -e trace=fsync,rename -e "inject=$call:signal=KILL:when=$((1 + $(below 40)))")
+    fi
+    "${tracer[@]}" "$drive" save-loop --data "$data" --verbose >"$data.out" 2>"$data.log" &
+    game=$!
+    case $moment in
+    0) ( sleep "$(seconds $((300 + $(below 6000))))"; kill -KILL $game 2>/dev/null ) & ;;
+    # Soon after the player asks for a save or walks to the lift, which saves before it leaves.
+    1) ( until [ "$(grep -c saving "$data.out")" -ge "$saves" ] || ! kill -0 $game 2>/dev/null; do sleep 0.01; done
+         sleep "$(seconds $(below 400))"; kill -KILL $game 2>/dev/null ) & ;;
+    esac
+    # Reads to the end, or the game could block on its log. Inside a save, the kill comes up to some milliseconds on.
+    awk -v game=$game -v saves=$((moment == 2 ? saves : -1)) -v spin="$(below 300000)" '
+        /\(SaveManager\) Saving the game/ && --saves == 0 { for (i = 0; i < spin; ++i); system("kill -KILL " game) }
+    ' <"$data.log"
+    { wait $game; } 2>/dev/null && status=0 || status=$?
+    wait
+    if ((status != 128 + 9)); then
+        echo "The game stopped with $status before it was killed, in round $kill:" >&2
+        cat "$data.out" >&2
+        exit 1
+    fi
+    moments[$moment]=$((${moments[$moment]:-0} + 1))
+    if [ -n "$(find "$data" -name '*.tmp')" ]; then during=$((during + 1)); fi
+    if ! "$drive" save-check --data "$data" >"$data.check" 2>&1; then
+        echo "Round $kill, after $(grep -c saving "$data.out") saves, did not start again as saved:" >&2
+        cat "$data.check" "$data/journal.txt" >&2
+        exit 1
+    fi
+    rm -rf "$data" "$data.out" "$data.log" "$data.check"
+done
+echo "$kills kills survived: ${moments[0]:-0} at any moment, ${moments[1]:-0} soon after a save was asked for," \
+    "${moments[2]:-0} inside a save, ${moments[3]:-0} at a call that writes one; $during while a file was half written"
