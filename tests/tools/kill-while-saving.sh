@@ -19,13 +19,26 @@ during=0
 for kill in $(seq "$kills"); do
     data="$root/$kill"
     mkfifo "$data.log"
-    saves=$((1 + RANDOM % 12)) moment=$((RANDOM % kinds)) tracer=()
-    if ((moment == 3)); then
-        call=$( ((RANDOM % 2)) && echo fsync || echo rename)
-        tracer=(strace -f -o /dev/null -e trace=fsync,rename -e "inject=$call:signal=KILL:when=$((1 + $(below 40)))")
+    saves=$((1 + RANDOM % 12)) moment=$((RANDOM % (2 * kinds - 3))) tracer=() verbose=--verbose
+    # The tracer's kills, the more precise, are half of them.
+    if ((moment >= 3)); then
+        moment=3
+        # Quiet, so that what it writes is the journal, its output and the saves' files.
+        calls=(write fsync rename) verbose=()
+        tracer=(strace -f -o /dev/null -e trace=write,fsync,rename
+            -e "inject=${calls[RANDOM % 3]}:signal=KILL:when=$((1 + $(below 40)))")
     fi
-    "${tracer[@]}" "$drive" save-loop --data "$data" --verbose >"$data.out" 2>"$data.log" &
-    game=$!
+    # Started from a shell of its own, which says nothing of the kill and keeps the game's exit status.
+    (
+        "${tracer[@]}" "$drive" save-loop --data "$data" "${verbose[@]}" >"$data.out" 2>"$data.log" &
+        echo $! >"$data.pid"
+        wait $! && echo 0 >"$data.status" || echo $? >"$data.status"
+    ) 2>/dev/null &
+    until [ -s "$data.pid" ]; do sleep 0.01; done
+    game=$(<"$data.pid")
+    # Should the tracer's call not come, or the loop stall, the kill comes at the latest from here.
+    ( sleep 20; touch "$data.late"; pkill -KILL -P $game; kill -KILL $game ) 2>/dev/null &
+    guard=$!
     case $moment in
     0) ( sleep "$(seconds $((300 + $(below 6000))))"; kill -KILL $game 2>/dev/null ) & ;;
     # Soon after the player asks for a save or walks to the lift, which saves before it leaves.
@@ -36,8 +49,10 @@ for kill in $(seq "$kills"); do
     awk -v game=$game -v saves=$((moment == 2 ? saves : -1)) -v spin="$(below 300000)" '
         /\(SaveManager\) Saving the game/ && --saves == 0 { for (i = 0; i < spin; ++i); system("kill -KILL " game) }
     ' <"$data.log"
-    { wait $game; } 2>/dev/null && status=0 || status=$?
+    kill $guard 2>/dev/null || true
     wait
+    status=$(<"$data.status")
+    if [ -e "$data.late" ]; then moment=0; fi
     if ((status != 128 + 9)); then
         echo "The game stopped with $status before it was killed, in round $kill:" >&2
         cat "$data.out" >&2
@@ -50,7 +65,7 @@ for kill in $(seq "$kills"); do
         cat "$data.check" "$data/journal.txt" >&2
         exit 1
     fi
-    rm -rf "$data" "$data.out" "$data.log" "$data.check"
+    rm -rf "$data" "$data".*
 done
 echo "$kills kills survived: ${moments[0]:-0} at any moment, ${moments[1]:-0} soon after a save was asked for," \
     "${moments[2]:-0} inside a save, ${moments[3]:-0} at a call that writes one; $during while a file was half written"
