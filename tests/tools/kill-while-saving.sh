@@ -23,10 +23,10 @@ for kill in $(seq "$kills"); do
     # The tracer's kills, the more precise, are half of them.
     if ((moment >= 3)); then
         moment=3
-        # Quiet, so that what it writes is the journal, its output and the saves' files.
-        calls=(write fsync rename) verbose=()
-        tracer=(strace -f -o /dev/null -e trace=write,fsync,rename
-            -e "inject=${calls[RANDOM % 3]}:signal=KILL:when=$((1 + $(below 40)))")
+        # Only the game's own writes sync and rename, not the data folder's preparing, which is no part of it.
+        calls=(fsync rename) verbose=()
+        tracer=(strace -f -o /dev/null -e trace=fsync,rename
+            -e "inject=${calls[RANDOM % 2]}:signal=KILL:when=$((1 + $(below 40)))")
     fi
     # Started from a shell of its own, which says nothing of the kill and keeps the game's exit status.
     (
