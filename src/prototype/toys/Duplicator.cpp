@@ -4,8 +4,19 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/TextBlock.h"
 #include "kappel/controls/Snapping.h"
+#include "utilities/numbers/NumUtils.h"
 
 namespace vessen::inline prototype {
+
+namespace {
+
+/// Seconds left, which are above 0, to one decimal, with the thousands grouped.
+std::string SecondsLabel(float seconds) {
+    const int tenths = RoundToInt(seconds * 10.0);
+    return fmt::format("{}.{}", NumUtils::WithDigitGrouping(tenths / 10), tenths % 10);
+}
+
+}
 
 VESSEN_REGISTER(Duplicator);
 VESSEN_REGISTER(DuplicatedObject);
@@ -70,7 +81,7 @@ void DuplicatedObject::FixedUpdate() {
         return;
     }
     if (const Ref<TextBlock> text = GetComponentInChildren<TextBlock>())
-        text->SetText(fmt::format("{:.1f}", TimeLeft));
+        text->SetText(SecondsLabel(TimeLeft));
 }
 
 }

@@ -58,10 +58,13 @@ TEST_F(ToysTest, ASoundPadStruckTwiceAtOnceSoundsOnceAndGlowsForFiveSecondsAfter
 TEST_F(ToysTest, ACopyCountsDownAndVanishesWithWhateverHoldsIt) {
     LoadObjects(
         R"({"name": "Copy", "components": {"Rigidbody": {"UseGravity": false}, "SphereCollider": {}, "KVRInteractableItem": {}},
-        "children": [{"name": "Timer", "components": {"DuplicatedObject": {"TimeLeft": 1}}, "children": [{"name": "Label", "components": {"TextBlock": {}}}]}]})");
+        "children": [{"name": "Timer", "components": {"DuplicatedObject": {"TimeLeft": 1}}, "children": [{"name": "Label", "components": {"TextBlock": {}}}]}]},
+        {"name": "Lasting", "position": [2, 0, 0], "components": {"Rigidbody": {"UseGravity": false}, "SphereCollider": {}, "KVRInteractableItem": {}}, "children": [{"name": "Timer", "components": {"DuplicatedObject": {"TimeLeft": 1500}},
+         "children": [{"name": "Label", "components": {"TextBlock": {}}}]}]})");
     const Ref<GameObject> copy = Find("Copy");
     Step(36);
     EXPECT_EQ(Find<TextBlock>("Copy/Timer/Label")->Text(), "0.5");
+    EXPECT_EQ(Find<TextBlock>("Lasting/Timer/Label")->Text(), "1,499.5");
     Step(37);
     EXPECT_FALSE(copy);
 }
