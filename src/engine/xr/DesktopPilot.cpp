@@ -51,7 +51,8 @@ void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight se
     // Leaning along the line of sight brings the hand further without moving the aim.
     const float leanedBy = (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
     const bool inReach = seen.Surface && lean + *seen.Surface <= PilotArm::MaxReach;
-    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.Hinge, seen.Mark} : Sight{.Mark = seen.Mark};
+    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.Hinge, seen.Mark, seen.Panel}
+                   : Sight{.Mark = seen.Mark, .Panel = seen.Panel};
     lean += leanedBy;
     body.Head = HeadPose();
 

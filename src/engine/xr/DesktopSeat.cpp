@@ -5,6 +5,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/KeyCard.h"
 
@@ -76,6 +77,8 @@ Sight DesktopSeat::Look(const TrackedPose& head) {
     Sight seen;
     if (const std::optional<RaycastHit> mark = Cast(eye, AimRadius, PastHand, FurthestMark, IsTouchable))
         seen.Mark = mark->Distance;
+    if (const CanvasHit panel = Canvas::Raycast({eye.Position(), eye.Forward()}))
+        seen.Panel = panel.Distance;
 
     std::optional<RaycastHit> hit = Cast(eye, AimRadius, 0.0f, PilotArm::MaxReach, IsTouchable);
     // A near miss of a knob or a fruit is not meant for whatever lies behind it.

@@ -7,7 +7,8 @@ namespace {
 constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
 constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
-constexpr float AimDistance = 2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight
+constexpr float AimDistance =
+    2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight, if no panel
 
 constexpr float MinReach = 0.2f;       ///< m
 constexpr float FreeReach = 0.6f;      ///< m, when nothing in reach is looked at
@@ -196,10 +197,11 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
     return fromHead(Axis::Forward * Clamp(reach - gaze.Lean, MinReach, Length));
 }
 
-Quaternion PilotArm::Pointing(const ArmOrders& orders) const {
+Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze) const {
     const Vector3 mirror(side, 1.0f, 1.0f);
+    // A resting hand's pointer meets the dot on a panel, so that a click goes to what the dot is on.
     if (mode == Mode::Resting)
-        return LookRotation(Axis::Forward * AimDistance - RestPlace * mirror);
+        return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) - RestPlace * mirror);
     return slanted && !orders.Aim ? LookRotation(Slant * mirror) : IdentityRotation;
 }
 
@@ -212,7 +214,7 @@ void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Ga
         position += ClampLength((Goal(hand, gaze) - position) * Easing(seconds, Lag), MaxSpeed * seconds);
 
     hand.Pose.Rotation =
-        Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders) * Euler(wrist), Easing(seconds, Lag));
+        Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders, gaze) * Euler(wrist), Easing(seconds, Lag));
     // It opens at once, so that a throw leaves at the swing's full speed.
     hand.Grip = closed ? MoveTowards(hand.Grip, 1.0f, seconds / SqueezeSeconds) : 0.0f;
     modeSeconds += seconds;

@@ -25,6 +25,7 @@ struct Sight {
     bool IsHandle = false;         ///< it is small and can move
     std::optional<Ray> Hinge;      ///< the axis that it turns about, in the room
     std::optional<float> Mark;     ///< m from the head to what a throw would be meant for
+    std::optional<float> Panel;    ///< m from the head to a panel that a pointing hand can click
 };
 
 /// The head, as an arm needs to know it.
@@ -64,7 +65,7 @@ private:
     void BeginSwing(const SimulatedController& hand, const Gaze& gaze);
     Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
     void Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
-    Quaternion Pointing(const ArmOrders& orders) const;
+    Quaternion Pointing(const ArmOrders& orders, const Gaze& gaze) const;
 
     float side;
     Mode mode = Mode::Resting;

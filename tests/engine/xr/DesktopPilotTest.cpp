@@ -13,7 +13,8 @@ protected:
         for (int i = 0; i < RoundToInt(seconds / StepSeconds); ++i) {
             const Vector3 before = body.Right.Pose.Position;
             const auto distance = target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt;
-            pilot.Step(body, input, {.Surface = distance, .Hinge = hinge, .Mark = distance}, StepSeconds);
+            pilot.Step(body, input, {.Surface = distance, .Hinge = hinge, .Mark = distance, .Panel = panel},
+                       StepSeconds);
             input.Mouse.Delta = input.Mouse.Scroll = {};
             velocity = (body.Right.Pose.Position - before) / StepSeconds;
             ASSERT_LT(Length(velocity), 6.0f);
@@ -43,8 +44,22 @@ protected:
     DesktopState input;
     std::optional<Vector3> target;
     std::optional<Ray> hinge;
+    std::optional<float> panel;
     Vector3 velocity;
 };
+
+TEST_F(DesktopPilotTest, RestingHandsPointAtTheDotOnAPanelHoweverFar) {
+    for (const float distance : {0.7f, 1.4f, 3.5f}) {
+        panel = distance;
+        LookAt(40.0f, distance);
+        for (const SimulatedController* hand : {&body.Left, &body.Right}) {
+            const Vector3 toDot = *target - hand->Pose.Position;
+            const Vector3 pointed = hand->Pose.Rotation * Axis::Forward * Length(toDot);
+            EXPECT_VECTOR_NEAR(hand->Pose.Position + pointed, *target, 0.01f) << distance;
+        }
+        target.reset();
+    }
+}
 
 TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor) {
     for (const float distance : {0.35f, 0.8f, 1.2f, 1.7f}) {
