@@ -23,6 +23,11 @@ SimulatedHeadset& SimulatedHeadset::UseScripted(float rate) {
     return *headset;
 }
 
+bool SimulatedHeadset::IsAtWindow() {
+    const XRLoader* loader = XRManager::Get().ActiveLoader();
+    return loader && loader->Kind() == XRLoaderKind::Simulated && static_cast<const SimulatedHeadset*>(loader)->seat;
+}
+
 bool SimulatedHeadset::TrySetTrackingOrigin(TrackingOriginModeFlags mode) {
     if (mode != TrackingOriginModeFlags::Floor && mode != TrackingOriginModeFlags::Device)
         return false;

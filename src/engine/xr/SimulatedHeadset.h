@@ -29,6 +29,8 @@ public:
     static void Describe(TypeInfo<SimulatedHeadset>& type);
     /// Makes a simulated headset the only loader, and leaves its body to the caller. Call it before XR starts.
     static SimulatedHeadset& UseScripted(float rate = 72.0f);
+    /// Whether the running loader is one of these, moved by the keyboard and mouse of its window.
+    static bool IsAtWindow();
 
     XRLoaderKind Kind() const override { return XRLoaderKind::Simulated; }
     XRRuntimeInfo RuntimeInfo() const override { return {"Simulated headset", "1"}; }

@@ -1,5 +1,6 @@
 #include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/TextBlock.h"
 #include "engine/xr/KeyCard.h"
 #include "engine/xr/XRManager.h"
 #include "support/ChildProcess.h"
@@ -56,6 +57,10 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     });
     Send("key h", [&] { return !card.Keys->IsActiveInHierarchy(); });
     Send("key Escape", [] { return !Service<AppWindow>().IsMouseCaptured(); });
+    LoadObjects(R"({"name": "Hint", "components": {"TextBlock": {"Text": "Squeeze the grip"},
+        "WindowText": {"Text": "Hold the left button"}}})",
+                "Hints");
+    EXPECT_EQ(Find<TextBlock>("Hint")->Text(), "Hold the left button");
 }
 
 }

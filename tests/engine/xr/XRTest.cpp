@@ -1,5 +1,6 @@
 #include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "engine/xr/XRManager.h"
 #include "engine/xr/XRPresenter.h"
@@ -65,6 +66,14 @@ TEST_F(XRTest, RecentringPutsTheOriginAtTheHead) {
     headset.TrySetTrackingOrigin(TrackingOriginModeFlags::Device);
     Step();
     EXPECT_VECTOR_NEAR(RightHand()->DevicePosition.ReadValue(), Vector3(0.0f, -0.5f, 0.5f), 1e-4f);
+}
+
+TEST_F(XRTest, AHintKeepsTheControllersWordingUnlessPlayedInTheWindow) {
+    SimulatedHeadset::UseScripted();
+    StartXR();
+    LoadObjects(R"({"name": "Hint", "components": {"TextBlock": {"Text": "Squeeze the grip"},
+        "WindowText": {"Text": "Hold the left button"}}})");
+    EXPECT_EQ(Find<TextBlock>("Hint")->Text(), "Squeeze the grip");
 }
 
 TEST(XRPresenterTest, AnEyeAddsWhatTheHeadHasMovedSinceTheStep) {
