@@ -1,9 +1,15 @@
 // Measures the real game under load, with no window, and prints one line of JSON.
 
 #include "Allocations.h"
+#include "BareWorld.h"
 #include "Load.h"
+#include "Memory.h"
+#include "PlainWrite.h"
+#include "core/harness/GameHarness.h"
+#include "core/serialization/SaveManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "game/platforms/PlatformContent.h"
 #include "script/Rooms.h"
 #include "script/Session.h"
 
@@ -13,21 +19,41 @@
 namespace vessen {
 namespace {
 
-constexpr std::string_view Usage = "usage: vessen-bench [--clones N] [--fruit N]";
+constexpr std::string_view Usage =
+    "usage: vessen-bench [--clones N] [--more-clones N] [--fruit N] [--soak] [--allocation-stacks]";
 constexpr int WarmUpSteps = 720, MeasuredSteps = 2160;
+constexpr int Saves = 5;
+/// Every room but the Garden, which the bench starts in. The lift cannot yet be called from the Fields (the hand loses
+/// the plunger on the way to the globe), so they come last, and the soak leaves them out.
+constexpr std::array Rooms{"Platform_Act1_Study",     "Platform_Act1_LaboratoryB", "Platform_Act1_Frog",
+                           "Platform_Act2_Sanctuary", "Platform_Act2_BellBeast",   "Platform_Act3_FuelBeast",
+                           "Platform_Act3_Launch",    "Platform_Act2_Fields"};
+constexpr std::string_view GardenRoom = "Platform_Act1_Garden";
+/// Two game hours, in as many stays as there are room changes.
+constexpr int SoakRides = 100;
+constexpr float SoakSeconds = 2.0f * 3600.0f;
 
-/// What is asked for and what is found. Each frame is one step.
-struct Bench {
+struct Options {
     Load Wanted;
+    bool Soak = false;
+    /// Of each allocation in a measured step, on stderr.
+    bool AllocationStacks = false;
+};
+
+/// The times of frames in a row, each frame one step.
+struct Steps {
+    bool ReportsStacks = false;
     std::vector<double> StepSeconds, PhysicsSeconds;
     int64_t Allocations = 0;
 
     void BeginFrame() {
         allocationsBefore = AllocationCount();
+        ReportAllocationStacks(ReportsStacks);
         start = std::chrono::steady_clock::now();
     }
 
     void EndFrame() {
+        ReportAllocationStacks(false);
         if (!start)
             return;
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - *start;
@@ -41,21 +67,26 @@ private:
     int64_t allocationsBefore = 0;
 };
 
-Routine Measure(Player& player, Bench* bench) {
-    co_await SetUp(player, bench->Wanted);
-    co_await WaitSteps(WarmUpSteps);
-    FrameLoop& loop = Engine::Current().Loop();
-    loop.Prepend(Stage::EarlyUpdate, "BeginMeasuring", [bench] { bench->BeginFrame(); });
-    loop.InsertBefore(Phase::DrawFrame, "EndMeasuring", [bench] { bench->EndFrame(); });
-    co_await WaitSteps(MeasuredSteps + 1);
-    loop.Remove("EndMeasuring");
-    ExpectIntact(bench->Wanted);
-}
-
 /// To the microsecond.
 double PercentileMs(std::vector<double> seconds, size_t percent) {
     std::ranges::sort(seconds);
     return std::round(seconds.at(seconds.size() * percent / 100) * 1e6) / 1e3;
+}
+
+double Rounded(double value, double unit) {
+    return std::round(value / unit) * unit;
+}
+
+Routine MeasureSteps(Steps* steps) {
+    co_await WaitSteps(WarmUpSteps);
+    FrameLoop& loop = Engine::Current().Loop();
+    loop.Prepend(Stage::EarlyUpdate, "BeginMeasuring", [steps] { steps->BeginFrame(); });
+    loop.InsertBefore(Phase::DrawFrame, "EndMeasuring", [steps] { steps->EndFrame(); });
+    co_await WaitSteps(MeasuredSteps + 1);
+    loop.Remove("EndMeasuring");
+    loop.Remove("BeginMeasuring");
+    // The last frame began measuring and was not ended.
+    ReportAllocationStacks(false);
 }
 
 /// One eye's worth: a square picture from the player's head.
@@ -66,45 +97,168 @@ RenderStats DrawOnce() {
     return stats;
 }
 
-void Report(const Bench& bench) {
-    const RenderStats drawn = DrawOnce();
-    const Value figures = Value::Map{{"clones", bench.Wanted.Clones},
-                                     {"fruit", bench.Wanted.Fruit},
-                                     {"step_ms_p50", PercentileMs(bench.StepSeconds, 50)},
-                                     {"step_ms_p99", PercentileMs(bench.StepSeconds, 99)},
-                                     {"physics_ms_p50", PercentileMs(bench.PhysicsSeconds, 50)},
-                                     {"allocations_per_step", static_cast<double>(bench.Allocations) /
-                                                                  static_cast<double>(bench.StepSeconds.size())},
-                                     {"draw_calls", drawn.DrawCalls},
-                                     {"triangles", drawn.Triangles}};
-    fmt::print("{}\n", figures.ToJson());
+/// The most that one eye draws in any of the views.
+struct Drawn {
+    int DrawCalls = 0;
+    int64_t Triangles = 0;
+
+    void Add(const RenderStats& stats) {
+        DrawCalls = std::max(DrawCalls, stats.DrawCalls);
+        Triangles = std::max(Triangles, stats.Triangles);
+    }
+};
+
+/// From the lift, where a ride leaves the player: towards the room's middle, and round about.
+Routine DrawRoom(Player& player, Drawn* drawn) {
+    for (const Vector3& ahead : {Vector3(), Axis::Forward, Axis::Right, Axis::Back, Axis::Left}) {
+        const Vector3 middle = CurrentRoom().Content()->GetTransform().Position();
+        co_await player.LookAt(ahead == Vector3() ? middle : player.HeadPosition() + ahead * 3.0f + Axis::Down);
+        drawn->Add(DrawOnce());
+    }
 }
 
-Load ParseLoad(std::span<const std::string_view> words) {
-    Load load;
-    for (size_t i = 0; i < words.size(); i += 2) {
-        const std::string_view name = words[i], value = i + 1 < words.size() ? words[i + 1] : "";
+Routine MeasureRoom(Player& player, Value* rooms) {
+    Drawn drawn;
+    co_await DrawRoom(player, &drawn);
+    rooms->Set(CurrentRoom().Name(), Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
+}
+
+/// The Garden's figures are taken before it is left, with the bench's clones in it.
+Routine MeasureOtherRooms(Player& player, Value* rooms) {
+    for (const std::string_view room : Rooms) {
+        co_await Ride(player, room);
+        co_await MeasureRoom(player, rooms);
+    }
+}
+
+double Median(std::vector<double> seconds) {
+    std::ranges::sort(seconds);
+    return seconds.at(seconds.size() / 2);
+}
+
+/// Saves as the game does, then writes and syncs the same bytes to plain files of their own.
+Routine MeasureSaving(Value* figures) {
+    const Ref<SaveManager> saving = SaveManager::Instance();
+    std::vector<double> saves;
+    for (int i = 0; i < Saves; ++i) {
+        co_await saving->RequestAndWaitForSave();
+        saves.push_back(saving->LastSaveSeconds());
+    }
+    const Path& folder = GameHarness::Instance()->SaveProfileFolder;
+    std::vector<double> writes;
+    for (int i = 0; i < Saves; ++i)
+        writes.push_back(PlainWriteSeconds(folder));
+    figures->Set("first_save_ms", Rounded(saves.front() * 1e3, 1e-3));
+    figures->Set("save_ms", Rounded(Median(saves) * 1e3, 1e-3));
+    figures->Set("plain_write_ms", Rounded(Median(writes) * 1e3, 1e-3));
+    figures->Set("save_bytes", SavedBytes(folder));
+}
+
+/// Rides from room to room for two game hours, and compares the memory in use after the first rides with that at
+/// the end.
+Routine Soak(Player& player, Value* figures) {
+    constexpr int Settling = 10;  // rides, after which whatever is loaded once has been
+    MemoryUse settled;
+    // The Garden, and every room that the lift can be called from.
+    constexpr size_t Stops = Rooms.size();
+    for (int ride = 1; ride <= SoakRides; ++ride) {
+        const size_t stop = static_cast<size_t>(ride) % Stops;
+        co_await Ride(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1));
+        co_await Wait(SoakSeconds / SoakRides);
+        if (ride == Settling)
+            settled = MemoryUse::Now();
+    }
+    const MemoryUse end = MemoryUse::Now();
+    figures->Set("soak_rides", SoakRides);
+    figures->Set("soak_game_hours", SoakSeconds / 3600.0f);
+    figures->Set("soak_rss_mb", Value::List{Rounded(settled.ResidentMb, 0.1), Rounded(end.ResidentMb, 0.1)});
+    figures->Set("soak_heap_mb", Value::List{Rounded(settled.HeapMb, 0.1), Rounded(end.HeapMb, 0.1)});
+}
+
+void AddStepFigures(const Steps& steps, std::string_view suffix, Value* figures) {
+    const auto set = [&](std::string_view figure, double value) {
+        figures->Set(fmt::format("{}{}", figure, suffix), value);
+    };
+    set("step_ms_p50", PercentileMs(steps.StepSeconds, 50));
+    set("step_ms_p99", PercentileMs(steps.StepSeconds, 99));
+    set("physics_ms_p50", PercentileMs(steps.PhysicsSeconds, 50));
+    set("allocations_per_step", static_cast<double>(steps.Allocations) / static_cast<double>(steps.StepSeconds.size()));
+}
+
+Routine Measure(Player& player, Options options, Value* figures) {
+    const Load& load = options.Wanted;
+    co_await WaitForRoom();
+    co_await SetUp(player, load);
+    Steps few;
+    few.ReportsStacks = options.AllocationStacks;
+    co_await MeasureSteps(&few);
+    ExpectIntact(load, load.Clones);
+    AddStepFigures(few, "", figures);
+    const RenderStats drawn = DrawOnce();
+    figures->Set("draw_calls", drawn.DrawCalls);
+    figures->Set("triangles", drawn.Triangles);
+    co_await MeasureSaving(figures);
+
+    if (load.MoreClones > load.Clones) {
+        co_await AddMoreClones(player, load);
+        Steps many;
+        many.ReportsStacks = options.AllocationStacks;
+        co_await MeasureSteps(&many);
+        ExpectIntact(load, load.MoreClones);
+        AddStepFigures(many, fmt::format("_{}_clones", load.MoreClones), figures);
+        figures->Set("cost_ratio", Rounded(Median(many.StepSeconds) / Median(few.StepSeconds), 0.01));
+    }
+    co_await LeaveTray(player);
+    Value rooms;
+    co_await MeasureRoom(player, &rooms);
+    if (options.Soak)
+        co_await Soak(player, figures);
+    co_await MeasureOtherRooms(player, &rooms);
+    figures->Set("rooms", std::move(rooms));
+}
+
+Options ParseOptions(std::span<const std::string_view> words) {
+    Options options;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string_view name = words[i];
+        if (name == "--soak" || name == "--allocation-stacks") {
+            (name == "--soak" ? options.Soak : options.AllocationStacks) = true;
+            continue;
+        }
+        const std::string_view value = ++i < words.size() ? words[i] : "";
         int count = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
-        if ((name != "--clones" && name != "--fruit") || error != std::errc() || end != value.data() + value.size() ||
-            count < 0)
+        int* const target = name == "--clones"        ? &options.Wanted.Clones
+                            : name == "--more-clones" ? &options.Wanted.MoreClones
+                            : name == "--fruit"       ? &options.Wanted.Fruit
+                                                      : nullptr;
+        if (!target || error != std::errc() || end != value.data() + value.size() || count < 0 ||
+            (target == &options.Wanted.Clones && count == 0))
             throw Error("cannot use [{} {}]\n{}", name, value, Usage);
-        (name == "--clones" ? load.Clones : load.Fruit) = count;
+        *target = count;
     }
-    return load;
+    return options;
 }
 
-bool Run(Load load) {
+bool Run(const Options& options) {
     Log::SetPrintLevel(LogLevel::Warning);
-    Bench bench;
-    bench.Wanted = load;
-    const Scenario scenario{
-        .Name = "bench", .StartScene = MainScene, .Play = [&bench](Player& player) { return Measure(player, &bench); }};
-    SessionOptions options;
-    options.Draws = true;
-    options.Hashes = false;
-    options.OnPlayed = [&bench] { Report(bench); };
-    const SessionResult result = Session(scenario, std::move(options)).Run();
+    Value figures(Value::Map{{"clones", options.Wanted.Clones},
+                             {"more_clones", options.Wanted.MoreClones},
+                             {"fruit", options.Wanted.Fruit}});
+    const std::vector<double> bare = BareWorld().Run(WarmUpSteps, MeasuredSteps);
+    figures.Set("bare_physics_ms_p50", PercentileMs(bare, 50));
+    const Scenario scenario{.Name = "bench",
+                            .StartScene = MainScene,
+                            .Prepare = BeginWithRoomsOpen,
+                            .Play = [&](Player& player) { return Measure(player, options, &figures); }};
+    SessionOptions session;
+    session.Draws = true;
+    session.Hashes = false;
+    session.OnPlayed = [&figures] {
+        figures.Set("peak_rss_mb", Rounded(MemoryUse::PeakResidentMb(), 0.1));
+        fmt::print("{}\n", figures.ToJson());
+    };
+    const SessionResult result = Session(scenario, std::move(session)).Run();
     return result.Ok && result.Errors == 0;
 }
 
@@ -114,7 +268,7 @@ bool Run(Load load) {
 int main(int count, char** arguments) {
     try {
         const std::vector<std::string_view> words(arguments + 1, arguments + count);
-        return vessen::Run(vessen::ParseLoad(words)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return vessen::Run(vessen::ParseOptions(words)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "vessen-bench: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -8,6 +8,8 @@
 #include "core/serialization/IdentityManager.h"
 #include "engine/reflect/Guard.h"
 
+#include <chrono>
+
 namespace vessen::inline core {
 
 VESSEN_REGISTER(SaveManager);
@@ -117,6 +119,7 @@ void SaveManager::SavePass() {
 }
 
 void SaveManager::SaveNow() {
+    const auto start = std::chrono::steady_clock::now();
     saveRequested = false;
     Log::Info("(SaveManager) Saving the game. There are [{}] ISavable objects to save.\nSave requested by [{}]",
               toSave.size(), fmt::join(locationsThatRequestedSave, "\n"));
@@ -131,6 +134,7 @@ void SaveManager::SaveNow() {
     }
     CurrentSaveState.PutGlobal(SaveKeyTotalPlayTime, static_cast<float>(totalPlayTimeOffset + Time::Now()));
     CurrentSaveState.WriteToProfile();
+    lastSaveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Log::Info("(SaveManager) Finished saving the game.");
 }
 

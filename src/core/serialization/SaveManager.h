@@ -29,6 +29,8 @@ public:
     /// For sequences that must not be saved halfway. Requests wait meanwhile.
     void SetNoSaving(bool noSaving) { noSavingAllowed = noSaving; }
     bool NoSavingAllowed() const { return noSavingAllowed; }
+    /// Wall-clock seconds that the last save took, files included: for measuring, never for gameplay.
+    double LastSaveSeconds() const { return lastSaveSeconds; }
 
 private:
     void Awake() override;
@@ -46,6 +48,7 @@ private:
     std::set<std::string> locationsThatRequestedSave;
     double lastSaveTime = 0.0;         ///< game seconds
     double totalPlayTimeOffset = 0.0;  ///< seconds played before this run's clock began
+    double lastSaveSeconds = 0.0;
     bool headsetOnPrevious = false;
     bool saveRequested = false;
     bool noSavingAllowed = false;
