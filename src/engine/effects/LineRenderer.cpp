@@ -21,6 +21,9 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 }
 
 void LineRenderer::SetPositions(std::span<const Vector3> points) {
+    // A line that grows a point at a time would otherwise take a new block for each.
+    if (points.size() > positions.capacity())
+        positions.reserve(std::max(points.size(), 2 * positions.capacity()));
     positions.assign(points.begin(), points.end());
     MarkDirty();
 }

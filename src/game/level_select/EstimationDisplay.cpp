@@ -51,7 +51,7 @@ void EstimationDisplay::AddDataPoint(float estimate) {
     const int count = Graph->PositionCount();
     const float y = NumUtils::MapBetweenRanges(estimate, 0.0f, GraphFullRate, 0.0f, GraphHeight);
     const float x = scale * -(static_cast<float>(count) * GraphStep);
-    std::vector<Vector3> points;
+    points.clear();
     for (int i = 0; i < count; ++i)
         points.push_back(Graph->Position(i));
     if (points.empty())

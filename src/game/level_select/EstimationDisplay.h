@@ -34,6 +34,8 @@ public:
 
 private:
     float scale = 1.0f;
+    /// The graph's points while one is added, kept for their room: a step that adds one allocates nothing.
+    std::vector<Vector3> points;
 };
 
 }

@@ -34,6 +34,8 @@ public:
     /// Without one, every collision sounds.
     std::function<bool(const Collision&)> CollisionSoundFilter;
 
+    /// Room for the hands that usually hover at once, so that a hand reaching in takes nothing from the heap.
+    KVRInteractableItem() { hoveringHands.reserve(8); }
     static void Describe(TypeInfo<KVRInteractableItem>& type);
     /// rad/s that make this turn in one step.
     static Vector3 AngularVelocityFromQuaternionDifference(Quaternion current, const Quaternion& target);

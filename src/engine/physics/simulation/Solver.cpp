@@ -22,7 +22,8 @@ public:
     RowConstraint(btRigidBody& own, btRigidBody& connected, const JointRows& rows)
         : btTypedConstraint(D6_CONSTRAINT_TYPE, own, connected), rows(rows) {}
 
-    void getInfo1(btConstraintInfo1* info) override { *info = {static_cast<int>(rows.Rows().size()), 0}; }
+    int Rows() const { return static_cast<int>(rows.Rows().size()); }
+    void getInfo1(btConstraintInfo1* info) override { *info = {Rows(), 0}; }
 
     void getInfo2(btConstraintInfo2* info) override {
         int at = 0;
@@ -47,6 +48,30 @@ private:
     JointRows rows;
 };
 
+/// Bullet's solver sizes several of its pools to a step's exact need, so that each new largest island would take a new
+/// block from the heap. Made room for beforehand, with as much again to spare, they stop growing after the first steps.
+class PooledSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    void MakeRoom(int bodies, int contactPoints, int jointRows, int joints) {
+        constexpr int FrictionDirections = 2;
+        Grow(m_tmpSolverBodyPool, bodies + 1);
+        Grow(m_tmpSolverContactConstraintPool, contactPoints);
+        Grow(m_orderTmpConstraintPool, contactPoints);
+        Grow(m_tmpSolverContactFrictionConstraintPool, contactPoints * FrictionDirections);
+        Grow(m_orderFrictionConstraintPool, contactPoints * FrictionDirections);
+        Grow(m_tmpSolverNonContactConstraintPool, jointRows);
+        Grow(m_orderNonContactConstraintPool, jointRows);
+        Grow(m_tmpConstraintSizesPool, joints);
+    }
+
+private:
+    template <class T>
+    static void Grow(btAlignedObjectArray<T>& pool, int needed) {
+        if (pool.capacity() < needed)
+            pool.reserve(2 * needed);
+    }
+};
+
 /// Brakes rolling and spinning in proportion to the load, which is what lets a ball come to rest.
 void ResistRolling(Body& first, Body& second, const Manifold& manifold) {
     const float load = Length(manifold.Impulse);
@@ -66,7 +91,7 @@ float DepenetrationSpeed(const Body& body) {
 }
 
 struct Solver::Workbench {
-    btSequentialImpulseConstraintSolver Bullet;
+    PooledSolver Bullet;
     btContactSolverInfo Settings;
     btRigidBody Ground{0.0f, nullptr, nullptr};
     /// Pools that only grow.
@@ -190,6 +215,13 @@ void Solver::Solve(std::span<const Link> links, float seconds) {
             ResistRolling(*link.First, *link.Second, *link.Contacts);
     for (const Link& link : links)
         link.Contacts ? b.AddContacts(link) : b.AddJoint(link);
+    int contactPoints = 0, jointRows = 0;
+    for (const btPersistentManifold* manifold : b.ManifoldList)
+        contactPoints += manifold->getNumContacts();
+    for (RowConstraint& joint : b.Joints)
+        jointRows += joint.Rows();
+    b.Bullet.MakeRoom(static_cast<int>(b.BodyList.size()), contactPoints, jointRows,
+                      static_cast<int>(b.JointList.size()));
     b.Bullet.solveGroup(b.BodyList.data(), static_cast<int>(b.BodyList.size()), b.ManifoldList.data(),
                         static_cast<int>(b.ManifoldList.size()), b.JointList.data(),
                         static_cast<int>(b.JointList.size()), b.Settings, nullptr, nullptr);
