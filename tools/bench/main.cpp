@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "game/platforms/PlatformContent.h"
+#include "game/platforms/PlatformTransition.h"
 #include "script/Rooms.h"
 #include "script/Session.h"
 
@@ -23,11 +24,10 @@ constexpr std::string_view Usage =
     "usage: vessen-bench [--clones N] [--more-clones N] [--fruit N] [--soak] [--allocation-stacks]";
 constexpr int WarmUpSteps = 720, MeasuredSteps = 2160;
 constexpr int Saves = 5;
-/// Every room but the Garden, which the bench starts in. The lift cannot yet be called from the Fields (the hand loses
-/// the plunger on the way to the globe), so they come last, and the soak leaves them out.
+/// Every room but the Garden, which the bench starts in.
 constexpr std::array Rooms{"Platform_Act1_Study",     "Platform_Act1_LaboratoryB", "Platform_Act1_Frog",
-                           "Platform_Act2_Sanctuary", "Platform_Act2_BellBeast",   "Platform_Act3_FuelBeast",
-                           "Platform_Act3_Launch",    "Platform_Act2_Fields"};
+                           "Platform_Act2_Fields",    "Platform_Act2_Sanctuary",   "Platform_Act2_BellBeast",
+                           "Platform_Act3_FuelBeast", "Platform_Act3_Launch"};
 constexpr std::string_view GardenRoom = "Platform_Act1_Garden";
 /// Two game hours, in as many stays as there are room changes.
 constexpr int SoakRides = 100;
@@ -108,6 +108,16 @@ struct Drawn {
     }
 };
 
+/// The lift's ride, as the console's lever starts it once a room is chosen: the bench measures rides, and leaves the
+/// console's handling to the scenarios.
+Routine RideTo(Player& player, std::string_view room) {
+    co_await GoToLift(player);
+    PlatformTransition::Instance()->ChangePlatform(std::string(room));
+    Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
+    co_await WaitForRoom();
+    ExpectEqual(CurrentRoom().Name(), room, "the room");
+}
+
 /// From the lift, where a ride leaves the player: towards the room's middle, and round about.
 Routine DrawRoom(Player& player, Drawn* drawn) {
     for (const Vector3& ahead : {Vector3(), Axis::Forward, Axis::Right, Axis::Back, Axis::Left}) {
@@ -126,7 +136,8 @@ Routine MeasureRoom(Player& player, Value* rooms) {
 /// The Garden's figures are taken before it is left, with the bench's clones in it.
 Routine MeasureOtherRooms(Player& player, Value* rooms) {
     for (const std::string_view room : Rooms) {
-        co_await Ride(player, room);
+        if (CurrentRoom().Name() != room)
+            co_await RideTo(player, room);
         co_await MeasureRoom(player, rooms);
     }
 }
@@ -159,11 +170,10 @@ Routine MeasureSaving(Value* figures) {
 Routine Soak(Player& player, Value* figures) {
     constexpr int Settling = 10;  // rides, after which whatever is loaded once has been
     MemoryUse settled;
-    // The Garden, and every room that the lift can be called from.
-    constexpr size_t Stops = Rooms.size();
+    constexpr size_t Stops = Rooms.size() + 1;
     for (int ride = 1; ride <= SoakRides; ++ride) {
         const size_t stop = static_cast<size_t>(ride) % Stops;
-        co_await Ride(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1));
+        co_await RideTo(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1));
         co_await Wait(SoakSeconds / SoakRides);
         if (ride == Settling)
             settled = MemoryUse::Now();

@@ -56,7 +56,8 @@ public:
         constexpr int FrictionDirections = 2;
         Grow(m_tmpSolverBodyPool, bodies + 1);
         Grow(m_tmpSolverContactConstraintPool, contactPoints);
-        Grow(m_orderTmpConstraintPool, contactPoints);
+        // With two directions of friction, this one is sized for both.
+        Grow(m_orderTmpConstraintPool, contactPoints * FrictionDirections);
         Grow(m_tmpSolverContactFrictionConstraintPool, contactPoints * FrictionDirections);
         Grow(m_orderFrictionConstraintPool, contactPoints * FrictionDirections);
         Grow(m_tmpSolverNonContactConstraintPool, jointRows);
