@@ -208,6 +208,13 @@ void Solver::Solve(std::span<const Link> links, float seconds) {
     b.JointList.clear();
     // Neither list may move once it is pointed into.
     b.Joints.reserve(std::ranges::count(links, nullptr, &Link::Contacts));
+    // The lists only grow, with room to spare, as Bullet's pools do.
+    if (b.ManifoldList.capacity() < links.size()) {
+        b.ManifoldList.reserve(links.size() * 2);
+        b.JointList.reserve(links.size() * 2);
+        b.Bodies.reserve(links.size() * 4);
+        b.BodyList.reserve(links.size() * 4);
+    }
     if (b.Manifolds.size() < links.size())
         b.Manifolds.resize(links.size() * 2);
 
