@@ -159,13 +159,7 @@ Routine BankCutFruit(Player& player, int fruit) {
 /// lobs it into the goal across the room.
 Routine CutAndLob(Player& player, Ref<CutPlant> plant) {
     co_await player.WalkTo(Vector3());
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
-    const Ref<KVRInteractableItem> fruit = plant->Fruit();
-    co_await PoiseKnife(player.Right, plant);
-    co_await player.Left.Reach(Spot(fruit) + Axis::Down * 0.12f);
-    co_await player.Left.Squeeze();
-    co_await Cut(player.Right, plant);
-    co_await WaitUntil([&] { return player.Left.Held() == fruit; }, "the other hand to catch the fruit", 1.0f);
+    co_await CutIntoTheOtherHand(player, plant);
     co_await player.Left.Throw(Spot(Find("Room/Goals/Goal/Mouth")) + Axis::Up * 0.1f, 0.6f);
     co_await player.Left.Rest();
 }

@@ -11,6 +11,7 @@
 #include "game/menus/ProfileAccess.h"
 #include "game/menus/SaveSlotPanel.h"
 #include "game/menus/VolumePanel.h"
+#include "script/Rooms.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -23,6 +24,14 @@ Routine Arrive(std::string_view scene) {
 Routine Click(Player& player, std::string path) {
     co_await player.LookAt(Find(path));
     co_await player.Right.Click(Find(path));
+}
+
+Routine Continue(Player& player) {
+    co_await Arrive("MainMenu");
+    ExpectText(Start, "Continue");
+    co_await Click(player, Start);
+    co_await Arrive("Main");
+    co_await WaitForRoom();
 }
 
 void ExpectText(std::string_view path, std::string_view wanted, std::source_location caller) {

@@ -81,11 +81,7 @@ VESSEN_SCENARIO(Opening, .Name = "opening", .StartScene = FirstScene, .FromTheBe
     player.Shot("day");
 
     co_await player.Restart();
-    co_await Arrive("MainMenu");
-    ExpectText(Start, "Continue");
-    co_await Click(player, Start);
-    co_await Arrive("Main");
-    co_await WaitForRoom();
+    co_await Continue(player);
     Expect(TutorialFlow::Instance()->IsFinished(), "the tutorial to have ended at once");
     Expect(Find<PreIntroFlow>("PreIntroFlow")->IsFinished(), "the crossing to have ended at once");
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Day, "the day after the restart");

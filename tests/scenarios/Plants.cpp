@@ -173,7 +173,7 @@ Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant) {
     }
 }
 
-Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket) {
+Routine CutIntoTheOtherHand(Player& player, Ref<CutPlant> plant) {
     co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
     const Ref<KVRInteractableItem> fruit = plant->Fruit();
     co_await PoiseKnife(player.Right, plant);
@@ -181,6 +181,11 @@ Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket) 
     co_await player.Left.Squeeze();
     co_await Cut(player.Right, plant);
     co_await WaitUntil([&] { return player.Left.Held() == fruit; }, "the other hand to catch the fruit", 1.0f);
+}
+
+Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket) {
+    co_await CutIntoTheOtherHand(player, plant);
+    const Ref<KVRInteractable> fruit = player.Left.Held();
     co_await DropInto(player.Left, bucket);
     co_await WaitUntil([=] { return !fruit; }, "the bucket to take it", 1.0f);
 }

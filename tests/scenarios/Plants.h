@@ -8,8 +8,9 @@ namespace vessen::inline script {
 Routine PluckAtTheFirstRipeStep(Hand& hand, Ref<PluckPlant> plant);
 /// At 72 Hz, with the knife in the hand: a stroke 144 steps after a cut does nothing, and one after 145 cuts.
 Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant);
-/// With the knife in the right hand: waits for the fruit to ripen, cuts it, catches it in the left and drops it into
-/// the bucket.
+/// With the knife in the right hand: waits for the fruit to ripen, cuts it and catches it in the left.
+Routine CutIntoTheOtherHand(Player& player, Ref<CutPlant> plant);
+/// The same, and drops it into the bucket.
 Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket);
 
 }

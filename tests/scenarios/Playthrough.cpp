@@ -11,11 +11,7 @@ Routine Checkpoint(Player& player, const Journey& journey) {
     if (!journey.Restarts || SaveManager::Instance()->NoSavingAllowed())
         co_return;
     co_await player.Restart();
-    co_await Arrive("MainMenu");
-    ExpectText(Start, "Continue");
-    co_await Click(player, Start);
-    co_await Arrive("Main");
-    co_await WaitForRoom();
+    co_await Continue(player);
 }
 
 VESSEN_SCENARIO(Playthrough, .Name = "playthrough", .StartScene = FirstScene, .FromTheBeginning = true) {
