@@ -83,24 +83,16 @@ std::string GardenBankPlant() {
     return {};
 }
 
-/// The way from the walkway out through the balcony doors.
-constexpr std::array ToTheBalcony{Vector3(0.0f, 0.0f, 6.6f), Vector3(0.0f, 0.0f, 9.9f)};
-
 /// Out on the balcony: presses the radio's knob while it has calls waiting, and hears each call to its end. It ends on
 /// the walkway.
 Routine AnswerTheRadio(Player& player) {
-    co_await GoToLift(player);
-    for (const Vector3& place : ToTheBalcony)
-        co_await player.Teleport(place);
-    const BalconyRadio& radio = *BalconyRadio::Instance();
-    co_await player.Teleport(radio.GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
-    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
-    co_await player.LookAt(knob);
+    co_await GoOntoTheBalcony(player);
+    co_await StandAtTheRadio(player);
+    const BalconyRadio& radio = Radio();
+    co_await player.LookAt(Find("Radio/Knob/Lit"));
     player.Shot("radio");
     while (radio.HasNextScene()) {
-        co_await player.Right.Reach(knob);
-        co_await Wait(0.3f);
-        co_await player.Right.Rest();
+        co_await PressTheKnob(player);
         co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
         // The radio takes a call off its queue once the call and its fade are over.
         const std::string call = Speaking();
@@ -112,8 +104,8 @@ Routine AnswerTheRadio(Player& player) {
             },
             "the call to end", 300.0f);
     }
-    for (const Vector3& place : std::views::reverse(ToTheBalcony))
-        co_await player.Teleport(place);
+    co_await player.Teleport({0.0f, 0.0f, 9.9f});
+    co_await player.Teleport({0.0f, 0.0f, 6.6f});
 }
 
 Routine PlayTheGarden(Player& player, const Journey& journey) {

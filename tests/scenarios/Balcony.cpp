@@ -12,13 +12,18 @@
 namespace vessen::inline script {
 namespace {
 
+Ref<GameObject> Knob() {
+    return Find("Radio/Knob/Lit");
+}
+
+}
+
 BalconyRadio& Radio() {
     return *BalconyRadio::Instance();
 }
+
 bool Calling() {
     return Radio().RedLight->State() == PlayState::Playing;
-}
-
 }
 
 std::string Speaking() {
@@ -26,19 +31,30 @@ std::string Speaking() {
     return dialogue.IsNotPlayingScene() ? "" : dialogue.PlayingScene()->Identifier;
 }
 
-Routine AnswerTheBridge(Player& player, std::string_view day, std::string_view night) {
+Routine GoOntoTheBalcony(Player& player) {
     co_await GoToLift(player);
     co_await player.Teleport({0.0f, 0.0f, 6.6f});
     co_await player.Teleport({0.0f, 0.0f, 9.9f});
+}
+
+Routine StandAtTheRadio(Player& player) {
     co_await player.Teleport(Radio().GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
-    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
-    co_await player.LookAt(knob);
+}
+
+Routine PressTheKnob(Player& player) {
+    co_await player.Right.Reach(Knob());
+    co_await Wait(0.3f);
+    co_await player.Right.Rest();
+}
+
+Routine AnswerTheBridge(Player& player, std::string_view day, std::string_view night) {
+    co_await GoOntoTheBalcony(player);
+    co_await StandAtTheRadio(player);
+    co_await player.LookAt(Knob());
     player.Shot("ringing");
     for (int call = 0; call < 4 && Speaking() != day; ++call) {
         co_await WaitUntil(Calling, "the radio to ring", 30.0f);
-        co_await player.Right.Reach(knob);
-        co_await Wait(0.3f);
-        co_await player.Right.Rest();
+        co_await PressTheKnob(player);
         co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
         if (Speaking() != day)
             co_await WaitUntil([] { return Speaking().empty(); }, "an earlier call to end", 300.0f);

@@ -40,12 +40,6 @@ int Stage() {
 bool ActTwoShut() {
     return SaveManager::Instance()->CurrentSaveState.GetGlobal<bool>("FrogBeastIncomplete").value_or(true);
 }
-BalconyRadio& Radio() {
-    return *BalconyRadio::Instance();
-}
-bool Calling() {
-    return Radio().RedLight->State() == PlayState::Playing;
-}
 bool Queued(std::string_view identifier) {
     return std::ranges::any_of(Radio().Queue(), [identifier](const BalconyRadio::RadioScene& scene) {
         return scene.Scene->Identifier == identifier;

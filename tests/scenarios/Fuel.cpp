@@ -8,6 +8,7 @@
 #include "game/story/BalconyRadio.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractable.h"
+#include "scenarios/Balcony.h"
 #include "script/Cloning.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -21,9 +22,6 @@ using enum ResourceFlavor;
 
 FuelBeast& Beast() {
     return *Find<FuelBeast>("Room/Beast");
-}
-BalconyRadio& Radio() {
-    return *BalconyRadio::Instance();
 }
 Vector3 Mouth() {
     return Beast().EatCollider->GetTransform().Position();
@@ -133,18 +131,13 @@ Routine SoakAndFeed(Player& player) {
 }
 
 Routine AnswerTheRadio(Player& player) {
-    co_await GoToLift(player);
-    co_await player.Teleport({0.0f, 0.0f, 6.6f});
-    co_await player.Teleport({0.0f, 0.0f, 9.9f});
-    co_await player.Teleport(Radio().GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
-    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
+    co_await GoOntoTheBalcony(player);
+    co_await StandAtTheRadio(player);
     for (int call = 0; call < 4 && Beast().WaitingForBalconyScene(); ++call) {
         co_await WaitUntil([] { return Radio().HasNextScene() && !Radio().PlayingScene(); }, "a call", 10.0f);
         fmt::print("Answering [{}].\n", Radio().Queue().front().Scene->Identifier);
-        co_await player.LookAt(knob);
-        co_await player.Right.Reach(knob);
-        co_await Wait(0.3f);
-        co_await player.Right.Rest();
+        co_await player.LookAt(Find("Radio/Knob/Lit"));
+        co_await PressTheKnob(player);
         co_await WaitUntil([] { return Radio().PlayingScene(); }, "the call to be answered", 10.0f);
         co_await WaitUntil([] { return !Radio().PlayingScene(); }, "the call to end", 180.0f);
     }

@@ -24,10 +24,6 @@ using enum ResourceFlavor;
 /// What the Sanctuary's price and the Belfry's toll take between them.
 constexpr int FloatFruitNeeded = 50;
 
-BalconyRadio& Radio() {
-    return *BalconyRadio::Instance();
-}
-
 /// Until the radio has finished what it plays, and the day has come back if that was a night.
 Routine WaitForTheRadioToEnd(float seconds) {
     co_await WaitUntil([] { return !Radio().PlayingScene() && GlobalFade::FadeToBlack().Get() == 1.0f; },

@@ -31,12 +31,6 @@ void BeginWithTheBridgeAtNight(const std::filesystem::path& dataFolder) {
     Files::Write(save, state);
 }
 
-BalconyRadio& Radio() {
-    return *BalconyRadio::Instance();
-}
-bool Calling() {
-    return Radio().RedLight->State() == PlayState::Playing;
-}
 std::vector<std::string> Queued() {
     std::vector<std::string> names;
     for (const BalconyRadio::RadioScene& scene : Radio().Queue())
@@ -47,21 +41,17 @@ float Fade() {
     return GlobalFade::FadeToBlack().Get();
 }
 
-/// From the console or the lift, out through the doors onto the balcony, stopping where its call light is in sight.
-Routine GoOntoTheBalcony(Player& player) {
-    co_await GoToLift(player);
-    co_await player.Teleport({0.0f, 0.0f, 6.6f});
-    co_await player.Teleport({0.0f, 0.0f, 9.9f});
+/// From the console or the lift, out onto the balcony, stopping where its call light is in sight.
+Routine GoWhereTheLightShows(Player& player) {
+    co_await GoOntoTheBalcony(player);
     co_await player.Face(Radio().RedLightObject);
 }
 
-Routine PressTheKnob(Player& player) {
-    co_await player.Teleport(Radio().GetTransform().TransformPoint({0.0f, 0.0f, -0.7f}));
-    const Ref<GameObject> knob = Find("Radio/Knob/Lit");
-    co_await player.LookAt(knob);
-    co_await player.Right.Reach(knob);
-    co_await Wait(0.3f);
-    co_await player.Right.Rest();
+/// Up to the radio, and its knob pressed.
+Routine Answer(Player& player) {
+    co_await StandAtTheRadio(player);
+    co_await player.LookAt(Find("Radio/Knob/Lit"));
+    co_await PressTheKnob(player);
 }
 
 Routine Arrive(std::string_view scene) {
@@ -78,13 +68,13 @@ Routine Click(Player& player, std::string path) {
 VESSEN_SCENARIO(RadioCalls, .Name = "radio", .StartScene = MainScene, .Prepare = BeginWithTheBridgeAtNight) {
     co_await WaitForRoom();
     ExpectEqual(Queued(), std::vector<std::string>{"act1_bridge_2 (night)"}, "the queue after the quit");
-    co_await GoOntoTheBalcony(player);
+    co_await GoWhereTheLightShows(player);
     Expect(Calling() && Radio().RedLightObject->IsActiveSelf(), "the radio to ring again after the quit");
     co_await Wait(0.4f);
     player.Shot("ring");
 
     // Back to the menu as the night falls: it must show, not stay dark.
-    co_await PressTheKnob(player);
+    co_await Answer(player);
     co_await WaitUntil([] { return Fade() < 0.6f; }, "the night to begin falling", 15.0f);
     Expect(Radio().PlayingScene() && !Calling(), "the call to be answered");
     co_await player.Left.Press(Button::Menu);
@@ -115,8 +105,8 @@ VESSEN_SCENARIO(RadioCalls, .Name = "radio", .StartScene = MainScene, .Prepare =
     const ScopedSubscription listening = Radio().OnSceneFinish.Subscribe([&](const BalconyRadio::RadioScene& scene) {
         finished.push_back(fmt::format("{}{}", scene.Scene->Identifier, scene.NightTime ? " (night)" : ""));
     });
-    co_await GoOntoTheBalcony(player);
-    co_await PressTheKnob(player);
+    co_await GoWhereTheLightShows(player);
+    co_await Answer(player);
     co_await WaitUntil([] { return VessenLightingManager::TimeOfDay() == TimeOfDay::Night && Fade() == 1.0f; },
                        "the night to come in", 20.0f);
     ExpectNear(player.Feet(), Radio().PlayerNighttimeSpawnLocation->Position(), 0.15f,
@@ -134,7 +124,7 @@ VESSEN_SCENARIO(RadioCalls, .Name = "radio", .StartScene = MainScene, .Prepare =
 
     for (size_t answered = 1; answered < queued.size(); ++answered) {
         co_await WaitUntil(Calling, "the next call", 5.0f);
-        co_await PressTheKnob(player);
+        co_await Answer(player);
         co_await WaitUntil([] { return Radio().PlayingScene(); }, "the call to be answered", 5.0f);
         if (answered == 1) {
             co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
