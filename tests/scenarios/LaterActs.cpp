@@ -160,12 +160,7 @@ Routine PlayTheLaunch(Player& player, const Journey& journey) {
     co_await ChartTheStars(player);
     co_await PullTheLaunchLever(player);
     co_await WaitUntil([] { return Scenes::Find("Outro") && Scenes::Find("Outro")->IsLoaded(); }, "the outro", 150.0f);
-    co_await Wait(4.0f);
-    co_await player.LookAt(player.HeadPosition() + Vector3(0.0f, -0.1f, 1.0f));
-    player.Shot("outro");
-    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }, "the main menu", 60.0f);
-    co_await Wait(1.0f);
-    player.Shot("menu");
+    co_await WatchTheOutro(player);
 }
 
 }

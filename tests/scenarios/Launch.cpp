@@ -72,6 +72,15 @@ Routine PullTheLaunchLever(Player& player) {
     co_await player.Right.Rest();
 }
 
+Routine WatchTheOutro(Player& player) {
+    co_await Wait(4.0f);
+    co_await player.LookAt(player.HeadPosition() + Vector3(0.0f, -0.1f, 1.0f));
+    player.Shot("outro");
+    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }, "the main menu", 60.0f);
+    co_await Wait(1.0f);
+    player.Shot("menu");
+}
+
 VESSEN_SCENARIO(LaunchTheSeed, .Name = "launch", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     Expect(Finished() == 0, "a game not yet finished");
     co_await WaitForRoom();
@@ -112,13 +121,7 @@ VESSEN_SCENARIO(LaunchTheSeed, .Name = "launch", .StartScene = MainScene, .Prepa
     Expect(!early, "the game to count as finished only once the outro has loaded");
     ExpectEqual(Finished(), 1, "the finished game's mark");
     Expect(!Service<LocalAchievements>().IsUnlocked("StoryComplete"), "the achievement to wait for the menu");
-    co_await Wait(4.0f);
-    co_await player.LookAt(player.HeadPosition() + Vector3(0.0f, -0.1f, 1.0f));
-    player.Shot("outro");
-
-    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }, "the main menu", 60.0f);
-    co_await Wait(1.0f);
-    player.Shot("menu");
+    co_await WatchTheOutro(player);
     Expect(Service<LocalAchievements>().IsUnlocked("StoryComplete"), "the story to be complete");
 }
 

@@ -13,5 +13,7 @@ Routine ChartTheStars(Player& player);
 Routine TryTheLaunchLever(Player& player);
 /// Once the chart has ended: takes the lever and pulls it all the way, which sets the launch going.
 Routine PullTheLaunchLever(Player& player);
+/// Once the outro has loaded: a look at it, and the main menu that follows it.
+Routine WatchTheOutro(Player& player);
 
 }
