@@ -58,7 +58,7 @@ Routine FeedTheOpeningsKeys(Player& player) {
 }
 
 /// Takes a room's key out of its goal's open case, and feeds it to the console.
-Routine FeedTheGoalsKey(Player& player, std::string prize, std::string_view room) {
+Routine FeedTheGoalsKey(Player& player, std::string prize) {
     co_await EnterRoom(player);
     // Most goals stand within a lean of the room's middle; from a step towards one, the way back is the way there.
     const Vector3 at = Find(prize)->GetTransform().Position(), halfway(at.x * 0.5f, 0.0f, at.z * 0.5f);
@@ -69,9 +69,7 @@ Routine FeedTheGoalsKey(Player& player, std::string prize, std::string_view room
     co_await player.Right.Rest();
     if (far)
         co_await player.WalkTo(halfway);
-    co_await GoToLift(player);
-    co_await Feed(player, Find<LevelToken>(prize));
-    co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
+    co_await FeedToReveal(player, Find<LevelToken>(prize));
 }
 
 /// The spot of the Garden's first bed that the lessons sowed and that no clone picks from.
@@ -120,7 +118,7 @@ Routine PlayTheGarden(Player& player, const Journey& journey) {
     co_await EnterRoom(player);
     co_await EarnTheStudysKey(player);
     player.Shot("garden-goal");
-    co_await FeedTheGoalsKey(player, Prize, Study);
+    co_await FeedTheGoalsKey(player, Prize);
     co_await Checkpoint(player, journey);
     // What the lessons left in the collector is banked with the rest.
     co_await EnterRoom(player);
@@ -183,7 +181,7 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     ExpectEqual(Banked(CutPlantFruit), CutSpent, "the Study's fruit in the stockpile");
     co_await EarnTheKitchensKey(player);
     player.Shot("study-goal");
-    co_await FeedTheGoalsKey(player, Prize, Kitchen);
+    co_await FeedTheGoalsKey(player, Prize);
     co_await Checkpoint(player, journey);
 }
 
@@ -239,7 +237,7 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
     co_await player.WalkTo(Vector3(0.9f, 0.0f, -0.3f));
     co_await player.LookAt(Find("Room/Goal"));
     player.Shot("kitchen-lob");
-    co_await FeedTheGoalsKey(player, KitchenPrize, "Platform_Act2_Fields");
+    co_await FeedTheGoalsKey(player, KitchenPrize);
     co_await Checkpoint(player, journey);
 }
 

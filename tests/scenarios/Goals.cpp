@@ -80,9 +80,7 @@ Routine Gauge(Player& player, std::string spot) {
     player.Shot("reward");
     co_await player.Right.Grab(prize);
     co_await player.Right.Rest();
-    co_await GoToLift(player);
-    co_await Feed(player, prize->GetComponent<LevelToken>());
-    co_await WaitUntil([] { return SpotOf(Study).IsShown(); }, "the Study's spot to rise", 8.0f);
+    co_await FeedToReveal(player, prize->GetComponent<LevelToken>());
     player.Shot("study-found");
 }
 

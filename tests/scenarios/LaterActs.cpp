@@ -43,8 +43,7 @@ Routine StepUpTo(Player& player, Vector3 target) {
 
 /// Takes the key from where the room handed it out, feeds it to the console and waits for the spot that it reveals.
 /// Without a way there, the player steps up to it from the room's middle.
-Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::string_view room,
-                               std::vector<Vector3> way = {}) {
+Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way = {}) {
     const Ref<KVRInteractable> key = Find<KVRInteractable>(path);
     co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the key to be free to take", 90.0f);
     if (way.empty())
@@ -55,9 +54,7 @@ Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::str
     player.Shot("key");
     co_await player.Right.Grab(key);
     co_await player.Right.Rest();
-    co_await GoToLift(player);
-    co_await Feed(player, key->GetComponent<LevelToken>());
-    co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
+    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
 }
 
 /// Rides to the room, paying its price if it has one, and stands in its middle.
@@ -87,7 +84,7 @@ Routine BankFloatFruit(Player& player, int fruit) {
 Routine PlayTheFields(Player& player, const Journey& journey) {
     co_await Visit(player, journey, Fields);
     co_await FeedTheFieldsGoal(player);
-    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize", Sanctuary);
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
     co_await Checkpoint(player, journey);
 
     // The goal's clone would take the machine's fruit.
@@ -107,7 +104,7 @@ Routine PlayTheFields(Player& player, const Journey& journey) {
 Routine PlayTheSanctuary(Player& player, const Journey& journey) {
     co_await Visit(player, journey, Sanctuary);
     co_await FeedTheSanctuaryGoal(player);
-    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize", Belfry);
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
     co_await Checkpoint(player, journey);
 }
 
@@ -117,7 +114,7 @@ Routine PlayTheBelfry(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
     co_await RingThreeBellsAtOnce(player);
     co_await Checkpoint(player, journey);
-    co_await TakeTheKeyToTheConsole(player, "Room/FuelKey", FuelRoom);
+    co_await TakeTheKeyToTheConsole(player, "Room/FuelKey");
     co_await Checkpoint(player, journey);
     // The bell's news, and the night that ends the act.
     co_await WaitForTheRadioToEnd(300.0f);
@@ -149,7 +146,7 @@ Routine PlayTheFuelBeast(Player& player, const Journey& journey) {
     co_await WaitUntil([] { return FuelBeastHere().IsSolved(); }, "the clones to meet all five rates", 180.0f);
     co_await Checkpoint(player, journey);
     // Round the clones' rounds and the beast's head, to the pedestal's open side.
-    co_await TakeTheKeyToTheConsole(player, "Room/WaterSpout/LaunchKey", LaunchRoom,
+    co_await TakeTheKeyToTheConsole(player, "Room/WaterSpout/LaunchKey",
                                     {Vector3(0.0f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, -0.2f)});
     co_await Checkpoint(player, journey);
 }

@@ -6,8 +6,10 @@
 #include "game/level_select/LevelSelectIngest.h"
 #include "game/level_select/LevelSelectPointer.h"
 #include "game/level_select/LevelSelectSphere.h"
+#include "game/level_select/LevelToken.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
+#include "script/Rooms.h"
 
 namespace vessen::inline script {
 namespace {
@@ -130,6 +132,13 @@ Routine Feed(Player& player, Ref<LevelToken> token) {
     co_await hand.Carry(mouth + Axis::Up * IntoTheSlot, 0.3f);
     co_await hand.Release();
     co_await hand.Rest();
+}
+
+Routine FeedToReveal(Player& player, Ref<LevelToken> token) {
+    const std::string room = token->PlatformRef.Name();
+    co_await GoToLift(player);
+    co_await Feed(player, token);
+    co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
 }
 
 Routine TryLever(Player& player) {

@@ -18,6 +18,8 @@ Vector3 AtTheConsole();
 Routine Select(Player& player, std::string_view room);
 /// At the console: takes the token, unless a hand holds it already, and lets go of it over the slot.
 Routine Feed(Player& player, Ref<LevelToken> token);
+/// From anywhere in the hub or a room: to the console, the token fed, until the spot of its room has risen.
+Routine FeedToReveal(Player& player, Ref<LevelToken> token);
 /// Pulls the lift's lever as far as it goes; whether it engaged is for the game to say.
 Routine TryLever(Player& player);
 
