@@ -52,6 +52,15 @@ TEST_F(Bodies, FollowersReachTheirPlaces) {
         EXPECT_VECTOR_NEAR(Find(name)->GetTransform().Position(), Vector3(2, 0, 0), 0.01f);
         EXPECT_VECTOR_NEAR(Find(name)->GetTransform().Forward(), Axis::Right, 0.01f);
     }
+
+    // A mode that is none of the four stops the follower before it turns.
+    const Ref<FollowTransform> follower = Find<FollowTransform>("Sprung");
+    follower->PositionMode = static_cast<FollowTransform::FollowMode>(7);
+    follower->RotationMode = FollowTransform::FollowMode::Instant;
+    follower->RelativeOrientation = AngleAxis(90, Axis::Up);
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("There is no follow mode 7")));
+    EXPECT_VECTOR_NEAR(follower->GetTransform().Forward(), Axis::Right, 0.01f);
 }
 
 }

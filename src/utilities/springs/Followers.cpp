@@ -59,6 +59,7 @@ void FollowTransform::FollowPosition(const Vector3& goal, float dt) {
         PositionSpring.Step(dt, true);
         return own.SetPosition(PositionSpring.CurrentValue);
     }
+    throw std::out_of_range(fmt::format("There is no follow mode {}", static_cast<int>(PositionMode)));
 }
 
 void FollowTransform::FollowRotation(const Quaternion& goal, float dt) {
@@ -75,6 +76,7 @@ void FollowTransform::FollowRotation(const Quaternion& goal, float dt) {
         RotationSpring.Step(dt);
         return own.SetRotation(RotationSpring.CurrentValue);
     }
+    throw std::out_of_range(fmt::format("There is no follow mode {}", static_cast<int>(RotationMode)));
 }
 
 void SpringFollowTransform::Describe(TypeInfo<SpringFollowTransform>& type) {
