@@ -29,8 +29,10 @@ public:
     void FollowHand() const {
         if (!carried)
             return;
-        const Vector3 position = carried->Position() + hand.Position() - before.Position;
-        const Quaternion rotation = hand.Rotation() * Inverse(before.Rotation) * carried->Rotation();
+        // It keeps its place in the hand, also when the hand swings round the head in a turn.
+        const Quaternion turn = hand.Rotation() * Inverse(before.Rotation);
+        const Vector3 position = hand.Position() + turn * (carried->Position() - before.Position);
+        const Quaternion rotation = turn * carried->Rotation();
         if (body) {
             body->SetPosition(position);
             body->SetRotation(rotation);

@@ -120,8 +120,11 @@ TEST_F(TeleportTest, BodyInBothHandsMovesOnceAndTurnsInTheWorld) {
 
     Tool().TeleportImmediately({.Position = {3, 0, 0}});
     EXPECT_VECTOR_NEAR(bar.Position(), position + Vector3(3, 0, 0), 0.001f);
+    const Transform& hand = Rig().LeftHand->GetTransform();
+    const Vector3 inHand = hand.InverseTransformPoint(bar.Position());
     Tool().TeleportImmediately({.Orientation = 90.0f});
     EXPECT_LT(Angle(bar.Rotation(), Euler(0, 90, 0) * rotation), 0.1f);
+    EXPECT_VECTOR_NEAR(bar.Position(), hand.TransformPoint(inHand), 0.001f);
 }
 
 TEST_F(TeleportTest, ConstrainedAndJointedItemsStayBehind) {
