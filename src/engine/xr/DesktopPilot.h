@@ -14,6 +14,8 @@ public:
     bool IsLeftHandActive() const { return leftActive; }
     /// A click now would put the hand on something.
     bool HasTarget() const { return hasTarget; }
+    /// The hand that the mouse has is closed on something.
+    bool IsHolding() const { return (leftActive ? leftArm : rightArm).IsClosed(); }
     /// It is being walked against the edge of the play space.
     bool IsAtEdge() const { return atEdge; }
 

@@ -17,6 +17,7 @@ constexpr float HandleRadius = 0.055f;  ///< m: the same for a small thing that 
 constexpr float LargestHandle = 0.2f;   ///< m, half the size: a larger trigger is a zone, not a thing to touch
 constexpr float PastHand = 0.6f;        ///< m: what is being wound up for a throw is nearer than this
 constexpr float FurthestMark = 5.0f;    ///< m
+constexpr float HeldRadius = 0.2f;      ///< m from a closed hand, within which a loose thing is taken to be in it
 
 bool IsSmall(const Collider& collider) {
     const Vector3 extents = collider.WorldBounds().Extents;
@@ -41,7 +42,9 @@ void DesktopSeat::SetTaken(bool value) {
 
 void DesktopSeat::Step(SimulatedBody& body) {
     const DesktopState input = TakeInput();
-    pilot.Step(body, input, Look(body.Head), Time::FixedDeltaTime());
+    pilot.Step(body, input, Look(body), Time::FixedDeltaTime());
+    if (!pilot.IsHolding())
+        carried = lookedAt;
 
     if (!card) {
         card = Instantiate(Assets::Load<KeyCard>("Assets/Core/Simulator/KeyCard"));
@@ -69,11 +72,17 @@ DesktopState DesktopSeat::TakeInput() {
     return input;
 }
 
-Sight DesktopSeat::Look(const TrackedPose& head) {
+Sight DesktopSeat::Look(const SimulatedBody& body) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return {};
     Transform& eye = camera->GetTransform();
+    const TrackedPose& head = body.Head;
+    const Quaternion toRoom = head.Rotation * Inverse(eye.Rotation());
+    const SimulatedController& hand = pilot.IsLeftHandActive() ? body.Left : body.Right;
+    closedHand = pilot.IsHolding()
+                     ? std::optional(eye.Position() + Inverse(toRoom) * (hand.Pose.Position - head.Position))
+                     : std::nullopt;
     Sight seen;
     if (const std::optional<RaycastHit> mark = Cast(eye, AimRadius, PastHand, FurthestMark, IsTouchable))
         seen.Mark = mark->Distance;
@@ -85,15 +94,15 @@ Sight DesktopSeat::Look(const TrackedPose& head) {
     if (!hit || !hit->HitCollider->AttachedRigidbody())
         if (const auto handle = Cast(eye, HandleRadius, 0.0f, hit ? hit->Distance : PilotArm::MaxReach, IsHandle))
             hit = handle;
+    lookedAt = hit ? hit->HitCollider->AttachedRigidbody() : nullptr;
     if (!hit)
         return seen;
     seen.Surface = hit->Distance;
     seen.IsHandle = IsHandle(*hit->HitCollider);
 
-    const Ref<Rigidbody> body = hit->HitCollider->AttachedRigidbody();
-    if (const Ref<HingeJoint> joint = body ? body->GetComponent<HingeJoint>() : nullptr) {
+    const Ref<Rigidbody> moving = hit->HitCollider->AttachedRigidbody();
+    if (const Ref<HingeJoint> joint = moving ? moving->GetComponent<HingeJoint>() : nullptr) {
         const Transform& arm = joint->GetTransform();
-        const Quaternion toRoom = head.Rotation * Inverse(eye.Rotation());
         seen.Hinge = Ray{head.Position + toRoom * (arm.TransformPoint(joint->Anchor()) - eye.Position()),
                          toRoom * arm.TransformDirection(Normalized(joint->Axis()))};
     }
@@ -105,12 +114,21 @@ std::optional<RaycastHit> DesktopSeat::Cast(Transform& eye, float radius, float 
     const LayerMask ignored = LayerMask::Of("IgnoreRaycast") | LayerMask::Of("Hand") | LayerMask::Of("Punch");
     Physics::SphereCastAll(eye.Position() + eye.Forward() * from, radius, eye.Forward(), to - from, hits, {~ignored});
     for (RaycastHit hit : hits) {
-        if (hit.Distance > 0.0f && !hit.HitCollider->GetTransform().IsChildOf(eye.Root()) && accept(*hit.HitCollider)) {
+        if (hit.Distance > 0.0f && !IsHeld(*hit.HitCollider) &&
+            !hit.HitCollider->GetTransform().IsChildOf(eye.Root()) && accept(*hit.HitCollider)) {
             hit.Distance += from + radius;
             return hit;
         }
     }
     return std::nullopt;
+}
+
+bool DesktopSeat::IsHeld(const Collider& collider) const {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    if (!closedHand || !body)
+        return false;
+    // A thing that the hand was given, not the one it closed on, is loose and close by.
+    return body == carried || (!body->IsKinematic() && Distance(body->Position(), *closedHand) < HeldRadius);
 }
 
 std::string_view DesktopSeat::StatusText() const {

@@ -18,14 +18,20 @@ public:
 private:
     /// The input, without what was meant for the window itself.
     DesktopState TakeInput();
-    Sight Look(const TrackedPose& head);
+    Sight Look(const SimulatedBody& body);
     /// The first thing to touch within so many metres of the line of sight, between two distances along it.
     std::optional<RaycastHit> Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&));
+    /// What the closed hand holds hangs on the line of sight, and is not what the player looks at.
+    bool IsHeld(const Collider& collider) const;
     std::string_view StatusText() const;
 
     DesktopPilot pilot;
     Ref<KeyCard> card;
     std::vector<RaycastHit> hits;
+    Ref<Rigidbody> lookedAt;
+    Ref<Rigidbody> carried;  ///< what the hand closed on
+    /// Where the hand that the mouse has is in the room, while it is closed.
+    std::optional<Vector3> closedHand;
     bool cardKeyWasDown = false;
     bool capturingClick = false;
 };

@@ -10,13 +10,14 @@ constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
 constexpr float AimDistance =
     2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight, if no panel
 
-constexpr float MinReach = 0.2f;       ///< m
-constexpr float FreeReach = 0.6f;      ///< m, when nothing in reach is looked at
-constexpr float GrabStandOff = 0.03f;  ///< m short of the surface, so as not to knock the thing away
-constexpr float TouchDepth = 0.02f;    ///< m past the surface, so as to press a button
-constexpr float Arrived = 0.02f;       ///< m from its goal
-constexpr float CarryAngle = 30.0f;    ///< degrees that the gaze turns before a thing counts as taken from its place
-constexpr float DrawInSpeed = 1.5f;    ///< m/s at which a carried thing comes to arm's length
+constexpr float MinReach = 0.2f;        ///< m
+constexpr float FreeReach = 0.6f;       ///< m, when nothing in reach is looked at
+constexpr float GrabStandOff = 0.03f;   ///< m short of the surface, so as not to knock the thing away
+constexpr float TouchDepth = 0.02f;     ///< m past the surface, so as to press a button
+constexpr float Arrived = 0.02f;        ///< m from its goal
+constexpr float CarryAngle = 30.0f;     ///< degrees that the gaze turns before a thing counts as taken from its place
+constexpr float DrawInSpeed = 1.5f;     ///< m/s at which a carried thing comes to arm's length
+constexpr float CarryStandOff = 0.06f;  ///< m short of the surface that a carried thing is held over
 
 constexpr float Lag = 0.05f;             ///< s
 constexpr float MaxSpeed = 5.5f;         ///< m/s
@@ -143,10 +144,14 @@ void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seco
         byWheel = true;
         reach += orders.Push;
     } else if (mode == Mode::Holding) {
-        // A lever keeps the lean that reached it; a fruit is drawn in, and the head comes upright again.
+        // A lever keeps the lean that reached it. A fruit goes over what is looked at within reach, so that letting go
+        // drops it there; looked away from everything, it is drawn in, and the head comes upright again.
         carrying |= Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
-        if (carrying && !byWheel && reach > Length)
-            reach = MoveTowards(reach, Length, DrawInSpeed * seconds);
+        if (carrying && !byWheel) {
+            const float over = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface - CarryStandOff : Length;
+            if (gaze.Seen.Surface || reach > Length)
+                reach = MoveTowards(reach, over, DrawInSpeed * seconds);
+        }
     } else if (!byWheel) {
         const float past = mode == Mode::Closing ? -GrabStandOff : TouchDepth;
         reach = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface + past : FreeReach;

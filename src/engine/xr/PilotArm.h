@@ -38,7 +38,7 @@ struct Gaze {
 };
 
 /// Moves one simulated hand. It rests low in the view, goes out along the line of sight to what is looked at, closes
-/// once it is there, and then carries what it holds at that distance, or leads it round its hinge.
+/// once it is there, and then carries what it holds over what is looked at, or leads it round its hinge.
 class PilotArm {
 public:
     static constexpr float Length = 0.8f;    ///< m from the eyes

@@ -112,6 +112,24 @@ TEST_F(DesktopPilotTest, AHeldThingIsPulledTurnedAndKeptWhileTheOtherHandWorks) 
     }
 }
 
+TEST_F(DesktopPilotTest, ACarriedThingGoesOverWhatIsLookedAtAndComesInWhenNothingIs) {
+    LookAt(0.0f, 0.7f);
+    Click(true);
+    Run(1.0f);
+    // Further than an arm, down in a bed: letting go there has to drop it in, not short of it.
+    for (const auto& [pixels, distance] : {std::pair(300.0f, 1.3f), {100.0f, 0.9f}}) {
+        LookAt(pixels, distance);
+        Run(1.5f);
+        const Vector3 gaze = body.Head.Rotation * Axis::Forward;
+        EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target - gaze * 0.06f, 0.03f) << distance;
+    }
+    target.reset();
+    Run(1.5f);
+    EXPECT_NEAR(Distance(body.Right.Pose.Position, body.Head.Position), PilotArm::Length, 0.02f);
+    EXPECT_NEAR(body.Head.Position.y, SimulatedBody::EyeHeight, 0.01f);
+    EXPECT_EQ(body.Right.Grip, 1.0f);
+}
+
 TEST_F(DesktopPilotTest, AThrowLeavesAlongTheGazeAndHarderForALongerWindUp) {
     float lastSpeed = 2.0f;
     for (const float windUp : {StepSeconds, 1.5f}) {
