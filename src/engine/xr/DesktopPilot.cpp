@@ -83,7 +83,8 @@ Vector3 DesktopPilot::Walk(const KeyboardState& keys, float seconds) {
 
 TrackedPose DesktopPilot::HeadPose() const {
     const Quaternion rotation = Euler(look.y, look.x, 0.0f);
-    Vector3 position = InsidePlaySpace(feet + Axis::Up * height + rotation * Axis::Forward * lean);
+    // The feet keep to the play space, but a lean may carry the head over its edge, or the hand would close short.
+    Vector3 position = feet + Axis::Up * height + rotation * Axis::Forward * lean;
     position.y = std::max(position.y, LowestHead);
     return {position, rotation};
 }

@@ -19,7 +19,9 @@ protected:
             velocity = (body.Right.Pose.Position - before) / StepSeconds;
             ASSERT_LT(Length(velocity), 6.0f);
             ASSERT_LT(Distance(body.Right.Pose.Position, body.Head.Position), 0.9f);
-            ASSERT_LE(std::max(std::abs(body.Head.Position.x), std::abs(body.Head.Position.z)), 1.5f);
+            // The feet keep to the play space; only a lean takes the head past its edge.
+            ASSERT_LE(std::max(std::abs(body.Head.Position.x), std::abs(body.Head.Position.z)),
+                      1.5f + PilotArm::MaxReach - PilotArm::Length);
         }
     }
 
@@ -77,6 +79,21 @@ TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor
         EXPECT_EQ(body.Right.Grip, 0.0f);
         EXPECT_NEAR(body.Head.Position.y, SimulatedBody::EyeHeight, 0.01f);
     }
+}
+
+TEST_F(DesktopPilotTest, AtTheEdgeOfThePlaySpaceTheHandStillReachesWhatIsLookedAtOverIt) {
+    input.Keys.Set(Key::W, true);
+    Run(3.0f);
+    input.Keys.Set(Key::W, false);
+    ASSERT_TRUE(pilot.IsAtEdge());
+    LookAt(130.0f, 1.2f);
+    Click(true);
+    Run(StepSeconds);
+    Click(false);
+    for (int i = 0; i < 80 && body.Right.Grip == 0.0f; ++i)
+        Run(StepSeconds);
+    ASSERT_GT(body.Right.Grip, 0.0f);
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target, 0.06f);
 }
 
 TEST_F(DesktopPilotTest, AHeldThingIsPulledTurnedAndKeptWhileTheOtherHandWorks) {
