@@ -3,6 +3,7 @@
 #include "core/harness/GameHarness.h"
 #include "core/input/InputRecorder.h"
 #include "core/input/VessenInputSystem.h"
+#include "engine/xr/SimulatedHeadset.h"
 
 namespace vessen::inline core {
 namespace {
@@ -86,7 +87,7 @@ XRRigInputState::XRRigInputState(InputMachine<XRHMD> head, InputMachine<XRContro
 XRRigInputState::XRRigInputState(bool left, float heightOffset)
     : XRRigInputState(VessenInputSystem::Instance().QueryMachine<XRHMD>(), LiveHand(CommonUsages::LeftHand),
                       LiveHand(CommonUsages::RightHand)) {
-    leftHanded = left;
+    SetHandedness(left);
     HeightOffset = heightOffset;
 }
 
@@ -98,6 +99,11 @@ XRRigInputState::XRRigInputState(const XRRigInputRecording& recording, const Pla
     mirrored = options.Mirrored;
     HeightOffset = recording.HeightOffset;
     recordedOrigin = recording.Globals.TrackingOriginMode;
+}
+
+void XRRigInputState::SetHandedness(bool left) {
+    leftHanded = left;
+    SimulatedHeadset::SetLeftHanded(left);
 }
 
 TrackingOriginModeFlags XRRigInputState::TrackingOrigin() const {

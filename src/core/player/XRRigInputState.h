@@ -35,7 +35,8 @@ public:
     const XRControllerInputs& MainHand() const { return leftHanded ? LeftHandInputs : RightHandInputs; }
     const XRControllerInputs& OffHand() const { return leftHanded ? RightHandInputs : LeftHandInputs; }
     bool IsLeftHanded() const override { return leftHanded; }
-    void SetHandedness(bool left) { leftHanded = left; }
+    /// For the player's own input: the window's words for the keys follow it too.
+    void SetHandedness(bool left);
     bool Mirrored() const { return mirrored; }
     /// While replaying, the recording's.
     TrackingOriginModeFlags TrackingOrigin() const;

@@ -16,11 +16,18 @@ public:
     /// Around the dot, while a click would put the hand on something.
     Ref<GameObject> TargetRing;
     Ref<TextBlock> Status;
+    /// The column of keys, and its words for a player whose main hand is the left, whose controllers' pairs of buttons
+    /// do each other's work.
+    Ref<TextBlock> KeyNames;
+    std::string LeftHandedKeyNames;
 
     static void Describe(TypeInfo<KeyCard>& type);
 
 private:
+    void Awake() override;
     void LateUpdate() override;
+
+    std::string rightHandedKeyNames;
 };
 
 }

@@ -28,6 +28,20 @@ bool SimulatedHeadset::IsAtWindow() {
     return loader && loader->Kind() == XRLoaderKind::Simulated && static_cast<const SimulatedHeadset*>(loader)->seat;
 }
 
+namespace {
+
+bool leftHanded = false;
+
+}
+
+void SimulatedHeadset::SetLeftHanded(bool left) {
+    leftHanded = left;
+}
+
+bool SimulatedHeadset::IsLeftHanded() {
+    return leftHanded;
+}
+
 bool SimulatedHeadset::TrySetTrackingOrigin(TrackingOriginModeFlags mode) {
     if (mode != TrackingOriginModeFlags::Floor && mode != TrackingOriginModeFlags::Device)
         return false;

@@ -31,6 +31,10 @@ public:
     static SimulatedHeadset& UseScripted(float rate = 72.0f);
     /// Whether the running loader is one of these, moved by the keyboard and mouse of its window.
     static bool IsAtWindow();
+    /// The game's choice of main hand. The keys stay on their controllers, so the window's words for what a key does
+    /// follow it.
+    static void SetLeftHanded(bool left);
+    static bool IsLeftHanded();
 
     XRLoaderKind Kind() const override { return XRLoaderKind::Simulated; }
     XRRuntimeInfo RuntimeInfo() const override { return {"Simulated headset", "1"}; }

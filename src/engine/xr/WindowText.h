@@ -9,6 +9,9 @@ namespace vessen::inline engine {
 class WindowText final : public Component {
 public:
     std::string Text;
+    /// For a player whose main hand is the left, where the text names a key of one hand's controller. Empty for the
+    /// same.
+    std::string LeftHandedText;
 
     static void Describe(TypeInfo<WindowText>& type);
 

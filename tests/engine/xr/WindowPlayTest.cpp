@@ -2,6 +2,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/KeyCard.h"
+#include "engine/xr/SimulatedHeadset.h"
 #include "engine/xr/XRManager.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,16 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
         "WindowText": {"Text": "Hold the left button"}}})",
                 "Hints");
     EXPECT_EQ(Find<TextBlock>("Hint")->Text(), "Hold the left button");
+
+    // Left-handed, the controllers' pairs of buttons swap their work, and the words for them follow.
+    SimulatedHeadset::SetLeftHanded(true);
+    LoadObjects(R"({"name": "Record", "components": {"TextBlock": {"Text": "Press to record"},
+        "WindowText": {"Text": "Tap R to record", "LeftHandedText": "Tap E to record"}}})",
+                "LeftHanded");
+    Step(1);
+    SimulatedHeadset::SetLeftHanded(false);
+    EXPECT_EQ(Find<TextBlock>("Record")->Text(), "Tap E to record");
+    EXPECT_NE(card.KeyNames->Text().find("\nE\nB\nR\nX\n"), std::string::npos);
 }
 
 }
