@@ -18,6 +18,8 @@ constexpr float LargestHandle = 0.2f;   ///< m, half the size: a larger trigger 
 constexpr float PastHand = 0.6f;        ///< m: what is being wound up for a throw is nearer than this
 constexpr float FurthestMark = 5.0f;    ///< m
 constexpr float HeldRadius = 0.2f;      ///< m from a closed hand, within which a loose thing is taken to be in it
+/// s that the dot stays off a panel before the list of keys comes back, so that it does not blink between panels
+constexpr float PanelLeftSeconds = 1.0f;
 
 bool IsSmall(const Collider& collider) {
     const Vector3 extents = collider.WorldBounds().Extents;
@@ -42,16 +44,20 @@ void DesktopSeat::SetTaken(bool value) {
 
 void DesktopSeat::Step(SimulatedBody& body) {
     const DesktopState input = TakeInput();
-    pilot.Step(body, input, Look(body), Time::FixedDeltaTime());
+    const Sight seen = Look(body);
+    pilot.Step(body, input, seen, Time::FixedDeltaTime());
     if (!pilot.IsHolding())
         carried = lookedAt;
+    // A menu's panels fill the view, and the list of keys would cover some of them.
+    secondsOffPanel = seen.Panel ? 0.0f : secondsOffPanel + Time::FixedDeltaTime();
 
     if (!card) {
         card = Instantiate(Assets::Load<KeyCard>("Assets/Core/Simulator/KeyCard"));
         Scenes::DontDestroyOnLoad(card->GetGameObject());
     }
     if (!std::exchange(cardKeyWasDown, input.Keys.Has(Key::H)) && cardKeyWasDown)
-        card->Keys->SetActive(!card->Keys->IsActiveSelf());
+        keysWanted = !keysWanted;
+    card->Keys->SetActive(keysWanted && !IsAtPanel());
     card->TargetRing->SetActive(pilot.HasTarget());
     card->Status->SetText(StatusText());
 }
@@ -131,11 +137,17 @@ bool DesktopSeat::IsHeld(const Collider& collider) const {
     return body == carried || (!body->IsKinematic() && Distance(body->Position(), *closedHand) < HeldRadius);
 }
 
+bool DesktopSeat::IsAtPanel() const {
+    return secondsOffPanel < PanelLeftSeconds;
+}
+
 std::string_view DesktopSeat::StatusText() const {
     if (!Service<AppWindow>().IsMouseCaptured())
         return "Click to play";
     if (pilot.IsAtEdge())
         return "Edge of the play space: hold Space to teleport";
+    if (IsAtPanel())
+        return "Right button: click";
     return pilot.IsLeftHandActive() ? "Left hand  ·  H for keys" : "Right hand  ·  H for keys";
 }
 

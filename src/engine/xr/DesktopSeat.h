@@ -23,6 +23,8 @@ private:
     std::optional<RaycastHit> Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&));
     /// What the closed hand holds hangs on the line of sight, and is not what the player looks at.
     bool IsHeld(const Collider& collider) const;
+    /// The dot is on a panel that a pointing hand can click, or was a moment ago.
+    bool IsAtPanel() const;
     std::string_view StatusText() const;
 
     DesktopPilot pilot;
@@ -33,6 +35,8 @@ private:
     /// Where the hand that the mouse has is in the room, while it is closed.
     std::optional<Vector3> closedHand;
     bool cardKeyWasDown = false;
+    bool keysWanted = true;
+    float secondsOffPanel = Infinity;
     bool capturingClick = false;
 };
 

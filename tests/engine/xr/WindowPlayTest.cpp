@@ -50,6 +50,14 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     EXPECT_VECTOR_NEAR(right.DevicePosition.ReadValue(), Vector3(0.0f, 1.6f, 1.2f), 0.07f);
     Send("mouseup 1 key Tab click 3", isDown(left, "triggerPressed"));
     Send("key b", isDown(right, "secondaryButton"));
+
+    // On a menu's panel the list of keys steps aside, and comes back a moment after the dot has left it.
+    LoadObjects(R"({"name": "Menu", "template": "Assets/Kit/Ui/Panel", "position": [0, 1.6, 1]})", "Menu");
+    StepUntil([&] { return !card.Keys->IsActiveInHierarchy(); }, 10);
+    EXPECT_FALSE(card.Keys->IsActiveInHierarchy());
+    EXPECT_EQ(card.Status->Text(), "Right button: click");
+    Find("Menu")->SetActive(false);
+    EXPECT_GT(StepUntil([&] { return card.Keys->IsActiveInHierarchy(); }, 200), 60);
     Send("keydown d keydown c",
          [&] { return head.DevicePosition.ReadValue().x > 0.3f && head.DevicePosition.ReadValue().y < 1.0f; });
     Send("keyup d keyup c mousemove_relative 150 0 mousemove_relative 150 100", [&] {
