@@ -5,6 +5,8 @@ namespace {
 
 // Places are in the head's space, for the right hand.
 constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
+/// Lower while the stick is pushed, so that a hint hovering over the hand keeps clear of where the arc comes down.
+constexpr Vector3 AimPlace{0.17f, -0.4f, 0.35f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
 constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
 constexpr float AimDistance =
@@ -47,6 +49,7 @@ Vector3 LobVelocity(const Vector3& way, float wantedSpeed) {
 }
 
 void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
+    aiming = orders.Aim;
     ChooseMode(hand, orders, gaze);
     grabWasDown = orders.Grab;
     if (hinge)
@@ -192,7 +195,7 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
         return gaze.Head.Position + gaze.Head.Rotation * (place * Vector3(side, 1.0f, 1.0f));
     };
     if (mode == Mode::Resting)
-        return fromHead(RestPlace);
+        return fromHead(aiming ? AimPlace : RestPlace);
     if (mode == Mode::WindingUp)
         return fromHead(WindUpPlace);
     if (mode == Mode::LettingGo)
@@ -206,7 +209,8 @@ Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze) const {
     const Vector3 mirror(side, 1.0f, 1.0f);
     // A resting hand's pointer meets the dot on a panel, so that a click goes to what the dot is on.
     if (mode == Mode::Resting)
-        return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) - RestPlace * mirror);
+        return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) -
+                            (aiming ? AimPlace : RestPlace) * mirror);
     return slanted && !orders.Aim ? LookRotation(Slant * mirror) : IdentityRotation;
 }
 

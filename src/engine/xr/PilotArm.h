@@ -77,6 +77,7 @@ private:
     bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click
     bool carrying = false;   ///< what it took has left its place
     bool slanted = false;    ///< it came in from the side, so as not to hide what it takes
+    bool aiming = false;     ///< its stick is pushed
     Vector3 grabDirection;
     std::optional<Ray> hinge;  ///< of what it holds
     Vector3 onHinge;           ///< its place on the circle about that
