@@ -113,6 +113,28 @@ TEST_F(PhysicsTest, EventsComeOncePerPairAndDestructionRaisesNoExit) {
     EXPECT_LT(ear->GetTransform().Position().y, -0.1f);
 }
 
+TEST_F(PhysicsTest, LayersThatComeToMeetFindWhatStandsStillInThem) {
+    const int ui = Layers::Find("UI");
+    Physics::IgnoreLayerCollision(ui, 0, true);
+    LoadObjects(R"({"name": "Zone", "layer": "UI",
+        "components": {"BoxCollider": {"Size": [1, 1, 1], "IsTrigger": true}}})",
+                "Zone");
+    const auto ball = AddBody("Ball", {0, 0.2f, 0}, Recorded);
+    ball->SetKinematic(true);
+    const auto ear = ball->GetComponent<ContactRecorder>();
+    GameObject& zone = *Find("Zone");
+    const auto heardAfter = [&](const std::function<void()>& change) {
+        ear->Heard.clear();
+        change();
+        Step(3);
+        return ear->Heard;
+    };
+    EXPECT_THAT(heardAfter([] {}), IsEmpty());
+    EXPECT_THAT(heardAfter([&] { zone.SetLayer(0); }), ElementsAre("enter Zone"));
+    EXPECT_THAT(heardAfter([&] { zone.SetLayer(ui); }), ElementsAre("exit Zone"));
+    EXPECT_THAT(heardAfter([&] { Physics::IgnoreLayerCollision(ui, 0, false); }), ElementsAre("enter Zone"));
+}
+
 TEST_F(PhysicsTest, CallbacksMayDestroyReparentSpawnAndThrow) {
     LoadObjects(R"({"name": "Zone", "components": {"SphereCollider": {"Radius": 0.3, "IsTrigger": true}}})", "Zone");
     const auto compound = AddBody("Compound", {2, 0.04f, 0}), original = AddBody("Ball", {4, 0.04f, 0}, Recorded);

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/Body.h"
 
 #include "engine/physics/simulation/BulletMath.h"
+#include "engine/physics/simulation/Space.h"
 
 namespace vessen::inline engine::simulation {
 namespace {
@@ -115,8 +116,10 @@ bool Body::CheckShapes() {
     bool moved = false;
     for (Shape* shape : Shapes) {
         const GameObject& object = shape->Owner->GetGameObject();
-        if (std::exchange(shape->Layer, object.Layer()) != object.Layer())
+        if (std::exchange(shape->Layer, object.Layer()) != object.Layer()) {
             Wake();
+            Home->Refind(*shape);
+        }
         moved |= Owner && VersionsBetween(object.GetTransform(), Node) != shape->SeenVersions;
     }
     return moved;

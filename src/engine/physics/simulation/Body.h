@@ -74,7 +74,7 @@ struct Body {
     void AimAtTarget(float seconds);
     void MarkTransformSeen();
 
-    /// Whether a collider has moved within the body. Notes changed layers on the way.
+    /// Whether a collider has moved within the body. Notes changed layers on the way, for its space to pair anew.
     bool CheckShapes();
     void Rebuild();
     void UpdateInverseMass();
@@ -99,9 +99,10 @@ struct Shape {
     uint32_t Epoch = 0;
 
     Solid InBody, InWorld;
-    /// What the broad phase holds of it.
+    /// What the broad phase holds of it, and the layer under which it holds it.
     Bounds Roomy;
     btDbvtNode* Leaf = nullptr;
+    int LeafLayer = 0;
     bool Queued = false;
     int PairCount = 0;
 

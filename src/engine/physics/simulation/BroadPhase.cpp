@@ -21,16 +21,22 @@ void Walk(const btDbvtNode* node, const Test& test, const Visit& visit) {
     Walk(node->childs[1], test, visit);
 }
 
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromCE(ToBullet(bounds.Center), ToBullet(bounds.Extents));
 }
 
-/// Two trees, since scenery never meets scenery, even when a whole room of it moves.
-struct BroadPhase::Trees {
-    btDbvt Bodies, Scenery;
+}
 
-    btDbvt& Of(const Shape& shape) { return shape.Carrier->Owner ? Bodies : Scenery; }
+/// For each layer, a tree of the bodies' shapes and one of the scenery's: scenery never meets scenery, even when a
+/// whole room of it moves, and a shape looks only among the layers that it meets.
+struct BroadPhase::Trees {
+    std::array<btDbvt, Layers::Count> Bodies, Scenery;
+
+    /// The one that holds the shape's leaf.
+    btDbvt& Of(const Shape& shape) { return (shape.Carrier->Owner ? Bodies : Scenery)[shape.LeafLayer]; }
 };
 
-BroadPhase::BroadPhase() : trees(std::make_unique<Trees>()) {
+BroadPhase::BroadPhase(const LayerMeetings& meets) : meets(meets), trees(std::make_unique<Trees>()) {
     for (std::vector<Pair>* list : {&Pairs, &fresh, &merged})
         list->reserve(UsualPairs);
 }
@@ -41,11 +47,24 @@ void BroadPhase::Fit(Shape& shape, const Bounds& bounds) {
     if (shape.Leaf && Smallest(shape.Roomy.Extents - bounds.Extents - Abs(shape.Roomy.Center - bounds.Center)) >= 0.0f)
         return;
     shape.Roomy = Grown(bounds, Room);
-    btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(shape.Roomy.Center), ToBullet(shape.Roomy.Extents));
-    if (shape.Leaf)
+    btDbvtVolume volume = VolumeOf(shape.Roomy);
+    if (shape.Leaf) {
         trees->Of(shape).update(shape.Leaf, volume);
-    else
+    } else {
+        shape.LeafLayer = shape.Layer;
         shape.Leaf = trees->Of(shape).insert(volume, &shape);
+    }
+    Refind(shape);
+}
+
+void BroadPhase::Refind(Shape& shape) {
+    if (!shape.Leaf)
+        return;
+    if (shape.LeafLayer != shape.Layer) {
+        trees->Of(shape).remove(shape.Leaf);
+        shape.LeafLayer = shape.Layer;
+        shape.Leaf = trees->Of(shape).insert(VolumeOf(shape.Roomy), &shape);
+    }
     if (!std::exchange(shape.Queued, true))
         refitted.push_back(&shape);
 }
@@ -75,9 +94,13 @@ void BroadPhase::FindPairs() {
                 ++second->PairCount;
             }
         };
-        Walk(trees->Bodies.m_root, overlaps, meet);
-        if (shape->Carrier->Owner)
-            Walk(trees->Scenery.m_root, overlaps, meet);
+        for (int layer = 0; layer < Layers::Count; ++layer) {
+            if (!meets[shape->Layer].Contains(layer))
+                continue;
+            Walk(trees->Bodies[layer].m_root, overlaps, meet);
+            if (shape->Carrier->Owner)
+                Walk(trees->Scenery[layer].m_root, overlaps, meet);
+        }
         shape->Queued = false;
     }
     refitted.clear();
@@ -94,8 +117,9 @@ void BroadPhase::Query(const Bounds& box, const Vector3& direction, float distan
         return CastBounds(box, direction, distance, {FromBullet(volume.Center()), FromBullet(volume.Extents())});
     };
     found.clear();
-    for (const btDbvt* tree : {&trees->Bodies, &trees->Scenery})
-        Walk(tree->m_root, isMet, [&](Shape& shape) { found.push_back(&shape); });
+    for (const auto* forest : {&trees->Bodies, &trees->Scenery})
+        for (const btDbvt& tree : *forest)
+            Walk(tree.m_root, isMet, [&](Shape& shape) { found.push_back(&shape); });
     std::ranges::sort(found, {}, &Shape::Serial);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/Body.h"
+#include "engine/scene/Layers.h"
 
 namespace vessen::inline engine::simulation {
 
@@ -19,17 +20,23 @@ struct Pair {
     bool IsStirred() const { return First->Carrier->Stirred || Second->Carrier->Stirred; }
 };
 
-/// Finds what is near what. Nothing that it answers depends on the form that its trees happen to have.
+/// For each layer, those that it meets.
+using LayerMeetings = std::array<LayerMask, Layers::Count>;
+
+/// Finds what is near what, among shapes whose layers meet. Nothing that it answers depends on the form that its
+/// trees happen to have.
 class BroadPhase {
 public:
     /// In the order of their serials.
     std::vector<Pair> Pairs;
 
-    BroadPhase();
+    explicit BroadPhase(const LayerMeetings& meets);
     ~BroadPhase();
 
     /// Makes sure that the shape's roomy box holds these bounds.
     void Fit(Shape& shape, const Bounds& bounds);
+    /// Looks again for all that the shape meets, as after its layer or the layers' rules changed.
+    void Refind(Shape& shape);
     /// Its pairs are the caller's to drop.
     void Remove(Shape& shape);
     /// Adds the pairs that fitting has brought about.
@@ -41,6 +48,7 @@ public:
 private:
     struct Trees;
 
+    const LayerMeetings& meets;
     std::unique_ptr<Trees> trees;
     std::vector<Shape*> refitted;
     std::vector<Pair> fresh, merged;

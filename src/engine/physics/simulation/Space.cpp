@@ -16,7 +16,7 @@ void InsertInOrder(std::vector<T*>& list, T* item, const Key& key) {
 
 }
 
-Space::Space(const Laws& laws) : laws(laws) {
+Space::Space(const Laws& laws) : laws(laws), broadPhase(laws.Meets) {
     ground.Stirred = false;
     manifolds.reserve(UsualContacts);
     spareManifolds.reserve(UsualContacts);
@@ -111,6 +111,18 @@ void Space::Jump(Body& body) {
 void Space::WakeAll() {
     for (Body* body : bodies)
         body->Wake();
+}
+
+void Space::LayersChanged() {
+    WakeAll();
+    for (const std::vector<Body*>* list : {&bodies, &scenery})
+        for (const Body* body : *list)
+            for (Shape* shape : body->Shapes)
+                Refind(*shape);
+}
+
+void Space::Refind(Shape& shape) {
+    broadPhase.Refind(shape);
 }
 
 void Space::Place(Body& body) {

@@ -9,8 +9,7 @@ namespace vessen::inline engine::simulation {
 /// What holds in every space.
 struct Laws {
     Vector3 Gravity{0.0f, -9.81f, 0.0f};
-    /// For each layer, those that it meets.
-    std::array<LayerMask, Layers::Count> Meets;
+    LayerMeetings Meets;
 };
 
 /// One physics world. No callback is made while it steps, so it may be changed at any other time.
@@ -33,6 +32,10 @@ public:
     /// Puts a body where its transform is, pushing nothing on the way.
     void Jump(Body& body);
     void WakeAll();
+    /// Which layers meet has changed: all wakes, and looks again for what it meets.
+    void LayersChanged();
+    /// The shape's layer has changed: it looks again for what it meets.
+    void Refind(Shape& shape);
 
     void Step(float seconds);
     void DeliverEvents();

@@ -62,7 +62,7 @@ void Spaces::SetLayersMeet(int first, int second, bool meet) {
     const auto set = [meet](LayerMask& mask, LayerMask layer) { mask = meet ? mask | layer : mask & ~layer; };
     set(ofFirst, {1u << second});
     set(ofSecond, {1u << first});
-    ForEach([](Space& space) { space.WakeAll(); });
+    ForEach([](Space& space) { space.LayersChanged(); });
 }
 
 void Spaces::StepShared(float seconds) {
