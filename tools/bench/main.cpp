@@ -147,18 +147,17 @@ double Median(std::vector<double> seconds) {
     return seconds.at(seconds.size() / 2);
 }
 
-/// Saves as the game does, then writes and syncs the same bytes to plain files of their own.
+/// Saves as the game does, and after each save writes and syncs the same bytes to plain files of their own: the disk
+/// is shared and its pace wanders, so each pair is taken under the same load.
 Routine MeasureSaving(Value* figures) {
     const Ref<SaveManager> saving = SaveManager::Instance();
-    std::vector<double> saves;
+    const Path& folder = GameHarness::Instance()->SaveProfileFolder;
+    std::vector<double> saves, writes;
     for (int i = 0; i < Saves; ++i) {
         co_await saving->RequestAndWaitForSave();
         saves.push_back(saving->LastSaveSeconds());
-    }
-    const Path& folder = GameHarness::Instance()->SaveProfileFolder;
-    std::vector<double> writes;
-    for (int i = 0; i < Saves; ++i)
         writes.push_back(PlainWriteSeconds(folder));
+    }
     figures->Set("first_save_ms", Rounded(saves.front() * 1e3, 1e-3));
     figures->Set("save_ms", Rounded(Median(saves) * 1e3, 1e-3));
     figures->Set("plain_write_ms", Rounded(Median(writes) * 1e3, 1e-3));
