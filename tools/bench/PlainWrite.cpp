@@ -55,9 +55,13 @@ double PlainWriteSeconds(const std::filesystem::path& folder) {
     for (const auto& [copy, bytes] : copies)
         WriteAndSync(copy, bytes);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    for (const auto& [copy, bytes] : copies)
-        std::filesystem::remove(copy);
     return taken.count();
+}
+
+void RemovePlainCopies(const std::filesystem::path& folder) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == CopyEnding)
+            std::filesystem::remove(entry.path());
 }
 
 }

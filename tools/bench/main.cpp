@@ -148,17 +148,22 @@ double Median(std::vector<double> seconds) {
 }
 
 /// Saves as the game does, and after each save writes and syncs the same bytes to plain files of their own: the disk
-/// is shared and its pace wanders, so each pair is taken under the same load.
+/// is shared and its pace wanders, so each pair is taken under the same load. Like the saves, every plain write that
+/// is measured replaces an earlier one.
 Routine MeasureSaving(Value* figures) {
     const Ref<SaveManager> saving = SaveManager::Instance();
     const Path& folder = GameHarness::Instance()->SaveProfileFolder;
     std::vector<double> saves, writes;
+    co_await saving->RequestAndWaitForSave();
+    const double first = saving->LastSaveSeconds();
+    PlainWriteSeconds(folder);
     for (int i = 0; i < Saves; ++i) {
         co_await saving->RequestAndWaitForSave();
         saves.push_back(saving->LastSaveSeconds());
         writes.push_back(PlainWriteSeconds(folder));
     }
-    figures->Set("first_save_ms", Rounded(saves.front() * 1e3, 1e-3));
+    RemovePlainCopies(folder);
+    figures->Set("first_save_ms", Rounded(first * 1e3, 1e-3));
     figures->Set("save_ms", Rounded(Median(saves) * 1e3, 1e-3));
     figures->Set("plain_write_ms", Rounded(Median(writes) * 1e3, 1e-3));
     figures->Set("save_bytes", SavedBytes(folder));
