@@ -107,6 +107,12 @@ Routine LeaveTray(Player& player) {
     co_await GoToLift(player);
 }
 
+Routine ReturnToTray(Player& player) {
+    co_await player.Teleport(Walkway);
+    co_await player.Teleport(Viewpoint);
+    co_await player.Face(TrayCentre);
+}
+
 void ExpectIntact(Load load, int clones) {
     const auto isAwake = [](const Ref<Rigidbody>& body) { return !body->IsSleeping(); };
     ExpectEqual(std::ranges::count_if(Find("Tray")->GetComponentsInChildren<Rigidbody>(), isAwake), load.Fruit,

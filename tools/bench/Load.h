@@ -21,6 +21,8 @@ Routine SetUp(Player& player, Load load);
 Routine AddMoreClones(Player& player, Load load);
 /// To the lift, past the tray that stands in the room's middle.
 Routine LeaveTray(Player& player);
+/// From the lift, back the same way to where all of it is seen.
+Routine ReturnToTray(Player& player);
 /// Fails the run unless every clone is still there and every fruit is awake in the tray.
 void ExpectIntact(Load load, int clones);
 

@@ -133,7 +133,7 @@ Routine MeasureRoom(Player& player, Value* rooms) {
     rooms->Set(CurrentRoom().Name(), Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
 }
 
-/// The Garden's figures are taken before it is left, with the bench's clones in it.
+/// The Garden's figures are taken before it is left.
 Routine MeasureOtherRooms(Player& player, Value* rooms) {
     for (const std::string_view room : Rooms) {
         if (CurrentRoom().Name() != room)
@@ -212,8 +212,13 @@ Routine Measure(Player& player, Options options, Value* figures) {
     figures->Set("draw_calls", drawn.DrawCalls);
     figures->Set("triangles", drawn.Triangles);
     co_await MeasureSaving(figures);
+    // The Garden is measured from the lift with its own load, before the crowd of the cost test joins it.
+    Value rooms;
+    co_await LeaveTray(player);
+    co_await MeasureRoom(player, &rooms);
 
     if (load.MoreClones > load.Clones) {
+        co_await ReturnToTray(player);
         co_await AddMoreClones(player, load);
         Steps many;
         many.ReportsStacks = options.AllocationStacks;
@@ -221,10 +226,8 @@ Routine Measure(Player& player, Options options, Value* figures) {
         ExpectIntact(load, load.MoreClones);
         AddStepFigures(many, fmt::format("_{}_clones", load.MoreClones), figures);
         figures->Set("cost_ratio", Rounded(Median(many.StepSeconds) / Median(few.StepSeconds), 0.01));
+        co_await LeaveTray(player);
     }
-    co_await LeaveTray(player);
-    Value rooms;
-    co_await MeasureRoom(player, &rooms);
     if (options.Soak)
         co_await Soak(player, figures);
     co_await MeasureOtherRooms(player, &rooms);
