@@ -19,6 +19,15 @@ const Texture* LightmapOf(const Renderer& renderer) {
     return static_cast<size_t>(renderer.LightmapIndex) < maps.size() ? maps[renderer.LightmapIndex].Get() : nullptr;
 }
 
+MeshData::Slot Whole(const MeshData& data) {
+    return {0, static_cast<uint32_t>(data.Indices.size())};
+}
+
+/// A mesh without slots is one slot of all its indices.
+MeshData::Slot RangeOf(const MeshData& data, size_t slot) {
+    return data.Slots.empty() ? Whole(data) : data.Slots.at(slot);
+}
+
 DrawItem::Depth DepthOf(const Renderer& renderer, const Vector3& center, const View& view) {
     const Transform* anchor = renderer.SortingAnchor.Get();
     return {renderer.SortingOrder, -Distance(anchor ? anchor->Position() : center, view.Position),
@@ -56,14 +65,16 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
                   .Center = bounds.Center,
                   .Blend = renderer.BlendFraction(),
                   .Order = DepthOf(renderer, bounds.Center, view)};
+    // Batches are made of whole meshes, and a static object is drawn either in one or on its own.
+    const Mesh& shown = object.IsStatic() || !inSight ? *mesh : renderer.MeshSeenFrom(*mesh, view, bounds);
     const MeshData& data = mesh->Data();
-    const MeshData::Slot whole{0, static_cast<uint32_t>(data.Indices.size())};
     const std::span<const Ref<Material>> materials = renderer.SharedMaterials();
     bool solid = false;
     // A mesh without slots is drawn once with each material, which lays one over another.
     const size_t passes = data.Slots.empty() ? std::max<size_t>(materials.size(), 1) : data.Slots.size();
     for (size_t slot = 0; slot < passes; ++slot) {
-        item.Range = data.Slots.empty() ? whole : data.Slots[slot];
+        item.Shape = mesh;
+        item.Range = RangeOf(data, slot);
         if (item.Range.IndexCount == 0)
             continue;
         // Slots beyond the materials take the last one.
@@ -73,14 +84,20 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
         item.Blocks = {renderer.FindPropertyBlock(slot), renderer.FindPropertyBlock()};
         item.Order.Slot = slot;
         solid |= item.Surface->Blend == BlendMode::Opaque;
-        if (CanMerge(renderer, item))
+        if (CanMerge(renderer, item)) {
             batches.Offer(item, inSight);
-        else if (inSight)
-            items.push_back(item);
+        } else if (inSight) {
+            item.Shape = &shown;
+            item.Range = RangeOf(shown.Data(), slot);
+            if (item.Range.IndexCount > 0)
+                items.push_back(item);
+        }
     }
 
     if (inSight && renderer.RedrawMaterial) {
-        item.Range = whole;
+        // Over what was drawn, or it would show through where the two differ.
+        item.Shape = &shown;
+        item.Range = Whole(shown.Data());
         item.Surface = renderer.RedrawMaterial.Get();
         item.Queue = RedrawQueue;
         item.Blocks = {};

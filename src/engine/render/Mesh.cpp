@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/MeshSimplifier.h"
+
 namespace vessen::inline engine {
 
 VESSEN_REGISTER(Mesh);
@@ -23,11 +25,22 @@ const Bounds& Mesh::LocalBounds() const {
     return *bounds;
 }
 
+const Mesh::Simplification& Mesh::Simplified(float relativeError) const {
+    const auto made = std::ranges::find(simplifications, relativeError, &Simplification::RelativeError);
+    if (made != simplifications.end())
+        return *made;
+    SimplifiedMesh copy = Simplify(Data(), relativeError);
+    auto shape = std::make_unique<Mesh>();
+    shape->SetData(std::move(copy.Data));
+    return simplifications.emplace_back(relativeError, copy.Error, std::move(shape));
+}
+
 MeshData& Mesh::Refill() {
     MeshData& d = data ? *data : data.emplace();
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(d.Positions, d.Normals, d.Uvs, d.LightmapUvs, d.Colors, d.BlendPositions, d.BlendNormals, d.Indices, d.Slots);
     bounds.reset();
+    simplifications.clear();
     ++version;
     return d;
 }
@@ -35,6 +48,7 @@ MeshData& Mesh::Refill() {
 void Mesh::SetData(MeshData value) {
     data = std::move(value);
     bounds.reset();
+    simplifications.clear();
     ++version;
 }
 

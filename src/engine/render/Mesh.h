@@ -39,12 +39,22 @@ public:
     /// Changes with the data.
     uint32_t Version() const { return version; }
 
+    /// A copy with as few triangles as keep its surface within that share of the mesh's size, for drawing the mesh
+    /// where it is small. Made on first use, and again after the data changes.
+    struct Simplification {
+        float RelativeError = 0.0f;
+        float Error = 0.0f;  ///< how far its surface strays from the mesh's, at most, in the mesh's units
+        std::unique_ptr<Mesh> Shape;
+    };
+    const Simplification& Simplified(float relativeError) const;
+
 protected:
     virtual MeshData Build() const { return {}; }
 
 private:
     mutable std::optional<MeshData> data;
     mutable std::optional<Bounds> bounds;
+    mutable std::vector<Simplification> simplifications;
     uint32_t version = 0;
 };
 

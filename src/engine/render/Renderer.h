@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
 namespace vessen::inline engine {
@@ -51,6 +52,11 @@ public:
 
     /// Null when there is nothing to draw.
     virtual const Mesh* CurrentMesh() = 0;
+    /// What a picture draws in place of the current mesh: the same, or a coarser copy that looks no different from
+    /// there.
+    virtual const Mesh& MeshSeenFrom(const Mesh& current, const View& /*view*/, const Bounds& /*bounds*/) const {
+        return current;
+    }
     virtual Matrix4 MeshToWorld() const { return GetTransform().LocalToWorld(); }
     /// Of its mesh's blend shape, 0 to 1.
     virtual float BlendFraction() const { return 0.0f; }

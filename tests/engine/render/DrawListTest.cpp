@@ -91,6 +91,53 @@ TEST_F(DrawListTest, LevelsOfDetailFollowTheDistanceUnlessForcedAndSayWhenTheyAp
     EXPECT_THAT(watcher->Notices, ElementsAre(true, false, true));
 }
 
+TEST_F(DrawListTest, AFarMovingThingIsDrawnWithACoarserCopyOfItsMeshAndANearOneWhole) {
+    const auto addBall = [&](std::string_view name, bool isStatic) {
+        LoadObjects(fmt::format(R"({{"name": "{}", "static": {}, "components": {{"MeshRenderer": {{
+            "Simplifies": true, "CastsShadow": false, "Mesh": {{"$type": "SphereMesh", "Sides": 48}}}}}}}})",
+                                name, isStatic),
+                    name);
+        const Ref<MeshRenderer> ball = Find<MeshRenderer>(name);
+        ball->SetSharedMaterial(Flat("#FFF"));
+        ball->GetTransform().SetPosition({0, 0, -10});
+        return ball;
+    };
+    const Ref<MeshRenderer> moving = addBall("Ball", false), still = addBall("Rock", true);
+    const int64_t whole = std::ssize(moving->SharedMesh->Data().Indices) / 3;
+    struct Case {
+        float Distance;  ///< m
+        bool Coarser;
+        bool Simplifies = true, IsStatic = false, Orthographic = false;
+    };
+    const Case cases[] = {
+        {.Distance = 2, .Coarser = false},
+        {.Distance = 60, .Coarser = true},
+        {.Distance = 60, .Coarser = false, .Simplifies = false},
+        // Static things are merged whole.
+        {.Distance = 60, .Coarser = false, .IsStatic = true},
+        {.Distance = 60, .Coarser = false, .Orthographic = true},
+    };
+    for (const Case& each : cases) {
+        const Ref<MeshRenderer> ball = each.IsStatic ? still : moving;
+        ball->Simplifies = each.Simplifies;
+        ball->GetTransform().SetPosition({0, 0, each.Distance});
+        view = each.Orthographic ? View{.Left = -2,
+                                        .Right = 2,
+                                        .Bottom = -2,
+                                        .Top = 2,
+                                        .Near = -100,
+                                        .Far = 100,
+                                        .Orthographic = true,
+                                        .Background = Color::Black}
+                                 : View{.Background = Color::Black};
+        Step(70);  // for the static one to rest and be merged
+        Shoot();
+        EXPECT_EQ(stats.Triangles < whole, each.Coarser) << each.Distance << " m, " << stats.Triangles << " triangles";
+        EXPECT_GT(stats.Triangles, whole / 20);
+        ball->GetTransform().SetPosition({0, 0, -10});
+    }
+}
+
 TEST_F(DrawListTest, ASecondEngineDrawsTooAndOneWithoutADisplayStillMeasures) {
     Shoot();
     Restart();
