@@ -5,7 +5,20 @@ namespace vessen::inline engine {
 namespace {
 
 /// Indices. Drawing this many that are out of sight costs less than another draw call.
-constexpr uint32_t LongestGap = 18000;
+constexpr uint32_t LongestGap = 8000;
+constexpr float PlaceCell = 0.5f;  ///< m
+
+/// Interleaves the bits of the cells that a point lies in along each axis, so that what lies near sorts near.
+uint64_t PlaceKey(const Vector3& point) {
+    constexpr int Bits = 21;
+    const glm::ivec3 cell =
+        glm::clamp(glm::ivec3(glm::floor(point / PlaceCell)) + (1 << (Bits - 1)), 0, (1 << Bits) - 1);
+    uint64_t key = 0;
+    for (int bit = Bits - 1; bit >= 0; --bit)
+        for (int axis = 0; axis < 3; ++axis)
+            key = key << 1 | static_cast<uint64_t>(cell[axis] >> bit & 1);
+    return key;
+}
 
 void Append(MeshData& merged, const DrawItem& item) {
     const MeshData& data = item.Shape->Data();
@@ -36,15 +49,16 @@ void Append(MeshData& merged, const DrawItem& item) {
 }
 
 void StaticBatches::Offer(const DrawItem& item, bool inSight) {
-    batches[{item.Surface->Serial(), item.Lightmap ? item.Lightmap->Serial() : 0}].Offered.push_back({item, inSight});
+    batches[{item.Surface->Serial(), item.Lightmap ? item.Lightmap->Serial() : 0}].Offered.push_back(
+        {item, inSight, PlaceKey(item.Center)});
 }
 
 void StaticBatches::Finish(std::vector<DrawItem>& items) {
     std::erase_if(batches, [](const auto& entry) { return entry.second.Offered.empty(); });
     for (auto& [key, batch] : batches) {
-        // Objects that were authored together tend to lie together, and so come into sight together.
+        // What lies together comes into sight together, so that the members in sight make few runs.
         std::ranges::sort(batch.Offered, {}, [](const Member& member) {
-            return std::pair(member.Item.Order.Renderer, member.Item.Order.Slot);
+            return std::tuple(member.Place, member.Item.Order.Renderer, member.Item.Order.Slot);
         });
         Refresh(batch);
         AddRuns(batch, items);
@@ -71,7 +85,7 @@ void StaticBatches::Refresh(Batch& batch) {
 void StaticBatches::AddRuns(const Batch& batch, std::vector<DrawItem>& items) {
     DrawItem* run = nullptr;
     uint32_t end = 0;
-    for (const auto& [item, inSight] : batch.Offered) {
+    for (const auto& [item, inSight, place] : batch.Offered) {
         const uint32_t start = std::exchange(end, end + item.Range.IndexCount);
         if (!inSight)
             continue;

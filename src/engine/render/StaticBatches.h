@@ -20,6 +20,8 @@ private:
     struct Member {
         DrawItem Item;
         bool InSight;
+        /// Where it lies, as a key that keeps what lies near together.
+        uint64_t Place;
     };
     /// What a batch was made from.
     struct Source {
