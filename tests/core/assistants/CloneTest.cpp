@@ -195,7 +195,7 @@ protected:
     DrawnCloneTest() : CloneTest(DisplayMode::Offscreen) {}
 };
 
-TEST_F(DrawnCloneTest, ACrowdCostsNoMoreDrawsThanOne) {
+TEST_F(DrawnCloneTest, ACrowdIsDrawnTogether) {
     const auto draws = [this] {
         Step(200);
         RenderStats stats;
@@ -211,7 +211,9 @@ TEST_F(DrawnCloneTest, ACrowdCostsNoMoreDrawsThanOne) {
         other->IsAuthored = i % 2 == 0;
         Add(other);
     }
-    EXPECT_EQ(draws(), forOne);
+    // Clones further away are drawn with coarser copies of their meshes, each copy together for all clones: the
+    // crowd stands at a few distances, and drawn one by one it would take 25 times the draws.
+    EXPECT_LE(draws(), 2 * forOne);
 }
 
 }
