@@ -1,5 +1,6 @@
 #include "core/hud/GlobalFade.h"
 #include "core/serialization/SaveManager.h"
+#include "engine/render/Renderer.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/lighting/VessenLightingManager.h"
 #include "game/presentation/RunningHubTest.h"
@@ -19,7 +20,14 @@ protected:
     static RadioScene Scene(std::string_view name, bool night = false) {
         return {Assets::Load<DialogueSceneAsset>(fmt::format("Assets/Dialogue/Act1/AudioLogs/{}", name)), night};
     }
-    static bool Calling() { return Radio().RedLight->State() == PlayState::Playing; }
+    /// The call light plays, and the knob glows red with it.
+    static bool Calling() {
+        const bool calling = Radio().RedLight->State() == PlayState::Playing;
+        const bool glowing =
+            Radio().ButtonRenderer->Properties().GetColor("_Emission") == Color(1.0f, 0.0f, 0.0f, 1.0f);
+        EXPECT_EQ(glowing, calling) << "the knob to glow exactly while a call waits";
+        return calling;
+    }
     void Press() {
         Radio().Button->OnPress.Emit(Ref<KVRHand>());
         Step();
