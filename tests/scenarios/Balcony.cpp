@@ -51,9 +51,11 @@ Routine AnswerTheBridge(Player& player, std::string_view day, std::string_view n
     co_await GoOntoTheBalcony(player);
     co_await StandAtTheRadio(player);
     co_await player.LookAt(Knob());
-    player.Shot("ringing");
     for (int call = 0; call < 4 && Speaking() != day; ++call) {
         co_await WaitUntil(Calling, "the radio to ring", 30.0f);
+        // Not before: the player may come out before the call does.
+        if (call == 0)
+            player.Shot("ringing");
         co_await PressTheKnob(player);
         co_await WaitUntil([] { return !Speaking().empty(); }, "the call to be spoken", 10.0f);
         if (Speaking() != day)
