@@ -46,7 +46,10 @@ void SkipTheCrossing(const std::filesystem::path& dataFolder) {
                  R"({"PlayFromBeginningOfGame": true, "SkipPreIntro": true})");
 }
 
-Routine ThroughTheBalconyDoors(Player& player) {
+namespace {
+
+/// From the hand-over: the first call, a teleport to the doors, and the left door pulled open.
+Routine OpenTheLeftDoor(Player& player) {
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Night, "the opening to be at night");
     Expect(std::ranges::none_of(Doors(), [](const Ref<BalconyDoor>& door) { return door->IsOpen(); }),
            "the balcony doors to be shut");
@@ -81,14 +84,20 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await Wait(1.0f);
     co_await player.LookAt(Vector3(0.0f, 1.4f, 9.0f));
     player.Shot("door-open");
+}
+
+bool ShutAndLocked() {
+    return std::ranges::all_of(Doors(),
+                               [](const Ref<BalconyDoor>& each) { return !each->IsOpen() && each->IsLocked(); });
+}
+
+}
+
+Routine ThroughTheBalconyDoors(Player& player) {
+    co_await OpenTheLeftDoor(player);
 
     co_await player.Teleport(Vector3(-0.8f, 0.0f, 8.0f));
-    co_await WaitUntil(
-        [] {
-            return std::ranges::all_of(
-                Doors(), [](const Ref<BalconyDoor>& each) { return !each->IsOpen() && each->IsLocked(); });
-        },
-        "the doors to shut and lock behind the player", 1.0f);
+    co_await WaitUntil(ShutAndLocked, "the doors to shut and lock behind the player", 1.0f);
     Expect(MainSceneObjectReferences::Instance()->BalconyTeleportBlocker->IsActiveSelf(),
            "the arc to be kept off the balcony");
     co_await Wait(1.5f);
@@ -109,6 +118,15 @@ VESSEN_SCENARIO(TutorialDoors, .Name = "tutorial-doors", .StartScene = MainScene
     co_await WaitForRoom();
     ExpectNear(player.Feet(), HandOver, 0.3f, "the player's place at the hand-over");
     co_await ThroughTheBalconyDoors(player);
+}
+
+/// One long hop from the doorway lands further in than the trigger just inside it reaches.
+VESSEN_SCENARIO(TutorialDoorsFarIn, .Name = "tutorial-doors-far-in", .StartScene = MainScene, .FromTheBeginning = true,
+                .Prepare = SkipTheCrossing) {
+    co_await WaitForRoom();
+    co_await OpenTheLeftDoor(player);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 6.0f));
+    co_await WaitUntil(ShutAndLocked, "the doors to shut and lock behind the player", 1.0f);
 }
 
 }

@@ -157,8 +157,16 @@ Routine TutorialFlow::FlowScript() {
 
     SetActive(InteriorTeleportBlocker, false);
     Log::Info("(TutorialFlow) Waiting for player to enter space.");
-    co_await WaitForFirst<Ref<Collider>>(TriggerStreams::Of(*DoorEntryCollider).OnEnter,
-                                         [](const Ref<Collider>& other) { return other && EnterNursery(*other); });
+    // An arc from the doorway may land further in than the trigger reaches, and so never touch it; the hub lies on
+    // its -Z side.
+    const auto entered = std::make_shared<bool>(false);
+    const ScopedSubscription entry =
+        TriggerStreams::Of(*DoorEntryCollider).OnEnter.Subscribe([entered](const Ref<Collider>& other) {
+            *entered |= other && EnterNursery(*other);
+        });
+    const float beyond = DoorEntryCollider->WorldBounds().Min().z;
+    co_await WaitUtils::WaitUntilFixed(
+        [entered, beyond] { return *entered || Rig().Head->GetTransform().Position().z < beyond; });
     ShutTheDoors();
 }
 
