@@ -16,6 +16,8 @@ public:
     /// A null frame while the machine has no device.
     void SaveNewInputFrame();
     void AddPaddingFrames(int count) { CurrentRecording.AddNullFrames(count); }
+    /// Once the last frame is in.
+    void Stop() { CurrentRecording.Frames.ShrinkToFit(); }
 
 private:
     InputMachine<> machine;

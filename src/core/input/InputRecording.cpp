@@ -21,6 +21,11 @@ void InputFrames::Reserve(size_t frames, size_t stateSize) {
     data->Ends.reserve(frames);
 }
 
+void InputFrames::ShrinkToFit() {
+    data->Bytes.shrink_to_fit();
+    data->Ends.shrink_to_fit();
+}
+
 std::unique_ptr<InputDevice> InputRecording::BuildFakeInputDevice() const {
     std::unique_ptr<InputDevice> device = InputDevice::CreateDeviceFromJson(DeviceLayoutJSON, DeviceVariants);
     if (!DeviceUsage.empty())

@@ -14,6 +14,8 @@ public:
     /// An empty state says that the device is absent.
     void Append(std::span<const std::byte> state);
     void Reserve(size_t frames, size_t stateSize);
+    /// Gives back what was reserved for frames that never came.
+    void ShrinkToFit();
 
 private:
     struct Data {

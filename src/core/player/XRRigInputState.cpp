@@ -23,6 +23,8 @@ public:
     }
 
     void StopRecording() override {
+        for (InputRecorder* recorder : {&head, &left, &right})
+            recorder->Stop();
         Log::Info("Frame [{}] Stopped recording XRPlayerInputState, with devices: {}", GameHarness::FixedFrameCount(),
                   DeviceNames());
     }

@@ -28,6 +28,8 @@ struct FileWriter {
     }
 
     void PutTexture(const Texture& texture) {
+        if (texture.Bytes().empty())
+            throw Error("[{}] has been drawn with, and only the GPU holds its pixels.", texture.ToString());
         Put(texture.Width(), texture.Height(), texture.Format());
         PutList(texture.Bytes());
     }

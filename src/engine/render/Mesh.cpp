@@ -45,6 +45,11 @@ MeshData& Mesh::Refill() {
     return d;
 }
 
+void Mesh::ReleaseData() const {
+    data.reset();
+    bounds.reset();
+}
+
 void Mesh::SetData(MeshData value) {
     data = std::move(value);
     bounds.reset();

@@ -30,12 +30,17 @@ struct MeshData {
 /// A shape to draw or collide with. Its kinds build their triangles from parameters, when first asked.
 class Mesh : public Asset {
 public:
+    /// Only the GPU reads it: its data is let go once uploaded, and Data() is empty until it is filled again.
+    bool GpuOnly = false;
+
     const MeshData& Data() const;
     const Bounds& LocalBounds() const;
     /// For meshes made in code.
     void SetData(MeshData value);
     /// The same, emptied but with its memory kept, for a mesh that is refilled often. Fill it at once.
     MeshData& Refill();
+    /// For the GPU, once it has its own copy of a mesh that is GpuOnly.
+    void ReleaseData() const;
     /// Changes with the data.
     uint32_t Version() const { return version; }
 

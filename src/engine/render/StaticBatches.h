@@ -35,7 +35,10 @@ private:
     struct Batch {
         std::vector<Member> Offered;
         std::vector<Source> Sources;
+        /// Made anew from its sources, so only the GPU keeps it.
         Mesh Merged;
+
+        Batch() { Merged.GpuOnly = true; }
     };
 
     static void Refresh(Batch& batch);

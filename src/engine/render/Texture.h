@@ -28,7 +28,10 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     PixelFormat Format() const { return format; }
+    /// Empty once the texture has been drawn with: from then on only the GPU holds the pixels.
     std::span<const uint8_t> Bytes() const { return bytes; }
+    /// For the GPU, once it has its own copy.
+    void ReleasePixels() const { bytes = {}; }
     /// Changes with the pixels.
     uint32_t Version() const { return version; }
 
@@ -40,7 +43,7 @@ protected:
     PixelFormat format = PixelFormat::Srgb;
 
 private:
-    std::vector<uint8_t> bytes;
+    mutable std::vector<uint8_t> bytes;
     uint32_t version = 0;
 };
 

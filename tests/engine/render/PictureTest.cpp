@@ -154,6 +154,22 @@ TEST_F(PictureTest, FogAndVolumesTouchTheWorldButNotTheInterface) {
     EXPECT_THAT(Toward(Right), LooksLike("#FFF"));
 }
 
+TEST_F(PictureTest, TexturesAndSceneryAreDrawnFromTheGpusCopyOnceItHasOne) {
+    const Ref<Texture> map = Assets::Create<Texture>();
+    map->SetPixels(1, 1, PixelFormat::Srgb, std::vector<uint8_t>{0, 255, 0, 255});
+    AddSquare(Left, MaterialOf(R"("Shader": "Unlit", "Keywords": ["TEXTURED"])"))
+        ->Properties()
+        .SetTexture("_MainTex", map);
+    AddSquare(Right, Flat("#00F"), true);
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_THAT(Toward(Left), LooksLike("#0F0")) << picture;
+        EXPECT_THAT(Toward(Right), LooksLike("#00F")) << picture;
+    }
+    EXPECT_TRUE(map->Bytes().empty());
+    map->SetPixels(1, 1, PixelFormat::Srgb, std::vector<uint8_t>{255, 0, 0, 255});
+    EXPECT_THAT(Toward(Left), LooksLike("#F00"));
+}
+
 TEST_F(PictureTest, ACubeMapUnrollsWithEveryFaceInPlace) {
     const std::vector<std::pair<Vector3, const char*>> marks{
         {{0, 1, 2}, "#F00"}, {{2, 0, 1}, "#0F0"}, {{1, -2, 1}, "#00F"}, {{-1, 2, -1}, "#FF0"}};

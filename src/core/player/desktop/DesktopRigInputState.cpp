@@ -16,6 +16,11 @@ public:
         mouse.SaveNewInputFrame();
     }
 
+    void StopRecording() override {
+        keyboard.Stop();
+        mouse.Stop();
+    }
+
 private:
     std::shared_ptr<IRigInputRecording> NewRecording() const override {
         const auto recording = std::make_shared<DesktopRigInputRecording>();

@@ -51,8 +51,11 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
         glGenBuffers(1, &buffers.Vertices);
         glGenBuffers(1, &buffers.Indices);
     }
-    if (std::exchange(buffers.Version, mesh.Version()) != mesh.Version() || isNew)
+    if (std::exchange(buffers.Version, mesh.Version()) != mesh.Version() || isNew) {
         Upload(mesh.Data(), buffers);
+        if (mesh.GpuOnly)
+            mesh.ReleaseData();
+    }
 
     glBindVertexArray(layout);
     glBindVertexBuffer(VertexBinding, buffers.Vertices, 0, sizeof(Vertex));
@@ -63,17 +66,28 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
 }
 
 void GpuMeshes::Upload(const MeshData& data, const Buffers& buffers) {
-    staging.clear();
+    // Written straight into the buffer: a copy on this side would be as large as the biggest mesh, and kept.
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
+    const size_t count = data.Positions.size();
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+    auto* vertices = count == 0
+                         ? nullptr
+                         : static_cast<Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, count * sizeof(Vertex),
+                                                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
     Color color = Color::White;
     Vector4 linear(1.0f);
-    for (size_t i = 0; i < data.Positions.size(); ++i) {
+    for (size_t i = 0; vertices && i < count; ++i) {
         if (i < data.Colors.size() && data.Colors[i] != color)
             linear = (color = data.Colors[i]).ToLinear();
-        staging.push_back({data.Positions[i], ItemOr(data.Normals, i, Axis::Back),
-                           Vector4(ItemOr(data.Uvs, i), ItemOr(data.LightmapUvs, i)), linear,
-                           ItemOr(data.BlendPositions, i), ItemOr(data.BlendNormals, i)});
+        vertices[i] = {data.Positions[i],
+                       ItemOr(data.Normals, i, Axis::Back),
+                       Vector4(ItemOr(data.Uvs, i), ItemOr(data.LightmapUvs, i)),
+                       linear,
+                       ItemOr(data.BlendPositions, i),
+                       ItemOr(data.BlendNormals, i)};
     }
-    Fill<Vertex>(buffers.Vertices, staging);
+    if (vertices)
+        glUnmapBuffer(GL_ARRAY_BUFFER);
     Fill<uint32_t>(buffers.Indices, data.Indices);
 }
 

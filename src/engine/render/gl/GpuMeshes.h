@@ -44,7 +44,6 @@ private:
     void Upload(const MeshData& data, const Buffers& buffers);
 
     std::unordered_map<uint64_t, Buffers> bySerial;
-    std::vector<Vertex> staging;
     uint32_t layout = 0, instanceBuffer = 0;
 };
 

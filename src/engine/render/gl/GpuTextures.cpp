@@ -42,6 +42,8 @@ GLuint Upload(const Texture& texture) {
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, mipMaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(kind, axis, texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // Pixels change only through SetPixels, which makes a new copy; nothing reads these again.
+    texture.ReleasePixels();
     return name;
 }
 
