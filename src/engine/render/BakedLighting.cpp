@@ -123,6 +123,23 @@ Ref<BakedLighting> BakedLighting::Load(std::string_view path) {
     return loaded;
 }
 
+void BakedLighting::Unload(std::string_view path) {
+    std::map<std::string, Ref<BakedLighting>>& loaded = Service<LoadedFiles>().ByPath;
+    const auto found = loaded.find(std::string(path));
+    if (found == loaded.end())
+        return;
+    if (const Ref<BakedLighting> baked = found->second) {
+        for (const Ref<Texture>& map : baked->Lightmaps)
+            Destroy(map);
+        for (const ReflectionEntry& entry : baked->ReflectionProbes)
+            Destroy(entry.Cube);
+        if (baked->Probes)
+            Destroy(baked->Probes);
+        Destroy(baked);
+    }
+    loaded.erase(found);
+}
+
 std::string BakedLighting::Encode() const {
     FileWriter file;
     file.Put(Lightmaps.size());

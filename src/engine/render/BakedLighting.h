@@ -25,6 +25,8 @@ public:
 
     /// By a path such as "Assets/Game/Main.day.lighting", once. Empty when there is none; throws for a damaged one.
     static Ref<BakedLighting> Load(std::string_view path);
+    /// Destroys what Load made of the file, maps and probes with it, for a scene that no longer needs it.
+    static void Unload(std::string_view path);
     /// The file's bytes.
     std::string Encode() const;
 

@@ -40,10 +40,13 @@ void ReflectionProbe::OnDisable() {
 }
 
 int Lighting::AddLightmap(Ref<Texture> map) {
-    const auto index = std::ranges::find(Lightmaps, map) - Lightmaps.begin();
-    if (index == std::ssize(Lightmaps))
-        Lightmaps.push_back(map);
-    return static_cast<int>(index);
+    auto place = std::ranges::find(Lightmaps, map);
+    if (place == Lightmaps.end())
+        place = std::ranges::find_if(Lightmaps, [](const Ref<Texture>& other) { return !other; });
+    if (place == Lightmaps.end())
+        place = Lightmaps.insert(place, map);
+    *place = map;
+    return static_cast<int>(place - Lightmaps.begin());
 }
 
 }

@@ -48,7 +48,7 @@ struct Lighting {
     std::vector<Ref<Texture>> Lightmaps;
     Ref<LightProbes> Probes;
 
-    /// Appends the map unless it is there already.
+    /// Appends the map unless it is there already, or puts it in the place of one that is gone.
     int AddLightmap(Ref<Texture> map);
 };
 

@@ -15,6 +15,8 @@ namespace {
 
 struct LoadedAssets {
     std::map<std::string, Ref<SceneLightingDataAsset>> ByPath;
+    /// The loads of each path that have not been released.
+    std::map<std::string, int> Users;
 };
 
 void SetLightmap(MeshRenderer& renderer, int index, const Vector4& scaleOffset) {
@@ -86,12 +88,24 @@ void SceneLightingData::ClearLightingData(Ref<Scene> scene) {
 }
 
 Ref<SceneLightingDataAsset> SceneLightingDataAsset::Load(const std::string& path) {
+    ++Service<LoadedAssets>().Users[path];
     Ref<SceneLightingDataAsset>& asset = Service<LoadedAssets>().ByPath[path];
     if (const Ref<BakedLighting> baked = asset ? nullptr : BakedLighting::Load(path)) {
         asset = Assets::Create<SceneLightingDataAsset>();
         asset->Data = SceneLightingData::From(*baked);
     }
     return asset;
+}
+
+void SceneLightingDataAsset::Release(const std::string& path) {
+    LoadedAssets& loaded = Service<LoadedAssets>();
+    if (const auto users = loaded.Users.find(path); users == loaded.Users.end() || --users->second > 0)
+        return;
+    loaded.Users.erase(path);
+    if (const Ref<SceneLightingDataAsset> asset = loaded.ByPath[path])
+        Destroy(asset);
+    loaded.ByPath.erase(path);
+    BakedLighting::Unload(path);
 }
 
 void SceneLightingDataAsset::ApplyLightingData(const Scene& scene) const {

@@ -52,6 +52,8 @@ public:
 
     /// By a path such as "Assets/Game/Main.day.lighting", once. Empty when that was not baked.
     static Ref<SceneLightingDataAsset> Load(const std::string& path);
+    /// After each Load of the path, once that scene is gone: the last to go destroys it, with its maps and probes.
+    static void Release(const std::string& path);
     void ApplyLightingData(const Scene& scene) const;
     void ApplyLightProbes() const { Data.ApplyLightProbes(); }
 };

@@ -24,9 +24,20 @@ void SceneLightingDataStore::Awake() {
     for (const SerializedPair& pair : serialized)
         db[pair.EditTimeId] = pair.Reference;
 
-    const std::string stem = Path(scene.FilePath()).replace_extension();
-    DayLighting = SceneLightingDataAsset::Load(stem + ".day.lighting");
-    NightLighting = SceneLightingDataAsset::Load(stem + ".night.lighting");
+    const auto [day, night] = LightingPaths();
+    DayLighting = SceneLightingDataAsset::Load(day);
+    NightLighting = SceneLightingDataAsset::Load(night);
+}
+
+void SceneLightingDataStore::OnDestroy() {
+    // A room's light is read again when it comes back, rather than held for every room ever visited.
+    for (const std::string& path : LightingPaths())
+        SceneLightingDataAsset::Release(path);
+}
+
+std::array<std::string, 2> SceneLightingDataStore::LightingPaths() const {
+    const std::string stem = Path(GetGameObject().GetScene()->FilePath()).replace_extension();
+    return {stem + ".day.lighting", stem + ".night.lighting"};
 }
 
 Ref<SceneLightingDataStore> SceneLightingDataStore::GetStore(const Scene& scene) {

@@ -34,6 +34,9 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
+    /// The day's and the night's, as loaded.
+    std::array<std::string, 2> LightingPaths() const;
 
     std::map<std::string, Ref<Object>> db;
     std::vector<SerializedPair> serialized;

@@ -56,6 +56,8 @@ void VessenLightingManager::Awake() {
     SavableBehaviour::Awake();
     Scenes::OnLoaded().Subscribe(
         this, [this](const LoadedScene& loaded) { SetTimeOfDayScene(runtimeTimeOfDay, loaded.Which); });
+    // A scene's light goes with it, its probes too.
+    Scenes::OnUnloaded().Subscribe(this, [](const Ref<Scene>&) { UpdateLightProbes(); });
 }
 
 void VessenLightingManager::Save(SaveState& state) {

@@ -51,6 +51,18 @@ TEST_F(LightingTest, SwappingBakesRelightsWallsByMapAndMoversByProbes) {
     EXPECT_EQ(Service<Lighting>().Lightmaps.size(), 2u);
 }
 
+TEST_F(LightingTest, AnUnloadedBakeLetsGoOfItsMapsAndComesBackFromItsFile) {
+    Bake("Assets/Day.lighting", "#C09040", 0);
+    Apply("Assets/Day.lighting");
+    const Ref<Texture> map = BakedLighting::Load("Assets/Day.lighting")->Lightmaps.at(0);
+    BakedLighting::Unload("Assets/Day.lighting");
+    Step(1);
+    EXPECT_FALSE(map);
+    Apply("Assets/Day.lighting");
+    EXPECT_THAT(Toward(Wall), LooksLike("#C09040"));
+    EXPECT_EQ(Service<Lighting>().Lightmaps.size(), 1u) << "the new map takes the place of the old";
+}
+
 TEST_F(LightingTest, TheBakeShadesTheSunAndReplacesBakedLamps) {
     LoadObjects(R"({"name": "Sun", "components": {"Light": {"Type": "Directional", "Color": "#A00000"}}},
                    {"name": "Lamp", "position": [1, 0, 1], "components": {"Light": {"Color": "#0F0"}}})",

@@ -39,8 +39,12 @@ TEST_F(TimeOfDayTest, AProfileSavedAtNightLoadsAtNightAndSoDoesTheNextRoom) {
     VessenLightingManager::SetTimeOfDay(TimeOfDay::Night);
     SaveAndRestart();
     ExpectLit("Garden", "night");
+    const std::vector<Ref<Texture>> garden =
+        BakedLighting::Load("Assets/Game/Platforms/Platform_Act1_Garden.night.lighting")->Lightmaps;
     ChangeRoom("Platform_Act1_Study");
     ExpectLit("Study", "night");
+    EXPECT_TRUE(std::ranges::none_of(garden, [](const Ref<Texture>& map) { return static_cast<bool>(map); }))
+        << "a room's light goes with it";
     VessenLightingManager::SetTimeOfDay(TimeOfDay::Day);
     ExpectLit("Study", "day");
 }
