@@ -1,6 +1,7 @@
 #include "engine/render/WorldPainter.h"
 
 #include "engine/render/RenderWorld.h"
+#include "engine/system/Memory.h"
 
 namespace vessen::inline engine {
 
@@ -34,11 +35,14 @@ WorldPainter::WorldPainter() : groundShadows(ShadowMapPixels, ShadowMapPixels, P
     shadowSpot.Blend = BlendMode::Additive;
     equirect.Shader = "Equirect";
     groundShadows.Samples = 1;
+    sceneUnloads = Scenes::OnUnloaded().Subscribe([this](const Ref<Scene>&) { sceneGone = true; });
 }
 
 RenderStats WorldPainter::Render(const View& view, const RenderTexture& target) {
     RenderStats stats;
     painter.Sweep();
+    if (std::exchange(sceneGone, false))
+        Memory::ReleaseFreed();
     list.Collect(view);
 
     const Material* sky = Service<RenderWorld>().Sky();

@@ -24,6 +24,9 @@ private:
     Material defaultSky, shadowSpot, equirect;
     RenderTexture groundShadows;
     std::vector<DrawItem> spots;
+    /// Since the last picture, whose sweep frees the GPU's copies of what the scene held.
+    bool sceneGone = false;
+    Subscription sceneUnloads;
 };
 
 }
