@@ -48,6 +48,7 @@ public:
     void DestroyEverything();
     /// Empties the references to an object and keeps its memory until FreeDestroyed.
     void Bury(Object& object);
+    /// After a scene's end, also hands the pages that it held back to the system.
     void FreeDestroyed();
 
 private:
@@ -84,6 +85,7 @@ private:
     std::vector<Ref<Object>> marked;
     std::vector<TimedDestruction> timed;
     std::vector<std::unique_ptr<Object>> graveyard;
+    bool sceneBuried = false;
 };
 
 }

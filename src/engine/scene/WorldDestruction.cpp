@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Guard.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Memory.h"
 
 namespace vessen::inline engine {
 
@@ -115,6 +116,7 @@ void World::DestroyEverything() {
 void World::Bury(Object& object) {
     if (!object.IsAlive())
         return;
+    sceneBuried |= object.As<Scene>() != nullptr;
     graveyard.push_back(std::move(owned.at(object.Id().Index)));
     object.Retire();
 }
@@ -124,6 +126,8 @@ void World::FreeDestroyed() {
         const std::unique_ptr<Object> remains = std::move(graveyard.back());
         graveyard.pop_back();
     }
+    if (std::exchange(sceneBuried, false))
+        Memory::ReleaseFreed();
 }
 
 }
