@@ -7,15 +7,10 @@
 using namespace vessen;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return 0;
-    // The first byte chooses the form.
-    const std::string_view bytes = fuzzing::Text(data + 1, size - 1);
     try {
-        if (data[0] & 1)
-            FromBase64(bytes);
-        else
-            Inflate(bytes);
+        fuzzing::ReadEitherWay(
+            data, size, [](std::string_view bytes) { FromBase64(bytes); },
+            [](std::string_view bytes) { Inflate(bytes); });
     } catch (const std::exception&) {
     }
     return 0;

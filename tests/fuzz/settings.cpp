@@ -26,13 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         config.DataFolder = fuzzing::Scratch();
         return config;
     }());
-    if (size == 0)
-        return 0;
     // The first byte chooses the file.
-    const std::string_view text = fuzzing::Text(data + 1, size - 1);
-    if (data[0] & 1)
-        Read<VessenCoreSettings>(text);
-    else
-        Read<VessenInputSettings>(text);
+    fuzzing::ReadEitherWay(
+        data, size, [](std::string_view text) { Read<VessenCoreSettings>(text); },
+        [](std::string_view text) { Read<VessenInputSettings>(text); });
     return 0;
 }
