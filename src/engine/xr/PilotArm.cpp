@@ -195,7 +195,7 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
         return gaze.Head.Position + gaze.Head.Rotation * (place * Vector3(side, 1.0f, 1.0f));
     };
     if (mode == Mode::Resting)
-        return fromHead(aiming ? AimPlace : RestPlace);
+        return fromHead(RestingPlace());
     if (mode == Mode::WindingUp)
         return fromHead(WindUpPlace);
     if (mode == Mode::LettingGo)
@@ -209,9 +209,12 @@ Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze) const {
     const Vector3 mirror(side, 1.0f, 1.0f);
     // A resting hand's pointer meets the dot on a panel, so that a click goes to what the dot is on.
     if (mode == Mode::Resting)
-        return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) -
-                            (aiming ? AimPlace : RestPlace) * mirror);
+        return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) - RestingPlace() * mirror);
     return slanted && !orders.Aim ? LookRotation(Slant * mirror) : IdentityRotation;
+}
+
+const Vector3& PilotArm::RestingPlace() const {
+    return aiming ? AimPlace : RestPlace;
 }
 
 void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {

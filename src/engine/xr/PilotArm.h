@@ -66,6 +66,8 @@ private:
     Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
     void Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
     Quaternion Pointing(const ArmOrders& orders, const Gaze& gaze) const;
+    /// Where it rests in the head's space, for the right hand.
+    const Vector3& RestingPlace() const;
 
     float side;
     Mode mode = Mode::Resting;
