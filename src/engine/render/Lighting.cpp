@@ -40,12 +40,13 @@ void ReflectionProbe::OnDisable() {
 }
 
 int Lighting::AddLightmap(Ref<Texture> map) {
+    // A map that is there already keeps its place; a new one takes the first place that a gone map left.
     auto place = std::ranges::find(Lightmaps, map);
     if (place == Lightmaps.end())
-        place = std::ranges::find_if(Lightmaps, [](const Ref<Texture>& other) { return !other; });
+        place = std::ranges::find(Lightmaps, nullptr);
     if (place == Lightmaps.end())
-        place = Lightmaps.insert(place, map);
-    *place = map;
+        place = Lightmaps.insert(place, nullptr);
+    *place = std::move(map);
     return static_cast<int>(place - Lightmaps.begin());
 }
 
