@@ -14,9 +14,12 @@ namespace vessen::inline game {
 namespace {
 
 struct LoadedAssets {
-    std::map<std::string, Ref<SceneLightingDataAsset>> ByPath;
-    /// The loads of each path that have not been released.
-    std::map<std::string, int> Users;
+    struct Entry {
+        Ref<SceneLightingDataAsset> Asset;
+        /// Its loads that have not been released.
+        int Users = 0;
+    };
+    std::map<std::string, Entry> ByPath;
 };
 
 void SetLightmap(MeshRenderer& renderer, int index, const Vector4& scaleOffset) {
@@ -88,23 +91,23 @@ void SceneLightingData::ClearLightingData(Ref<Scene> scene) {
 }
 
 Ref<SceneLightingDataAsset> SceneLightingDataAsset::Load(const std::string& path) {
-    ++Service<LoadedAssets>().Users[path];
-    Ref<SceneLightingDataAsset>& asset = Service<LoadedAssets>().ByPath[path];
-    if (const Ref<BakedLighting> baked = asset ? nullptr : BakedLighting::Load(path)) {
-        asset = Assets::Create<SceneLightingDataAsset>();
-        asset->Data = SceneLightingData::From(*baked);
+    LoadedAssets::Entry& entry = Service<LoadedAssets>().ByPath[path];
+    ++entry.Users;
+    if (const Ref<BakedLighting> baked = entry.Asset ? nullptr : BakedLighting::Load(path)) {
+        entry.Asset = Assets::Create<SceneLightingDataAsset>();
+        entry.Asset->Data = SceneLightingData::From(*baked);
     }
-    return asset;
+    return entry.Asset;
 }
 
 void SceneLightingDataAsset::Release(const std::string& path) {
-    LoadedAssets& loaded = Service<LoadedAssets>();
-    if (const auto users = loaded.Users.find(path); users == loaded.Users.end() || --users->second > 0)
+    std::map<std::string, LoadedAssets::Entry>& loaded = Service<LoadedAssets>().ByPath;
+    const auto found = loaded.find(path);
+    if (found == loaded.end() || --found->second.Users > 0)
         return;
-    loaded.Users.erase(path);
-    if (const Ref<SceneLightingDataAsset> asset = loaded.ByPath[path])
+    if (const Ref<SceneLightingDataAsset> asset = found->second.Asset)
         Destroy(asset);
-    loaded.ByPath.erase(path);
+    loaded.erase(found);
     BakedLighting::Unload(path);
 }
 
