@@ -67,10 +67,14 @@ private:
     int64_t allocationsBefore = 0;
 };
 
+double Percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return values.at(values.size() * percent / 100);
+}
+
 /// To the microsecond.
-double PercentileMs(std::vector<double> seconds, size_t percent) {
-    std::ranges::sort(seconds);
-    return std::round(seconds.at(seconds.size() * percent / 100) * 1e6) / 1e3;
+double PercentileMs(const std::vector<double>& seconds, size_t percent) {
+    return std::round(Percentile(seconds, percent) * 1e6) / 1e3;
 }
 
 double Rounded(double value, double unit) {
@@ -142,11 +146,6 @@ Routine MeasureOtherRooms(Player& player, Value* rooms) {
     }
 }
 
-double Median(std::vector<double> seconds) {
-    std::ranges::sort(seconds);
-    return seconds.at(seconds.size() / 2);
-}
-
 /// Saves as the game does, and after each save writes and syncs the same bytes to plain files of their own: the disk
 /// is shared and its pace wanders, so each pair is taken under the same load. Like the saves, every plain write that
 /// is measured replaces an earlier one.
@@ -164,8 +163,8 @@ Routine MeasureSaving(Value* figures) {
     }
     RemovePlainCopies(folder);
     figures->Set("first_save_ms", Rounded(first * 1e3, 1e-3));
-    figures->Set("save_ms", Rounded(Median(saves) * 1e3, 1e-3));
-    figures->Set("plain_write_ms", Rounded(Median(writes) * 1e3, 1e-3));
+    figures->Set("save_ms", PercentileMs(saves, 50));
+    figures->Set("plain_write_ms", PercentileMs(writes, 50));
     figures->Set("save_bytes", SavedBytes(folder));
 }
 
@@ -225,7 +224,7 @@ Routine Measure(Player& player, Options options, Value* figures) {
         co_await MeasureSteps(&many);
         ExpectIntact(load, load.MoreClones);
         AddStepFigures(many, fmt::format("_{}_clones", load.MoreClones), figures);
-        figures->Set("cost_ratio", Rounded(Median(many.StepSeconds) / Median(few.StepSeconds), 0.01));
+        figures->Set("cost_ratio", Rounded(Percentile(many.StepSeconds, 50) / Percentile(few.StepSeconds, 50), 0.01));
         co_await LeaveTray(player);
     }
     if (options.Soak)
