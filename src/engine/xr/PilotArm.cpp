@@ -7,6 +7,8 @@ namespace {
 constexpr Vector3 RestPlace{0.17f, -0.19f, 0.4f};
 /// Lower while the stick is pushed, so that a hint hovering over the hand keeps clear of where the arc comes down.
 constexpr Vector3 AimPlace{0.17f, -0.4f, 0.35f};
+/// The other hand's, low and wide, so that a hint hovering over it keeps clear of what the dot is on.
+constexpr Vector3 AsidePlace{0.3f, -0.22f, 0.38f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
 constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
 constexpr float AimDistance =
@@ -49,6 +51,11 @@ Vector3 LobVelocity(const Vector3& way, float wantedSpeed) {
 }
 
 void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
+    aside = false;
+    Drive(hand, orders, gaze, seconds);
+}
+
+void PilotArm::Drive(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
     aiming = orders.Aim;
     ChooseMode(hand, orders, gaze);
     grabWasDown = orders.Grab;
@@ -66,7 +73,8 @@ void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const G
 void PilotArm::Idle(SimulatedController& hand, const Gaze& gaze, float seconds) {
     grabWasDown = false;
     if (mode != Mode::Holding && !(mode == Mode::Out && byWheel)) {
-        Steer(hand, {}, gaze, seconds);
+        aside = true;
+        Drive(hand, {}, gaze, seconds);
         return;
     }
     keepsHold = mode == Mode::Holding;
@@ -214,7 +222,7 @@ Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze) const {
 }
 
 const Vector3& PilotArm::RestingPlace() const {
-    return aiming ? AimPlace : RestPlace;
+    return aiming ? AimPlace : aside ? AsidePlace : RestPlace;
 }
 
 void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {

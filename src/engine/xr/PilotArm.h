@@ -58,6 +58,7 @@ public:
 private:
     enum class Mode { Resting, Out, Closing, Holding, WindingUp, Swinging, LettingGo };
 
+    void Drive(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
     void Enter(Mode next);
     void ChooseMode(const SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze);
     void ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds);
@@ -80,6 +81,7 @@ private:
     bool carrying = false;   ///< what it took has left its place
     bool slanted = false;    ///< it came in from the side, so as not to hide what it takes
     bool aiming = false;     ///< its stick is pushed
+    bool aside = false;      ///< the mouse has the other hand
     Vector3 grabDirection;
     std::optional<Ray> hinge;  ///< of what it holds
     Vector3 onHinge;           ///< its place on the circle about that

@@ -63,6 +63,25 @@ TEST_F(DesktopPilotTest, RestingHandsPointAtTheDotOnAPanelHoweverFar) {
     }
 }
 
+TEST_F(DesktopPilotTest, TheOtherHandRestsInACornerOfTheViewWhereAHintOverItLeavesTheMiddleClear) {
+    /// Degrees to the side and up or down from the line of sight, and in all.
+    const auto degreesOff = [&](const Vector3& point) {
+        const Vector3 seen = Inverse(body.Head.Rotation) * (point - body.Head.Position);
+        return Vector3(std::atan2(std::abs(seen.x), seen.z) * RadToDeg, std::atan2(std::abs(seen.y), seen.z) * RadToDeg,
+                       Angle(seen, Axis::Forward));
+    };
+    for (const bool switched : {false, true}) {
+        if (switched)
+            Tap(Key::Tab);
+        Run(1.0f);
+        const SimulatedController& other = pilot.IsLeftHandActive() ? body.Right : body.Left;
+        const Vector3 hand = degreesOff(other.Pose.Position);
+        EXPECT_LT(hand.x, 50.0f);
+        EXPECT_LT(hand.y, 34.0f);
+        EXPECT_GT(degreesOff(other.Pose.Position + Axis::Up * 0.15f).z, 35.0f);
+    }
+}
+
 TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor) {
     for (const float distance : {0.35f, 0.8f, 1.2f, 1.7f}) {
         LookAt(130.0f, distance);
