@@ -49,7 +49,7 @@ public:
 
     /// For the hand that the mouse has.
     void Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
-    /// For the other: it stays where it is if it holds something or was put there by the wheel, and else rests.
+    /// For the other: it stays where it is if it holds something or was put there by the wheel, and else rests aside.
     void Idle(SimulatedController& hand, const Gaze& gaze, float seconds);
     /// How far the head has to lean for this hand to get where it is going, in metres.
     float WantedLean() const;
