@@ -75,6 +75,7 @@ TEST_F(DesktopPilotTest, TheOtherHandRestsInACornerOfTheViewWhereAHintOverItLeav
             Tap(Key::Tab);
         Run(1.0f);
         const SimulatedController& other = pilot.IsLeftHandActive() ? body.Right : body.Left;
+        // In the picture, which is 70 degrees high and wider than that.
         const Vector3 hand = degreesOff(other.Pose.Position);
         EXPECT_LT(hand.x, 50.0f);
         EXPECT_LT(hand.y, 34.0f);
