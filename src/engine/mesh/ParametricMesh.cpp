@@ -75,7 +75,7 @@ MeshData ParametricMesh::Prepare(float texels) const {
     for (const Vector2& uv : form.Uvs)
         form.LightmapUvs.push_back(uv * texels);
     form.Colors.assign(form.Positions.size(), Color::White);
-    form.Slots = {{0, static_cast<uint32_t>(form.Indices.size())}};
+    form.Slots = {form.Whole()};
     return form;
 }
 

@@ -19,15 +19,6 @@ const Texture* LightmapOf(const Renderer& renderer) {
     return static_cast<size_t>(renderer.LightmapIndex) < maps.size() ? maps[renderer.LightmapIndex].Get() : nullptr;
 }
 
-MeshData::Slot Whole(const MeshData& data) {
-    return {0, static_cast<uint32_t>(data.Indices.size())};
-}
-
-/// A mesh without slots is one slot of all its indices.
-MeshData::Slot RangeOf(const MeshData& data, size_t slot) {
-    return data.Slots.empty() ? Whole(data) : data.Slots.at(slot);
-}
-
 DrawItem::Depth DepthOf(const Renderer& renderer, const Vector3& center, const View& view) {
     const Transform* anchor = renderer.SortingAnchor.Get();
     return {renderer.SortingOrder, -Distance(anchor ? anchor->Position() : center, view.Position),
@@ -74,7 +65,7 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
     const size_t passes = data.Slots.empty() ? std::max<size_t>(materials.size(), 1) : data.Slots.size();
     for (size_t slot = 0; slot < passes; ++slot) {
         item.Shape = mesh;
-        item.Range = RangeOf(data, slot);
+        item.Range = data.Range(slot);
         if (item.Range.IndexCount == 0)
             continue;
         // Slots beyond the materials take the last one.
@@ -88,7 +79,7 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
             batches.Offer(item, inSight);
         } else if (inSight) {
             item.Shape = &shown;
-            item.Range = RangeOf(shown.Data(), slot);
+            item.Range = shown.Data().Range(slot);
             if (item.Range.IndexCount > 0)
                 items.push_back(item);
         }
@@ -97,7 +88,7 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
     if (inSight && renderer.RedrawMaterial) {
         // Over what was drawn, or it would show through where the two differ.
         item.Shape = &shown;
-        item.Range = Whole(shown.Data());
+        item.Range = shown.Data().Whole();
         item.Surface = renderer.RedrawMaterial.Get();
         item.Queue = RedrawQueue;
         item.Blocks = {};

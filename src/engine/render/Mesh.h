@@ -25,6 +25,11 @@ struct MeshData {
     std::vector<uint32_t> Indices;
     /// None means one slot of all the indices.
     std::vector<Slot> Slots;
+
+    /// All the indices, as one run.
+    Slot Whole() const { return {0, static_cast<uint32_t>(Indices.size())}; }
+    /// The run of that slot, or of all the indices for a mesh without slots.
+    Slot Range(size_t slot) const { return Slots.empty() ? Whole() : Slots.at(slot); }
 };
 
 /// A shape to draw or collide with. Its kinds build their triangles from parameters, when first asked.

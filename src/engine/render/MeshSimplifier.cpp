@@ -32,8 +32,7 @@ std::vector<T> Pick(const std::vector<T>& values, const std::vector<uint32_t>& u
 }
 
 SimplifiedMesh Simplify(const MeshData& mesh, float relativeError) {
-    const std::vector<MeshData::Slot> slots =
-        mesh.Slots.empty() ? std::vector{MeshData::Slot{0, static_cast<uint32_t>(mesh.Indices.size())}} : mesh.Slots;
+    const std::vector<MeshData::Slot> slots = mesh.Slots.empty() ? std::vector{mesh.Whole()} : mesh.Slots;
     const float* const positions = mesh.Positions.empty() ? nullptr : &mesh.Positions.front().x;
     const size_t vertexCount = mesh.Positions.size();
 

@@ -12,11 +12,7 @@ constexpr float ShadowMapWidth = 20.0f;  ///< m
 constexpr float ShadowSoftness = 0.05f;  ///< m beyond its caster
 
 DrawItem WholeMesh(const Mesh& mesh, const Material& material, const Matrix4& toWorld, int queue) {
-    return {.Shape = &mesh,
-            .Range = {0, static_cast<uint32_t>(mesh.Data().Indices.size())},
-            .Surface = &material,
-            .ToWorld = toWorld,
-            .Queue = queue};
+    return {.Shape = &mesh, .Range = mesh.Data().Whole(), .Surface = &material, .ToWorld = toWorld, .Queue = queue};
 }
 
 View FlatView(const Vector3& position, const Quaternion& rotation, float reach) {
