@@ -34,6 +34,15 @@ protected:
 
     void Click(bool down) { input.Mouse.Buttons.Set(MouseButton::Left, down); }
 
+    /// Clicks once, and gives the right hand up to so many steps to close.
+    void ClickAndWaitForGrip(int steps) {
+        Click(true);
+        Run(StepSeconds);
+        Click(false);
+        for (int i = 0; i < steps && body.Right.Grip == 0.0f; ++i)
+            Run(StepSeconds);
+    }
+
     /// Looks down by so many pixels, at something so far away.
     void LookAt(float pixels, float distance) {
         input.Mouse.Delta.y = -pixels;
@@ -86,11 +95,7 @@ TEST_F(DesktopPilotTest, TheOtherHandRestsInACornerOfTheViewWhereAHintOverItLeav
 TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor) {
     for (const float distance : {0.35f, 0.8f, 1.2f, 1.7f}) {
         LookAt(130.0f, distance);
-        Click(true);
-        Run(StepSeconds);
-        Click(false);
-        for (int i = 0; i < 50 && body.Right.Grip == 0.0f; ++i)
-            Run(StepSeconds);
+        ClickAndWaitForGrip(50);
         ASSERT_GT(body.Right.Grip, 0.0f);
         EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target, 0.06f) << distance;
         EXPECT_LT(Length(velocity), 0.7f) << "it would knock the thing away";
@@ -107,11 +112,7 @@ TEST_F(DesktopPilotTest, AtTheEdgeOfThePlaySpaceTheHandStillReachesWhatIsLookedA
     input.Keys.Set(Key::W, false);
     ASSERT_TRUE(pilot.IsAtEdge());
     LookAt(130.0f, 1.2f);
-    Click(true);
-    Run(StepSeconds);
-    Click(false);
-    for (int i = 0; i < 80 && body.Right.Grip == 0.0f; ++i)
-        Run(StepSeconds);
+    ClickAndWaitForGrip(80);
     ASSERT_GT(body.Right.Grip, 0.0f);
     EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target, 0.06f);
 }
