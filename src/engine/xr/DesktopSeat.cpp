@@ -106,8 +106,7 @@ Sight DesktopSeat::Look(const SimulatedBody& body) {
     seen.Surface = hit->Distance;
     seen.IsHandle = IsHandle(*hit->HitCollider);
 
-    const Ref<Rigidbody> moving = hit->HitCollider->AttachedRigidbody();
-    if (const Ref<HingeJoint> joint = moving ? moving->GetComponent<HingeJoint>() : nullptr) {
+    if (const Ref<HingeJoint> joint = lookedAt ? lookedAt->GetComponent<HingeJoint>() : nullptr) {
         const Transform& arm = joint->GetTransform();
         seen.Hinge = Ray{head.Position + toRoom * (arm.TransformPoint(joint->Anchor()) - eye.Position()),
                          toRoom * arm.TransformDirection(Normalized(joint->Axis()))};

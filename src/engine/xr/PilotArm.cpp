@@ -11,8 +11,8 @@ constexpr Vector3 AimPlace{0.17f, -0.4f, 0.35f};
 constexpr Vector3 AsidePlace{0.3f, -0.22f, 0.38f};
 constexpr Vector3 WindUpPlace{0.1f, -0.1f, 0.22f};
 constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
-constexpr float AimDistance =
-    2.0f;  ///< m at which a resting or throwing hand's aim meets the line of sight, if no panel
+/// m at which a resting or throwing hand's aim meets the line of sight, if no panel
+constexpr float AimDistance = 2.0f;
 
 constexpr float MinReach = 0.2f;        ///< m
 constexpr float FreeReach = 0.6f;       ///< m, when nothing in reach is looked at
