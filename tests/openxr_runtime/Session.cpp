@@ -2,6 +2,7 @@
 
 #include <epoxy/egl.h>
 #include <epoxy/glx.h>
+#include <filesystem>
 
 #define XR_USE_GRAPHICS_API_OPENGL
 #define XR_USE_PLATFORM_EGL
@@ -15,6 +16,7 @@ struct XrInstance_T {
 struct XrSession_T {
     bool Running = false, Waited = false, Begun = false;
     XrTime Time = 1'000'000'000;
+    int FramesWaited = 0;
 };
 
 struct XrSwapchain_T {
@@ -36,9 +38,36 @@ TestRuntime& TestRuntime::Get() {
     return runtime;
 }
 
+TestRuntime& TestRuntime::Install(const std::string& validationFile, bool validate) {
+    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    setenv("XR_RUNTIME_JSON", (programs / "test_runtime.json").c_str(), true);
+    if (validate)
+        setenv("XR_ENABLE_API_LAYERS", "XR_APILAYER_LUNARG_core_validation", true);
+    setenv("XR_CORE_VALIDATION_EXPORT_TYPE", "text", true);
+    setenv("XR_CORE_VALIDATION_FILE_NAME", validationFile.c_str(), true);
+    return Get() = {};
+}
+
+void TestRuntime::Uninstall() {
+    unsetenv("XR_RUNTIME_JSON");
+}
+
 void TestRuntime::Enter(std::initializer_list<XrSessionState> states) {
     for (const XrSessionState state : states)
         Post(XrEventDataSessionStateChanged{XR_TYPE_EVENT_DATA_SESSION_STATE_CHANGED, nullptr, Session, State = state});
+}
+
+void TestRuntime::LendHeadset() {
+    Enter({XR_SESSION_STATE_VISIBLE, XR_SESSION_STATE_SYNCHRONIZED, XR_SESSION_STATE_STOPPING, XR_SESSION_STATE_IDLE});
+}
+
+void TestRuntime::TakeHeadsetBack() {
+    Enter({XR_SESSION_STATE_READY});
+}
+
+void TestRuntime::SwitchRate(float rate) {
+    Post(XrEventDataDisplayRefreshRateChangedFB{XR_TYPE_EVENT_DATA_DISPLAY_REFRESH_RATE_CHANGED_FB, nullptr,
+                                                std::exchange(Rate, rate), rate});
 }
 
 std::map<std::string, PFN_xrVoidFunction>& Functions() {
@@ -56,7 +85,22 @@ XrDuration DisplayPeriod() {
 
 namespace {
 
-constexpr int Pixels = TestRuntime::Pixels;
+/// What a frame says of the time to the next, which is not always the truth.
+XrDuration ReportedPeriod(XrSession session) {
+    if (++session->FramesWaited <= rt.PlaceholderFrames)
+        return rt.PlaceholderPeriod;
+    if (rt.PeriodsUnderLoad.empty())
+        return DisplayPeriod();
+    const XrDuration period = rt.PeriodsUnderLoad.front();
+    rt.PeriodsUnderLoad.pop_front();
+    return period;
+}
+
+int SizeOf(GLuint texture, GLenum side) {
+    GLint size = 0;
+    glGetTextureLevelParameteriv(texture, 0, side, &size);
+    return size;
+}
 
 XrResult FindFunction(XrInstance, const char* name, PFN_xrVoidFunction* function) {
     const auto found = Functions().find(name);
@@ -78,8 +122,10 @@ TestRuntime::Eye Receive(const XrCompositionLayerProjectionView& view) {
     const XrSwapchain_T& swapchain = *view.subImage.swapchain;
     if (swapchain.Stage != XrSwapchain_T::Released)
         rt.Faults.push_back("a picture was submitted before its release");
-    TestRuntime::Eye eye{view.pose, decltype(eye.Picture)(Pixels * Pixels)};
-    glGetTextureImage(swapchain.Textures[swapchain.Current], 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels * Pixels * 4,
+    const GLuint texture = swapchain.Textures[swapchain.Current];
+    TestRuntime::Eye eye{view.pose, SizeOf(texture, GL_TEXTURE_WIDTH), SizeOf(texture, GL_TEXTURE_HEIGHT)};
+    eye.Picture.resize(static_cast<size_t>(eye.Width) * eye.Height);
+    glGetTextureImage(texture, 0, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(eye.Picture.size() * 4),
                       eye.Picture.data());
     return eye;
 }
@@ -98,7 +144,10 @@ SERVE(xrEnumerateInstanceExtensionProperties, [](auto, auto... list) {
         out.extensionVersion = 1;
     });
 });
-SERVE(xrCreateInstance, [](auto, auto instance) { Make(instance); });
+SERVE(xrCreateInstance, [](auto, auto instance) {
+    ++rt.InstancesMade;
+    Make(instance);
+});
 SERVE(xrDestroyInstance, Free);
 SERVE(xrGetInstanceProperties, [](auto, auto properties) {
     properties->runtimeVersion = XR_MAKE_VERSION(1, 2, 3);
@@ -114,7 +163,9 @@ SERVE(xrGetOpenGLGraphicsRequirementsKHR, [](auto instance, auto, auto needs) {
     needs->minApiVersionSupported = XR_MAKE_VERSION(4, 3, 0);
 });
 SERVE(xrEnumerateViewConfigurationViews, [](auto, auto, auto, auto... list) {
-    const XrViewConfigurationView eye{XR_TYPE_VIEW_CONFIGURATION_VIEW, nullptr, Pixels, Pixels, Pixels, Pixels, 1, 1};
+    const auto width = static_cast<uint32_t>(rt.EyeWidth), height = static_cast<uint32_t>(rt.EyeHeight);
+    const XrViewConfigurationView eye{
+        XR_TYPE_VIEW_CONFIGURATION_VIEW, nullptr, width, 2 * width, height, 2 * height, 1, 4};
     List(std::vector(2, eye), list...);
 });
 SERVE(xrPollEvent, [](auto, auto event) {
@@ -130,6 +181,7 @@ SERVE(xrCreateSession, [](auto instance, auto info, auto session) {
     if (!instance->AskedForRequirements || !NamesCurrentContext(binding))
         return Refuse(XR_ERROR_GRAPHICS_DEVICE_INVALID, "the graphics were not introduced properly");
     rt.Binding = binding->type;
+    ++rt.SessionsMade;
     Make(session);
     rt.Session = *session;
     rt.Events.clear();
@@ -151,7 +203,7 @@ SERVE(xrWaitFrame, [](auto session, auto, auto frame) {
         return Refuse(XR_ERROR_CALL_ORDER_INVALID, "a wait that would never end");
     session->Time += DisplayPeriod() * (1 + std::exchange(rt.MissedFrames, 0));
     frame->predictedDisplayTime = session->Time;
-    frame->predictedDisplayPeriod = DisplayPeriod();
+    frame->predictedDisplayPeriod = ReportedPeriod(session);
     frame->shouldRender = rt.State == XR_SESSION_STATE_VISIBLE || rt.State == XR_SESSION_STATE_FOCUSED;
     return XR_SUCCESS;
 });
@@ -193,7 +245,7 @@ SERVE(xrReleaseSwapchainImage, [](auto swapchain, auto) { return Advance(swapcha
 
 SERVE(xrEnumerateDisplayRefreshRatesFB, [](auto, auto... list) { List<float>({72.02f, 89.9f}, list...); });
 SERVE(xrGetDisplayRefreshRateFB, [](auto, auto rate) { *rate = rt.Rate; });
-SERVE(xrRequestDisplayRefreshRateFB, [](auto, float rate) { rt.Rate = rate; });
+SERVE(xrRequestDisplayRefreshRateFB, [](auto, float rate) { rt.SwitchRate(rate); });
 SERVE(xrSetColorSpaceFB, [](auto, auto space) { rt.ColorSpace = space; });
 SERVE(xrCreateFoveationProfileFB, [](auto, auto info, auto profile) {
     Make(profile, static_cast<const XrFoveationLevelProfileCreateInfoFB*>(info->next)->level);

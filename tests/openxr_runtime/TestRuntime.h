@@ -13,12 +13,12 @@ namespace vessen::inline tests {
 /// An OpenXR runtime with no hardware, which the real loader opens like any other. A test that links it sets the stage
 /// here and reads what arrived. Everything is in OpenXR's own terms: right-handed, with -Z forward.
 struct TestRuntime {
-    static constexpr int Pixels = 128;
     static constexpr float EyeDistance = 0.064f;  ///< m
     static constexpr float LocalHeight = 1.5f;    ///< m: the local space above the stage
 
     struct Eye {
         XrPosef Pose;
+        int Width = 0, Height = 0;                    ///< pixels
         std::vector<std::array<uint8_t, 4>> Picture;  ///< the bottom row first
     };
 
@@ -28,8 +28,16 @@ struct TestRuntime {
     bool Dead = false;
     /// Hz. A real display is never quite at its nominal rate.
     float Rate = 89.9f;
+    /// A session's first frames report a guess for their period, made before the display answers.
+    int PlaceholderFrames = 3;
+    XrDuration PlaceholderPeriod = 16'000'000;  ///< ns
+    /// Periods for the next frames to report, as when a slow game makes the runtime expect less of it. Their display
+    /// times still come a frame of the display apart.
+    std::deque<XrDuration> PeriodsUnderLoad;
     /// That many frames are missed before the next.
     int MissedFrames = 0;
+    /// Of each eye's picture, as a headset of today has them.
+    int EyeWidth = 1344, EyeHeight = 1512;
     /// On the stage.
     XrPosef Head{{0, 0, 0, 1}, {0, 1.6f, 0}}, RightAim{{0, 0, 0, 1}, {}};
     std::string Profile = "/interaction_profiles/oculus/touch_controller";
@@ -40,6 +48,7 @@ struct TestRuntime {
     std::vector<std::string> Faults;
     /// Instances, sessions, spaces, swapchains and action sets not yet destroyed.
     int LiveHandles = 0;
+    int InstancesMade = 0, SessionsMade = 0;
     XrStructureType Binding{};
     /// Of the last frame.
     std::vector<Eye> Eyes;
@@ -56,7 +65,16 @@ struct TestRuntime {
     std::deque<XrEventDataBuffer> Events;
 
     static TestRuntime& Get();
+    /// Starts afresh, with the real OpenXR loader pointed here and, when `validate`, its validation layer on: it
+    /// writes what it finds to the file.
+    static TestRuntime& Install(const std::string& validationFile, bool validate);
+    static void Uninstall();
     void Enter(std::initializer_list<XrSessionState> states);
+    /// Another application takes the headset, which stops this one's session; then it gives it back.
+    void LendHeadset();
+    void TakeHeadsetBack();
+    /// As when the player picks another rate in the runtime's own settings.
+    void SwitchRate(float rate);
     template <class Event>
     void Post(const Event& event) {
         reinterpret_cast<Event&>(Events.emplace_back()) = event;

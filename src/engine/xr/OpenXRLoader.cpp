@@ -52,14 +52,16 @@ bool OpenXRLoader::Initialize() {
     if (chosenOrigin)
         session->Spaces.TrySetOrigin(*chosenOrigin);
     if (chosenRate)
-        session->TrySetDisplayRate(*chosenRate);
-    LearnDisplayRate();
+        session->Rate.TrySet(*chosenRate);
+    // The fixed step is chosen from the first rate; a runtime that comes back learns its own on the way.
+    if (knownRate == 0.0f)
+        LearnDisplayRate();
     return true;
 }
 
 void OpenXRLoader::LearnDisplayRate() {
     const auto deadline = WallClock::now() + FirstFramePatience;
-    while (session->DisplayRate() == 0.0f && WallClock::now() < deadline) {
+    while (session->Rate.Current() == 0.0f && WallClock::now() < deadline) {
         session->PollEvents();
         if (session->IsRunning())
             session->WaitFrame();
@@ -67,6 +69,7 @@ void OpenXRLoader::LearnDisplayRate() {
             std::this_thread::sleep_for(IdlePause);
     }
     session->EndFrame();
+    knownRate = session->Rate.Current();
 }
 
 void OpenXRLoader::Start() {
@@ -157,18 +160,19 @@ XRRuntimeInfo OpenXRLoader::RuntimeInfo() const {
 }
 
 float OpenXRLoader::DisplayRate() const {
-    return session ? session->DisplayRate() : 0.0f;
+    const float rate = session ? session->Rate.Current() : 0.0f;
+    return rate > 0.0f ? rate : knownRate;
 }
 
 std::vector<float> OpenXRLoader::DisplayRates() const {
-    std::vector<float> rates = session ? session->OfferedRates() : std::vector<float>();
+    std::vector<float> rates = session ? session->Rate.Offered() : std::vector<float>();
     for (float& rate : rates)
         rate = std::round(rate);
     return rates.empty() ? XRLoader::DisplayRates() : rates;
 }
 
 bool OpenXRLoader::TrySetDisplayRate(float rate) {
-    const bool set = Use([&] { return session->TrySetDisplayRate(rate); });
+    const bool set = Use([&] { return session->Rate.TrySet(rate); });
     if (set)
         chosenRate = rate;
     return set;

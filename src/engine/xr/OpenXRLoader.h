@@ -54,6 +54,7 @@ private:
     /// Answers the work's default when there is no session. When the work throws, the session is given up.
     template <class Work>
     auto Use(Work work);
+    /// Runs frames until the rate is known, for a while at most.
     void LearnDisplayRate();
     /// Waits for the next frame and answers its length in seconds.
     double PaceFrame();
@@ -65,6 +66,8 @@ private:
     /// What was asked for outlasts a restart.
     std::optional<TrackingOriginModeFlags> chosenOrigin;
     std::optional<float> chosenRate;
+    /// Hz: the last that a session knew, which serves a new one until it knows its own.
+    float knownRate = 0.0f;
     TrackedPose head;
     double secondsBehind = 0.0;  ///< how long before the frame is seen the next fixed step takes place
     WallClock::time_point lastFrame;

@@ -18,14 +18,11 @@ constexpr XrQuaternionf FacingLeft{0, 0.70710678f, 0, 0.70710678f};
 class OpenXRTest : public EngineTest {
 protected:
     OpenXRTest() : EngineTest(MessageFromParent() ? DisplayMode::Window : DisplayMode::Offscreen) {
-        runtime = {};
-        const Path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        setenv("XR_RUNTIME_JSON", (programs / "test_runtime.json").c_str(), true);
         // The layer does not know the EGL binding, so it watches only the tests that have a window.
-        if (MessageFromParent())
-            setenv("XR_ENABLE_API_LAYERS", "XR_APILAYER_LUNARG_core_validation", true);
-        setenv("XR_CORE_VALIDATION_EXPORT_TYPE", "text", true);
-        setenv("XR_CORE_VALIDATION_FILE_NAME", validationFile.c_str(), true);
+        TestRuntime::Install(validationFile, MessageFromParent().has_value());
+        // A lost runtime is looked for again in every frame.
+        WriteAsset("Assets/Settings/XR.json", R"({"RetrySeconds": 0, "Loaders": [
+            {"$type": "OpenXRLoader"}, {"$type": "SimulatedHeadset", "Rate": 90}]})");
         Graphics::SetDrawsEveryFrame(true);
         Time::SetFixedDeltaTime(1.0f / 90.0f);
         Time::SetMaximumDeltaTime(2.0f / 90.0f);
@@ -33,7 +30,7 @@ protected:
 
     ~OpenXRTest() override {
         engine.reset();
-        unsetenv("XR_RUNTIME_JSON");
+        TestRuntime::Uninstall();
         EXPECT_EQ(ValidationMessages(), "");
         EXPECT_THAT(runtime.Faults, IsEmpty());
         EXPECT_EQ(runtime.LiveHandles, 0);
@@ -77,13 +74,18 @@ protected:
     }
     static const XRHMD& Head() { return *InputSystem::Get().GetDevice<XRHMD>(); }
 
-    /// The middle of what is lit, in pixels from the lower left corner.
+    /// The middle of what is lit, in shares of the picture's width and height from its lower left corner.
     static Vector3 CentreOfLight(const TestRuntime::Eye& eye) {
         Vector3 sum;
         for (int i = 0; i < std::ssize(eye.Picture); ++i)
             if (eye.Picture[i][0] > 128)
-                sum += Vector3(i % TestRuntime::Pixels + 0.5f, i / TestRuntime::Pixels + 0.5f, 1.0f);
+                sum += Vector3((i % eye.Width + 0.5f) / eye.Width, (i / eye.Width + 0.5f) / eye.Height, 1.0f);
         return {sum.x / sum.z, sum.y / sum.z, 0.0f};
+    }
+
+    static const std::array<uint8_t, 4>& PixelAt(const TestRuntime::Eye& eye, Vector2 share) {
+        return eye.Picture.at(static_cast<size_t>(share.y * eye.Height) * eye.Width +
+                              static_cast<size_t>(share.x * eye.Width));
     }
 
     void ExpectBothEyesToSeeASquare();
@@ -102,17 +104,20 @@ void OpenXRTest::ExpectBothEyesToSeeASquare() {
     runtime.Head.orientation = FacingLeft;
     StartXR();
 
-    // A tangent is 64 pixels, and the lens's axis lies 96 up. Each eye is 0.032 m off, at 0.5 m.
+    // Across, a tangent is half the picture; up, a quarter, with the lens's axis three quarters of the way up. Each eye
+    // is 0.032 m off, at 0.5 m.
     ASSERT_EQ(runtime.Eyes.size(), 2u);
-    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes[0]), Vector3(68.1f, 96, 0), 0.5f);
-    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes[1]), Vector3(59.9f, 96, 0), 0.5f);
-    EXPECT_THAT(runtime.Eyes[0].Picture[96 * TestRuntime::Pixels + 68], ElementsAre(0xC0, 0x80, 0x40, testing::_));
+    EXPECT_EQ(runtime.Eyes[0].Width, runtime.EyeWidth);
+    EXPECT_EQ(runtime.Eyes[0].Height, runtime.EyeHeight);
+    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes[0]), Vector3(0.532f, 0.75f, 0), 0.002f);
+    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes[1]), Vector3(0.468f, 0.75f, 0), 0.002f);
+    EXPECT_THAT(PixelAt(runtime.Eyes[0], {0.532f, 0.75f}), ElementsAre(0xC0, 0x80, 0x40, testing::_));
     EXPECT_NEAR(runtime.Eyes[0].Pose.position.z, 0.032f, 1e-4f);
 
     // The head rises after the last fixed step, and the eyes know of it all the same.
     runtime.Head.position.y += 0.125f;
     engine->RunFrame(0.0);
-    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes.at(0)), Vector3(68.1f, 80, 0), 0.5f);
+    EXPECT_VECTOR_NEAR(CentreOfLight(runtime.Eyes.at(0)), Vector3(0.532f, 0.625f, 0), 0.002f);
     EXPECT_FLOAT_EQ(runtime.Eyes[0].Pose.position.y, 1.725f);
 }
 
@@ -206,6 +211,28 @@ TEST_F(OpenXRTest, EachDisplayedFrameRunsOneStepAndAMissedOneIsMadeUp) {
     EXPECT_EQ(Run(steps.size()), steps);
     EXPECT_EQ(runtime.Frames - framesBefore, 300);
     EXPECT_THAT(std::span(runtime.HandAges).first(3), ElementsAre(1, 0, 0));
+}
+
+TEST_F(OpenXRTest, TheDisplayRateIsTheRuntimesOrThatOfPeriodsThatAgree) {
+    if (RanInWindow())
+        return;
+    // The first periods are a guess of 16 ms, and a slow game is expected to take several frames.
+    runtime.Rate = 89.6f;
+    for (const double frames : {3.0, 19.4, 2.0})
+        runtime.PeriodsUnderLoad.push_back(std::llround(frames * 1e9 / runtime.Rate));
+    runtime.PlaceholderFrames = 5;
+    XRLoader& loader = StartXR();
+    EXPECT_THAT(loader.DisplayRates(), ElementsAre(90.0f));
+    runtime.PeriodsUnderLoad = {std::llround(2e9 / runtime.Rate), std::llround(2e9 / runtime.Rate)};
+    Step(3);
+    EXPECT_EQ(loader.DisplayRate(), 90.0f);
+
+    runtime.Extensions.push_back(XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME);
+    runtime.PlaceholderFrames = 1000;
+    EXPECT_EQ(StartXR().DisplayRate(), 90.0f);
+    runtime.SwitchRate(72.02f);
+    Step();
+    EXPECT_EQ(loader.DisplayRate(), 72.0f);
 }
 
 TEST_F(OpenXRTest, FocusAndPresenceFollowTheSession) {

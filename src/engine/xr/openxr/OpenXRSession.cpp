@@ -21,6 +21,8 @@ void OpenXRSession::PollEvents() {
             throw Error("The OpenXR runtime is shutting down.");
         if (event.type == XR_TYPE_EVENT_DATA_SESSION_STATE_CHANGED)
             Enter(reinterpret_cast<XrEventDataSessionStateChanged&>(event).state);
+        else if (event.type == XR_TYPE_EVENT_DATA_DISPLAY_REFRESH_RATE_CHANGED_FB)
+            Rate.OnChanged(reinterpret_cast<XrEventDataDisplayRefreshRateChangedFB&>(event));
         else if (event.type == XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED)
             Controllers.RefreshProfiles();
         else if (event.type == XR_TYPE_EVENT_DATA_REFERENCE_SPACE_CHANGE_PENDING)
@@ -56,6 +58,7 @@ void OpenXRSession::WaitFrame() {
     const XrFrameWaitInfo wait{XR_TYPE_FRAME_WAIT_INFO};
     Check(xrWaitFrame(handle.get(), &wait, &frame), "wait for a frame");
     stage = FrameStage::Waited;
+    Rate.OnPeriod(frame.predictedDisplayPeriod);
 }
 
 void OpenXRSession::Begin() {
@@ -95,33 +98,6 @@ void OpenXRSession::EndFrame() {
         result != XR_ERROR_TIME_INVALID && result != XR_ERROR_POSE_INVALID)
         Check(result, "show a frame");
     context.MakeCurrent();
-}
-
-float OpenXRSession::DisplayRate() const {
-    float rate = 0.0f;
-    if (const auto get =
-            VESSEN_XR_FUNCTION(Instance, XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME, xrGetDisplayRefreshRateFB);
-        get && XR_SUCCEEDED(get(handle.get(), &rate)) && rate > 0.0f)
-        return std::round(rate);
-    return DisplayPeriod() > 0 ? std::round(1e9f / static_cast<float>(DisplayPeriod())) : 0.0f;
-}
-
-std::vector<float> OpenXRSession::OfferedRates() const {
-    const auto offer =
-        VESSEN_XR_FUNCTION(Instance, XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME, xrEnumerateDisplayRefreshRatesFB);
-    if (!offer)
-        return {};
-    return Enumerate("list its display rates", 0.0f, [&](auto... list) { return offer(handle.get(), list...); });
-}
-
-bool OpenXRSession::TrySetDisplayRate(float rate) {
-    const auto request =
-        VESSEN_XR_FUNCTION(Instance, XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME, xrRequestDisplayRefreshRateFB);
-    // The runtime wants its own figure back, to the last bit.
-    for (const float offered : OfferedRates())
-        if (request && std::round(offered) == std::round(rate))
-            return XR_SUCCEEDED(request(handle.get(), offered));
-    return rate == DisplayRate();
 }
 
 bool OpenXRSession::TrySetColorSpace(XRColorSpace space) {

@@ -2,6 +2,7 @@
 
 #include "engine/xr/openxr/OpenXRContext.h"
 #include "engine/xr/openxr/OpenXRControllers.h"
+#include "engine/xr/openxr/OpenXRDisplayRate.h"
 #include "engine/xr/openxr/OpenXREyes.h"
 #include "engine/xr/openxr/OpenXRSpaces.h"
 
@@ -20,6 +21,7 @@ public:
     OpenXRSpaces Spaces{handle.get()};
     OpenXREyes Eyes{Instance, handle.get()};
     OpenXRControllers Controllers{Instance, handle.get()};
+    OpenXRDisplayRate Rate{Instance, handle.get()};
 
     OpenXRSession() { context.MakeCurrent(); }
 
@@ -39,11 +41,6 @@ public:
     XrTime DisplayTime() const { return frame.predictedDisplayTime; }
     XrDuration DisplayPeriod() const { return frame.predictedDisplayPeriod; }
 
-    /// Hz: as the runtime states it, or else from the frames' period; 0 while neither is known.
-    float DisplayRate() const;
-    /// Empty when the runtime offers no choice.
-    std::vector<float> OfferedRates() const;
-    bool TrySetDisplayRate(float rate);
     bool TrySetColorSpace(XRColorSpace space);
 
 private:
