@@ -102,14 +102,19 @@ double OpenXRLoader::PaceFrame() {
 double OpenXRLoader::WaitForDisplay() {
     const XrTime before = session->DisplayTime();
     session->WaitFrame();
-    const XrDuration period = std::max<XrDuration>(session->DisplayPeriod(), 1);
-    const int64_t frames = before ? std::max<int64_t>((session->DisplayTime() - before + period / 2) / period, 1) : 1;
+    knownRate = DisplayRate();
+
+    // Frames are counted between the times at which they are shown, in the display's own period: the period that a
+    // runtime predicts changes with the game's pace, and says nothing of how many frames went by.
+    const double step = Time::FixedDeltaTime();
+    const double period = knownRate > 0.0f ? 1.0 / knownRate : step;
+    const double shown = before ? static_cast<double>(session->DisplayTime() - before) * 1e-9 : period;
+    const double frames = std::max(std::round(shown / period), 1.0);
 
     // A display's clock and the fixed step never agree exactly, and the remainder would skip or double a step.
-    const double step = Time::FixedDeltaTime();
-    const double steps = static_cast<double>(period) * 1e-9 / step;
+    const double steps = period / step;
     const bool inStep = std::abs(steps - std::round(steps)) < PeriodTolerance * steps;
-    const double length = static_cast<double>(frames) * (inStep ? std::round(steps) : steps) * step;
+    const double length = frames * (inStep ? std::round(steps) : steps) * step;
 
     // The steps that catch up on a missed frame read the poses of their own moments, which keeps throws even.
     secondsBehind = std::max(std::min<double>(length, Time::MaximumDeltaTime()) - step, 0.0);

@@ -199,10 +199,15 @@ TEST_F(OpenXRTest, EachDisplayedFrameRunsOneStepAndAMissedOneIsMadeUp) {
     if (RanInWindow())
         return;
     runtime.Rate = 89.6f;
-    EXPECT_THAT(StartXR().DisplayRates(), ElementsAre(90.0f));
+    // Of pictures this many, it wants no more than it can count.
+    runtime.EyeWidth = runtime.EyeHeight = 16;
+    StartXR();
     runtime.Enter({XR_SESSION_STATE_VISIBLE, XR_SESSION_STATE_FOCUSED});
     runtime.MissedFrames = 1;
     runtime.HandAges.clear();
+    // The periods that a runtime expects of a slow game say nothing of when its frames are shown.
+    for (const double frames : {1.5, 3.0, 19.4, 2.0})
+        runtime.PeriodsUnderLoad.push_back(std::llround(frames * 1e9 / runtime.Rate));
     const int framesBefore = runtime.Frames;
 
     // Left alone, the display's 0.4 Hz would add a step within these frames.
