@@ -24,7 +24,7 @@ struct TestRuntime {
 
     std::vector<std::string> Extensions{"XR_KHR_opengl_enable", "XR_MNDX_egl_enable"};
     bool HasHeadset = true;
-    /// Every call that can fail then does, as when the runtime's process has died.
+    /// Every call that can fail then does, as when the runtime's process has died. Cleared, it has been started again.
     bool Dead = false;
     /// Hz. A real display is never quite at its nominal rate.
     float Rate = 89.9f;

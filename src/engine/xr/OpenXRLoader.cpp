@@ -41,6 +41,7 @@ auto OpenXRLoader::Use(Work work) {
     } catch (const Error& error) {
         Log::Error("The headset is lost. {}", error.what());
         session.reset();
+        lost = true;
     }
     return decltype(work())();
 }
@@ -49,6 +50,7 @@ bool OpenXRLoader::Initialize() {
     if (!Graphics::IsAvailable() || !OpenXRInstance::IsRuntimePresent())
         return false;
     session = std::make_unique<OpenXRSession>();
+    lost = false;
     if (chosenOrigin)
         session->Spaces.TrySetOrigin(*chosenOrigin);
     if (chosenRate)

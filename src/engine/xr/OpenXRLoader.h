@@ -9,7 +9,7 @@ namespace vessen::inline engine {
 class OpenXRSession;
 
 /// A real headset, through the machine's OpenXR runtime, which paces the engine's frames while this runs.
-/// When the runtime is lost, the devices are unplugged and the game goes on in the window until XR is started again.
+/// When the runtime is lost, the devices are unplugged and it reports itself lost, until it is initialized again.
 class OpenXRLoader final : public XRLoader {
 public:
     OpenXRLoader();
@@ -25,6 +25,7 @@ public:
     bool TrySetDisplayRate(float rate) override;
     bool HasDisplay() const override { return session != nullptr; }
     bool IsDisplayRunning() const override;
+    bool IsLost() const override { return lost; }
     std::optional<XRFoveation> Foveation() const override;
     bool TrySetFoveationLevel(FoveationLevel level) override;
     bool TrySetColorSpace(XRColorSpace space) override;
@@ -71,6 +72,7 @@ private:
     TrackedPose head;
     double secondsBehind = 0.0;  ///< how long before the frame is seen the next fixed step takes place
     WallClock::time_point lastFrame;
+    bool lost = false;
 };
 
 }

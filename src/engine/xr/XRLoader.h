@@ -48,6 +48,8 @@ public:
     virtual bool HasDisplay() const { return true; }
     /// Frames are being shown.
     virtual bool IsDisplayRunning() const = 0;
+    /// It stopped working while it ran, and works again only once it has been initialized anew.
+    virtual bool IsLost() const { return false; }
     virtual std::optional<XRFoveation> Foveation() const { return std::nullopt; }
     virtual bool TrySetFoveationLevel(FoveationLevel) { return false; }
     virtual bool TrySetColorSpace(XRColorSpace) { return false; }

@@ -20,9 +20,12 @@ VESSEN_START_HOOK(InstallXR, StartRank::Engine) {
     });
 }
 
-XRManager::XRManager()
-    : loaders(FromValue<decltype(loaders)>(Assets::ReadJson("Assets/Settings/XR.json").At("Loaders"))) {
+XRManager::XRManager() {
+    const Value settings = Assets::ReadJson("Assets/Settings/XR.json");
+    loaders = FromValue<decltype(loaders)>(settings.At("Loaders"));
     std::erase(loaders, nullptr);
+    if (const Value* seconds = settings.Find("RetrySeconds"))
+        retryInterval = std::chrono::duration<double>(seconds->AsDouble());
 }
 
 XRManager::~XRManager() {
@@ -42,7 +45,11 @@ void XRManager::SetLoaders(std::vector<std::shared_ptr<XRLoader>> list) {
 void XRManager::InitializeLoader() {
     DeinitializeLoader();
     initialized = true;
-    for (const auto& loader : loaders) {
+    InitializeFirstOf(loaders);
+}
+
+void XRManager::InitializeFirstOf(std::span<const std::shared_ptr<XRLoader>> list) {
+    for (const auto& loader : list) {
         try {
             if (loader->Initialize()) {
                 active = loader.get();
@@ -58,6 +65,7 @@ void XRManager::InitializeLoader() {
 void XRManager::DeinitializeLoader() {
     StopSubsystems();
     initialized = false;
+    lost = nullptr;
     if (XRLoader* loader = std::exchange(active, nullptr))
         loader->Deinitialize();
 }
@@ -89,12 +97,53 @@ bool XRManager::SendHapticImpulse(const InputDevice& controller, float amplitude
 }
 
 void XRManager::PollEvents() {
+    if (lost && WallClock::now() >= nextTry)
+        TryLostLoader();
+    if (running && !active->IsLost())
+        active->PollEvents();
+    if (running && active->IsLost())
+        HandOver();
     if (!running)
         return;
-    active->PollEvents();
     // Without eye views, the window has a say as well.
     if (const bool focus = active->HasFocus(); std::exchange(focused, focus) != focus || presenter)
         Engine::Current().SetFocused(focus);
+}
+
+void XRManager::HandOver() {
+    Engine& engine = Engine::Current();
+    // As when a headset is taken off: what saves on a pause saves, and what stops on a loss of focus stops.
+    engine.SetPaused(true);
+    focused = false;
+    engine.SetFocused(false);
+
+    lost = active;
+    StopSubsystems();
+    std::exchange(active, nullptr)->Deinitialize();
+    const auto next = std::ranges::find(loaders, lost, &std::shared_ptr<XRLoader>::get) + 1;
+    InitializeFirstOf({next, loaders.end()});
+    StartSubsystems();
+    Log::Warning("(XRManager) The game goes on with [{}], and tries [{}] again every {} s.",
+                 active ? active->Name() : "nothing", lost->Name(), retryInterval.count());
+    nextTry = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(retryInterval);
+    engine.SetPaused(false);
+}
+
+void XRManager::TryLostLoader() {
+    nextTry = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(retryInterval);
+    bool answers = false;
+    try {
+        answers = lost->Initialize();
+    } catch (const Error&) {
+        // Said when it was lost; it says the same every few seconds until it answers.
+    }
+    if (!answers)
+        return lost->Deinitialize();
+    Log::Info("(XRManager) [{}] answers again, and takes over.", lost->Name());
+    StopSubsystems();
+    if (XRLoader* standIn = std::exchange(active, std::exchange(lost, nullptr)))
+        standIn->Deinitialize();
+    StartSubsystems();
 }
 
 void XRManager::QueueInput() {

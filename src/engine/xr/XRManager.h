@@ -3,11 +3,15 @@
 #include "engine/system/Service.h"
 #include "engine/xr/XRLoader.h"
 
+#include <chrono>
+
 namespace vessen::inline engine {
 
 class XRPresenter;
 
-/// Tries the loaders that "Assets/Settings/XR.json" lists, in order, and runs the first that works.
+/// Tries the loaders that "Assets/Settings/XR.json" lists, in order, and runs the first that works. When that one is
+/// lost, the game goes on with the next that works, as when a headset is taken off, and the lost one is tried again
+/// every few seconds until it takes over once more.
 class XRManager {
 public:
     XRManager();
@@ -39,9 +43,19 @@ public:
     void QueueInput();
 
 private:
+    using WallClock = std::chrono::steady_clock;
+
+    void InitializeFirstOf(std::span<const std::shared_ptr<XRLoader>> list);
+    void HandOver();
+    void TryLostLoader();
+
     std::vector<std::shared_ptr<XRLoader>> loaders;
+    std::chrono::duration<double> retryInterval{3.0};
     std::unique_ptr<XRPresenter> presenter;
     XRLoader* active = nullptr;
+    /// Stopped working while it ran, and waits to be tried again.
+    XRLoader* lost = nullptr;
+    WallClock::time_point nextTry;
     bool initialized = false;
     bool running = false;
     bool focused = true;

@@ -245,6 +245,7 @@ TEST_F(OpenXRTest, FocusAndPresenceFollowTheSession) {
         return;
     const XRLoader& loader = StartXR();
     const auto facts = [&] {
+        runtime.Eyes.clear();
         Step(3);
         return std::vector<bool>{engine->IsFocused(), *loader.UserPresence(), !runtime.Eyes.empty(),
                                  loader.IsDisplayRunning()};
@@ -254,15 +255,15 @@ TEST_F(OpenXRTest, FocusAndPresenceFollowTheSession) {
     EXPECT_THAT(facts(), ElementsAre(false, true, true, true));
     runtime.Enter({XR_SESSION_STATE_SYNCHRONIZED});
     EXPECT_THAT(facts(), ElementsAre(false, false, false, true));
-    runtime.Enter({XR_SESSION_STATE_STOPPING, XR_SESSION_STATE_IDLE});
-    EXPECT_THAT(facts(), ElementsAre(false, false, false, false));
-    runtime.Enter({XR_SESSION_STATE_READY});
+    runtime.Enter({XR_SESSION_STATE_FOCUSED});
     EXPECT_THAT(facts(), ElementsAre(true, true, true, true));
 
-    EXPECT_FALSE(engine->IsQuitRequested());
-    runtime.Enter({XR_SESSION_STATE_STOPPING, XR_SESSION_STATE_IDLE, XR_SESSION_STATE_EXITING});
-    Step();
-    EXPECT_TRUE(engine->IsQuitRequested());
+    // Another application that borrows the headset stops the session, and the game waits for it in the dark.
+    runtime.LendHeadset();
+    EXPECT_THAT(facts(), ElementsAre(false, false, false, false));
+    EXPECT_EQ(XRManager::Running(), &loader);
+    runtime.TakeHeadsetBack();
+    EXPECT_THAT(facts(), ElementsAre(true, true, true, true));
 }
 
 TEST_F(OpenXRTest, OriginsAndRecentringMoveTrackingSpace) {
@@ -309,27 +310,47 @@ TEST_F(OpenXRTest, ExtensionsAreUsedOnlyWhereOffered) {
     EXPECT_EQ(loader.AudioOutputId(), "ab-12");
 }
 
-TEST_F(OpenXRTest, ALostRuntimeUnplugsTheDevicesAndCanBeStartedAgain) {
+TEST_F(OpenXRTest, ALostRuntimeLeavesTheGameInTheWindowUntilItAnswersAgain) {
     if (RanInWindow())
         return;
+    std::vector<bool> pauses, focus;
+    const ScopedSubscription heardPause = engine->OnPause.Subscribe([&](bool paused) { pauses.push_back(paused); });
+    const ScopedSubscription heardFocus = engine->OnFocus.Subscribe([&](bool focused) { focus.push_back(focused); });
+    bool dieBeforeDrawing = false;
+    engine->Loop().InsertBefore(Phase::DrawFrame, "Die",
+                                [&] { runtime.Dead |= std::exchange(dieBeforeDrawing, false); });
     const std::function<void()> losses[] = {
         [&] { runtime.Enter({XR_SESSION_STATE_LOSS_PENDING}); },
         [&] { runtime.Post(XrEventDataInstanceLossPending{XR_TYPE_EVENT_DATA_INSTANCE_LOSS_PENDING}); },
-        [&] { runtime.Dead = true; },
-        [&] { engine->Loop().InsertBefore(Phase::DrawFrame, "Die", [&] { runtime.Dead = true; }); }};
+        [&] {
+            runtime.Enter({XR_SESSION_STATE_STOPPING, XR_SESSION_STATE_IDLE, XR_SESSION_STATE_EXITING});
+        },
+        [&] { runtime.Dead = true; }, [&] { dieBeforeDrawing = true; }};
+    StartXR();
     for (const auto& lose : losses) {
-        runtime.Dead = false;
-        const XRLoader& loader = StartXR();
+        ASSERT_EQ(XRManager::Running()->Kind(), XRLoaderKind::OpenXR);
         EXPECT_EQ(runtime.Eyes.size(), 2u);
-        EXPECT_NE(Hand("RightHand"), nullptr);
+        EXPECT_EQ(Hand("RightHand")->Description().Product, "Oculus Touch Controller");
+        pauses.clear();
+        focus.clear();
         lose();
-        Step(2);
+        Step();
+        // Its service stays down a while.
+        runtime.Dead = true;
+        Step(3);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The headset is lost")));
-        EXPECT_EQ(InputSystem::Get().GetDevice<TrackedDevice>(), nullptr);
-        EXPECT_EQ(loader.UserPresence(), false);
+        EXPECT_EQ(XRManager::Running()->Kind(), XRLoaderKind::Simulated);
+        EXPECT_EQ(Head().Description().Product, "Simulated headset");
         EXPECT_EQ(runtime.LiveHandles, 0);
+        // As when a headset is taken off: what saves on a pause saves, and what pauses on a loss of focus pauses.
+        EXPECT_THAT(pauses, ElementsAre(true, false));
+        EXPECT_THAT(focus, ElementsAre(false, true));
+
+        runtime.Dead = false;
+        Step(3);
+        EXPECT_EQ(Head().Description().Product, "Test headset");
     }
-    EXPECT_EQ(Run(3).size(), 3u);
+    EXPECT_EQ(runtime.InstancesMade, 1 + std::ssize(losses));
 }
 
 TEST_F(OpenXRTest, WithoutAHeadsetTheSimulatedOneTakesOver) {

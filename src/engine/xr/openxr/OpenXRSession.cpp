@@ -1,6 +1,5 @@
 #include "engine/xr/openxr/OpenXRSession.h"
 
-#include "engine/system/Engine.h"
 #include "engine/system/Error.h"
 
 namespace vessen::inline engine {
@@ -46,7 +45,7 @@ void OpenXRSession::Enter(XrSessionState next) {
         frame.predictedDisplayTime = 0;
         Check(xrEndSession(handle.get()), "end the session");
     } else if (state == XR_SESSION_STATE_EXITING) {
-        Engine::Current().Quit();
+        throw Error("The OpenXR runtime ended the session.");
     } else if (state == XR_SESSION_STATE_LOSS_PENDING) {
         throw Error("The OpenXR runtime lost the headset.");
     }

@@ -25,7 +25,7 @@ public:
 
     OpenXRSession() { context.MakeCurrent(); }
 
-    /// Begins and ends the session as the runtime asks, and quits the game when it asks for that.
+    /// Begins and ends the session as the runtime asks. Throws when the runtime ends it, or is going away.
     void PollEvents();
     /// Between those two. Frames are for this time only.
     bool IsRunning() const { return running; }
