@@ -42,6 +42,9 @@ VESSEN_START_HOOK(OculusLayoutLoaderPatch, StartRank::Game) {
 }
 
 void XRSystem::Start() {
+    // The first scene starts the headset before the harness wakes; starting it again would open the runtime twice.
+    if (const XRLoader* running = Loader())
+        return Log::Info("(XRSystem) XR is already running with the following XRLoader: [{}]", running->Name());
     XRManager& manager = XRManager::Get();
     std::vector<std::string> names;
     for (const auto& loader : manager.Loaders())

@@ -7,7 +7,7 @@ namespace vessen::inline core {
 /// The game's handle on the headset.
 namespace XRSystem {
 
-/// Tries the configured loaders in order. It may be called again after Stop.
+/// Tries the configured loaders in order, unless one runs already. It may be called again after Stop.
 void Start();
 void Stop();
 bool IsRunning();

@@ -1,3 +1,4 @@
+#include "core/harness/XRSystem.h"
 #include "core/hud/GlobalFade.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/menus/GameSettingsPanel.h"
+#include "openxr_runtime/TestRuntime.h"
 #include "support/HarnessTest.h"
 
 namespace vessen::inline tests {
@@ -28,6 +30,17 @@ TEST_F(FirstScene, WithoutARuntimeItSaysSoOnScreenAndStays) {
     const Image shown = Graphics::Capture(view, 640, 360);
     Find("Camera/InfoBox")->SetActive(false);
     EXPECT_NE(shown.ToPng(), Graphics::Capture(view, 640, 360).ToPng());
+}
+
+TEST_F(FirstScene, OpensTheHeadsetOnce) {
+    const TestRuntime& runtime = TestRuntime::Install(folder / "validation.txt", false);
+    Scenes::LoadNow("Assets/Core/Bootstrap/Bootstrap");
+    Step(3);
+    EXPECT_EQ(XRSystem::RequireLoader().Kind(), XRLoaderKind::OpenXR);
+    EXPECT_EQ(runtime.InstancesMade, 1);
+    EXPECT_EQ(runtime.SessionsMade, 1);
+    engine.reset();
+    TestRuntime::Uninstall();
 }
 
 TEST_F(FirstScene, TheLogoWaitsWhileTheHeadsetIsOff) {
