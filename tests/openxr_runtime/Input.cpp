@@ -33,7 +33,7 @@ const std::map<std::string, std::string> ControlsOf{
     {"htc/vive_controller", "(left|right)/input/((system|squeeze|menu|trigger)/click|trigger/value|"
                             "trackpad(/click|/touch)?)"},
     {"valve/index_controller", "(left|right)/input/((system|a|b|trigger|thumbstick)/(click|touch)|"
-                               "(squeeze|trigger)/value|thumbstick)"},
+                               "(squeeze|trigger)/value|thumbstick|trackpad(/force|/touch)?)"},
     {"oculus/touch_controller",
      "(left/input/[xy]|right/input/[ab])/(click|touch)|left/input/menu/click|"
      "(left|right)/input/((squeeze|trigger)/value|trigger/touch|thumbstick(/click|/touch)?)"}};
@@ -46,12 +46,27 @@ XrPath ToPath(const std::string& text) {
     return std::ranges::find(paths, text) - paths.begin();
 }
 
+/// As many do, it keeps the system button for its own menu, and knows what is held only once it has been asked.
+bool IsOffered(const std::string& control) {
+    return control.find("/input/system/") == std::string::npos;
+}
+
+bool synced = false;
+
 /// Empty when the action is not live in that hand.
 std::string ControlOf(XrAction action, XrPath hand) {
     for (const auto& [profile, control] : action->Bindings)
-        if (profile == rt.Profile && control.starts_with(paths.at(hand)) && rt.State == XR_SESSION_STATE_FOCUSED)
+        if (profile == rt.Profile && control.starts_with(paths.at(hand)) && IsOffered(control) && synced &&
+            rt.State == XR_SESSION_STATE_FOCUSED)
             return control;
     return {};
+}
+
+XrResult Sync() {
+    if (!std::exchange(synced, true))
+        rt.Post(
+            XrEventDataInteractionProfileChanged{XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED, nullptr, rt.Session});
+    return rt.State == XR_SESSION_STATE_FOCUSED ? XR_SUCCESS : XR_SESSION_NOT_FOCUSED;
 }
 
 template <class State>
@@ -107,10 +122,10 @@ SERVE(xrSuggestInteractionProfileBindings, [](auto, auto info) {
         action->Bindings.emplace(profile, paths.at(control));
     }
 });
-SERVE(xrAttachSessionActionSets, [](auto...) {});
-SERVE(xrGetCurrentInteractionProfile, [](auto, auto, auto state) { state->interactionProfile = ToPath(rt.Profile); });
-SERVE(xrSyncActions,
-      [](auto...) { return rt.State == XR_SESSION_STATE_FOCUSED ? XR_SUCCESS : XR_SESSION_NOT_FOCUSED; });
+SERVE(xrAttachSessionActionSets, [](auto...) { synced = false; });
+SERVE(xrGetCurrentInteractionProfile,
+      [](auto, auto, auto state) { state->interactionProfile = synced ? ToPath(rt.Profile) : XR_NULL_PATH; });
+SERVE(xrSyncActions, [](auto...) { return Sync(); });
 SERVE(xrGetActionStateBoolean, [](auto, auto info, auto state) { state->currentState = Read(info, state).x > 0; });
 SERVE(xrGetActionStateFloat, [](auto, auto info, auto state) { state->currentState = Read(info, state).x; });
 SERVE(xrGetActionStateVector2f, [](auto, auto info, auto state) { state->currentState = Read(info, state); });

@@ -171,25 +171,34 @@ TEST_F(OpenXRTest, PosesControlsAndRumbleGoTheRightWayRound) {
 TEST_F(OpenXRTest, EachKindOfControllerArrivesWithItsLayout) {
     if (RanInWindow())
         return;
+    // The runtime keeps each controller's system button for its own menu, so the game's is elsewhere. The simple
+    // controller's menu button is its primary, which opens the game's menu too.
     const struct {
         std::string Profile, Input;
         std::string_view Layout, Button;
-    } cases[] = {{"oculus/touch_controller", "b/click", Layouts::OculusTouchController, "secondaryButton"},
-                 {"valve/index_controller", "thumbstick/click", Layouts::ValveIndexController, "joystickOrPadPressed"},
-                 {"htc/vive_controller", "squeeze/click", Layouts::HtcViveController, "gripPressed"},
-                 {"khr/simple_controller", "select/click", Layouts::SimpleController, "triggerPressed"}};
+        std::string MenuInput;
+        std::string_view MenuButton;
+    } cases[] = {
+        {"oculus/touch_controller", "b/click", Layouts::OculusTouchController, "secondaryButton", "menu/click",
+         "start"},
+        {"valve/index_controller", "thumbstick/click", Layouts::ValveIndexController, "joystickOrPadPressed",
+         "trackpad/force", "system"},
+        {"htc/vive_controller", "squeeze/click", Layouts::HtcViveController, "gripPressed", "menu/click", "select"},
+        {"khr/simple_controller", "select/click", Layouts::SimpleController, "triggerPressed", "menu/click",
+         "primaryButton"}};
     const auto pickUp = [&](const std::string& profile) {
         runtime.Profile = profile;
         runtime.Post(XrEventDataInteractionProfileChanged{XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED});
         Step();
     };
     StartXR();
-    for (const auto& [profile, input, layout, button] : cases) {
-        runtime.Controls = {{RightInput + input, {1.0f}}};
+    for (const auto& [profile, input, layout, button, menuInput, menuButton] : cases) {
+        runtime.Controls = {{RightInput + input, {1.0f}}, {"/user/hand/left/input/" + menuInput, {1.0f}}};
         pickUp("/interaction_profiles/" + profile);
         EXPECT_EQ(Hand("RightHand")->Layout().Name, layout);
         EXPECT_TRUE(Hand("RightHand")->TryGetChildControl<ButtonControl>(button)->IsPressed()) << profile;
         EXPECT_FALSE(Hand("LeftHand")->TryGetChildControl<ButtonControl>(button)->IsPressed()) << profile;
+        EXPECT_TRUE(Hand("LeftHand")->TryGetChildControl<ButtonControl>(menuButton)->IsPressed()) << profile;
     }
     pickUp("");
     EXPECT_EQ(Hand("RightHand"), nullptr);

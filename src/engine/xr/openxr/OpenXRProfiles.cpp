@@ -33,7 +33,8 @@ std::vector<OpenXRProfile> OpenXRProfiles() {
           {Primary, "input/a/click"},
           {Secondary, "input/b/click"},
           {StickClick, "input/thumbstick/click"},
-          {Menu, "input/system/click"},
+          // Runtimes keep the system button for their own menu; the pad, which the game has no other use for, is free.
+          {Menu, "input/trackpad/force"},
           {PrimaryTouched, "input/a/touch"},
           {TriggerTouched, "input/trigger/touch"}}},
         {"/interaction_profiles/htc/vive_controller",
@@ -47,7 +48,8 @@ std::vector<OpenXRProfile> OpenXRProfiles() {
           {Primary, "input/trackpad/click"},
           {Secondary, "input/menu/click"},
           {StickClick, "input/trackpad/click"},
-          {Menu, "input/system/click"}}},
+          // Runtimes keep the system button for their own menu. The left menu button is also the menu, as on a Touch.
+          {Menu, "input/menu/click", ""}}},
         // It has two buttons: one both grabs and uses.
         {"/interaction_profiles/khr/simple_controller",
          Layouts::SimpleController,
