@@ -2,11 +2,13 @@
 #include "core/hud/GlobalFade.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
+#include "core/player/RealPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/menus/GameSettingsPanel.h"
+#include "game/menus/PauseMenu.h"
 #include "openxr_runtime/TestRuntime.h"
 #include "support/HarnessTest.h"
 
@@ -39,6 +41,34 @@ TEST_F(FirstScene, OpensTheHeadsetOnce) {
     EXPECT_EQ(XRSystem::RequireLoader().Kind(), XRLoaderKind::OpenXR);
     EXPECT_EQ(runtime.InstancesMade, 1);
     EXPECT_EQ(runtime.SessionsMade, 1);
+    engine.reset();
+    TestRuntime::Uninstall();
+}
+
+TEST_F(FirstScene, ALostHeadsetPausesTheGameInTheWindowAndTakesOverWhereItWasWhenItIsBack) {
+    TestRuntime& runtime = TestRuntime::Install(folder / "validation.txt", false);
+    runtime.EyeWidth = runtime.EyeHeight = 32;
+    WriteAsset("Assets/Settings/XR.json", R"({"RetrySeconds": 0, "Loaders": [
+        {"$type": "OpenXRLoader"}, {"$type": "SimulatedHeadset", "Rate": 90}]})");
+    Restart();
+    Scenes::LoadNow("Assets/Game/Main");
+    Step(10);
+    const Vector3 where = RealPlayer::Instance()->GetTransform().Position();
+    log.Take(LogLevel::Info);
+
+    runtime.Dead = true;
+    Step(5);
+    log.TakeErrors();
+    EXPECT_EQ(XRSystem::RequireLoader().Kind(), XRLoaderKind::Simulated);
+    EXPECT_TRUE(PauseMenu::Instance()->IsGamePaused());
+    // The tutorial of a new game holds saves back until it ends.
+    EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr("(SaveManager) Application Paused. Requesting Save.")));
+
+    runtime.Dead = false;
+    Step(5);
+    EXPECT_EQ(XRSystem::RequireLoader().Kind(), XRLoaderKind::OpenXR);
+    EXPECT_TRUE(Scenes::Find("Main"));
+    EXPECT_EQ(RealPlayer::Instance()->GetTransform().Position(), where);
     engine.reset();
     TestRuntime::Uninstall();
 }
