@@ -71,6 +71,11 @@ void OpenXRLoader::LearnDisplayRate() {
             std::this_thread::sleep_for(IdlePause);
     }
     session->EndFrame();
+    if (session->Rate.Current() == 0.0f) {
+        session->Rate.SettleOnNewest();
+        Log::Warning("The headset's frame periods never agreed; its rate is taken to be [{}] Hz.",
+                     session->Rate.Current());
+    }
     knownRate = session->Rate.Current();
 }
 

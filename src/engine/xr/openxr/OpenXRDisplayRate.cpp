@@ -36,12 +36,18 @@ bool OpenXRDisplayRate::TrySet(float rate) {
 void OpenXRDisplayRate::OnPeriod(XrDuration period) {
     if (current > 0.0f || period <= 0)
         return;
+    newest = period;
     const bool agrees = std::abs(static_cast<double>(period - runPeriod)) <= Agreement * static_cast<double>(runPeriod);
     runLength = agrees ? runLength + 1 : 1;
     if (!agrees)
         runPeriod = period;
     if (runLength == AgreeingPeriods)
         current = std::round(1e9f / static_cast<float>(runPeriod));
+}
+
+void OpenXRDisplayRate::SettleOnNewest() {
+    if (current == 0.0f && newest > 0)
+        current = std::round(1e9f / static_cast<float>(newest));
 }
 
 void OpenXRDisplayRate::OnChanged(const XrEventDataDisplayRefreshRateChangedFB& change) {

@@ -18,6 +18,8 @@ public:
 
     /// Of each frame waited for.
     void OnPeriod(XrDuration period);
+    /// For periods that never agree: takes the newest as the rate's.
+    void SettleOnNewest();
     void OnChanged(const XrEventDataDisplayRefreshRateChangedFB& change);
 
 private:
@@ -28,7 +30,7 @@ private:
     XrSession session;
     float current = 0.0f;
     bool stated = false;  ///< by the runtime, which then also tells of changes
-    XrDuration runPeriod = 0;
+    XrDuration newest = 0, runPeriod = 0;
     int runLength = 0;
 };
 
