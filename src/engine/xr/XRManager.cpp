@@ -25,7 +25,8 @@ XRManager::XRManager() {
     loaders = FromValue<decltype(loaders)>(settings.At("Loaders"));
     std::erase(loaders, nullptr);
     if (const Value* seconds = settings.Find("RetrySeconds"))
-        retryInterval = std::chrono::duration<double>(seconds->AsDouble());
+        retryInterval =
+            std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds->AsDouble()));
 }
 
 XRManager::~XRManager() {
@@ -124,18 +125,19 @@ void XRManager::HandOver() {
     InitializeFirstOf({next, loaders.end()});
     StartSubsystems();
     Log::Warning("(XRManager) The game goes on with [{}], and tries [{}] again every {} s.",
-                 active ? active->Name() : "nothing", lost->Name(), retryInterval.count());
-    nextTry = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(retryInterval);
+                 active ? active->Name() : "nothing", lost->Name(),
+                 std::chrono::duration<double>(retryInterval).count());
+    nextTry = WallClock::now() + retryInterval;
     engine.SetPaused(false);
 }
 
 void XRManager::TryLostLoader() {
-    nextTry = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(retryInterval);
+    nextTry = WallClock::now() + retryInterval;
     bool answers = false;
     try {
         answers = lost->Initialize();
     } catch (const Error&) {
-        // Said when it was lost; it says the same every few seconds until it answers.
+        // A runtime that is still away may refuse in any way; its loss has been reported.
     }
     if (!answers)
         return lost->Deinitialize();

@@ -50,7 +50,7 @@ private:
     void TryLostLoader();
 
     std::vector<std::shared_ptr<XRLoader>> loaders;
-    std::chrono::duration<double> retryInterval{3.0};
+    WallClock::duration retryInterval = std::chrono::seconds(3);
     std::unique_ptr<XRPresenter> presenter;
     XRLoader* active = nullptr;
     /// Stopped working while it ran, and waits to be tried again.
