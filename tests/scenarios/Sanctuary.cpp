@@ -1,7 +1,10 @@
 #include "scenarios/Sanctuary.h"
+#include "core/harness/GameHarness.h"
 #include "game/economy/FruitCollector.h"
+#include "game/economy/Stockpile.h"
 #include "game/goals/Challenges.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Gardening.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -115,6 +118,55 @@ VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainSce
     }
     fmt::print("The machine delivered {} fruit in ten minutes.\n", delivered);
     ExpectEqual(delivered, 600, "the fruit of ten minutes");
+}
+
+}
+
+namespace vessen::inline script {
+
+// The Sanctuary banks by itself: what it makes while the player is away reaches the stockpile, and its bucket, which
+// holds nothing, goes on taking both of the room's fruit after the ride back.
+VESSEN_SCENARIO(SanctuaryAway, .Name = "sanctuary-away", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    constexpr float Away = 40.0f;  // s
+    co_await WaitForRoom();
+    co_await Ride(player, Sanctuary);
+    co_await EnterRoom(player);
+    co_await player.FlickTurn(4);
+    co_await BuildTheSanctuaryMachine(player);
+    co_await Wait(20.0f);
+    co_await GoToLift(player);
+    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the analysis", 60.0f);
+    const Platform::BackgroundData& record = PlatformManager::Instance()->GetFromName(Sanctuary)->Background;
+    Expect(record.GeneratedRate.has_value(), "a measured rate");
+    // The room makes two kinds, and is measured in the one that it delivered most of lately.
+    const auto fruit = [] {
+        return Stockpile::Instance().GetResourceNumberFloat(WaterPlantFruit) +
+               Stockpile::Instance().GetResourceNumberFloat(PopPlantFruit);
+    };
+
+    // Away for the stay in the Study and for some of the two rides.
+    const float before = fruit(), leaving = GameHarness::FixedTime();
+    co_await Ride(player, Study);
+    co_await Wait(Away);
+    const ResourceRate rate = *record.GeneratedRate;
+    co_await Ride(player, Sanctuary);
+    const float longest = GameHarness::FixedTime() - leaving;
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    const float banked = fruit() - before;
+    fmt::print("Measured at {}, away {} to {:.1f} s: the stockpile gained {} and the bucket holds [{}].\n",
+               rate.ToString(), Away, longest, banked, collector->Resources.GetRichTextString());
+    Expect(banked >= std::floor(rate.RatePerSecond * Away) && banked <= rate.RatePerSecond * longest,
+           "what the room made while away, banked");
+    Expect(collector->Resources.IsEmpty(), "an empty bucket");
+
+    std::map<ResourceFlavor, int> delivered;
+    const ScopedSubscription count = collector->Output->ResourceGeneration.Subscribe(
+        [&](const ResourceAmount& amount) { delivered[amount.Flavor] += TruncateToInt(amount.Number); });
+    co_await EnterRoom(player);
+    co_await Wait(30.0f);
+    player.Shot("back");
+    fmt::print("In 30 s back, the bucket took {} kinds of fruit.\n", delivered.size());
+    ExpectEqual(delivered.size(), size_t{2}, "both of the room's fruit taken");
 }
 
 }

@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.h"
 #include "game/economy/DockToCollector.h"
 #include "game/economy/FruitCollector.h"
-#include "game/economy/Stockpile.h"
 
 namespace vessen::inline game {
 
@@ -22,9 +21,7 @@ void AutoHarvester::Awake() {
 void AutoHarvester::OnDock(HarvesterPort& port) {
     collector = port.Container;
     SetPumping(true);
-    for (const ResourceAmount amount : collector->Resources)
-        Stockpile::Instance().AddResources(amount, false);
-    collector->Resources.Clear();
+    collector->BankAll();
 }
 
 void AutoHarvester::SetPumping(bool pumping) const {

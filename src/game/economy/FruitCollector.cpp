@@ -66,6 +66,16 @@ void FruitCollector::Restore(SaveState& state) {
     Resources.OnChanged.Subscribe(this, [this] { OnResourceChange.Emit(); });
     if (platform)
         Resources.TransferFrom(platform->Background.Resources);
+    // A room that banks by itself has banked what it made while the player was away, and an old save may hold a
+    // count here that nothing could ever pump; either would stop the bucket taking any other kind.
+    if (AutoHarvestEnabled())
+        BankAll();
+}
+
+void FruitCollector::BankAll() {
+    for (const ResourceAmount amount : Resources)
+        Stockpile::Instance().AddResources(amount, false);
+    Resources.Clear();
 }
 
 bool FruitCollector::AutoHarvestEnabled() const {

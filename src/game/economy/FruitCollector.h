@@ -40,6 +40,8 @@ public:
     /// Its room's setting: deposits then go straight to the stockpile. Never, outside a room.
     bool AutoHarvestEnabled() const;
     void SetAutoHarvestEnabled(bool value);
+    /// Every whole unit it holds goes to the stockpile, without falling copies, and it is left empty.
+    void BankAll();
     void InBucketTriggerEnter(Collider& collider);
     void UpdateCards() const;
 

@@ -98,6 +98,21 @@ TEST_F(FruitCollectorTest, TakesOverWhatItsRoomMadeMeanwhile) {
     EXPECT_EQ(Record("Here").Resources[Cut], 0.0f);
 }
 
+TEST_F(FruitCollectorTest, ARoomThatBanksByItselfBanksWhatItMadeMeanwhile) {
+    OpenWith("Collector");
+    Record("Here").AutoHarvest = true;
+    Drop(Cut);
+    Record("Here").GeneratedRate = {0.5f, Cut};
+    GoTo("Away");
+    Step(41 * 72);
+    GoTo("Here");
+    EXPECT_EQ(Banked(Cut), 21.0f);
+    EXPECT_TRUE(Collector().Resources.IsEmpty());
+    // The bucket holds nothing, so it still takes any kind that the room makes.
+    EXPECT_FALSE(Drop(Pluck));
+    EXPECT_EQ(Banked(Pluck), 6.0f);
+}
+
 TEST_F(FruitCollectorTest, TheHarvesterBanksEverythingWhileItsTollRuns) {
     OpenWith("HoseCollector");
     Drop(Cut);
