@@ -3,6 +3,7 @@
 #include "core/input/VessenInputSystem.h"
 #include "core/serialization/JsonUtils.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Pointer.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "support/ChildProcess.h"
 #include "support/HarnessTest.h"
@@ -25,6 +26,19 @@ class ReplayedPaddle final : public Component {
     }
 };
 VESSEN_REGISTER(ReplayedPaddle);
+
+/// Notes the step of each click on its panel.
+class ClickWitness final : public Component, public IPointerHandler {
+public:
+    std::vector<int> Clicks;
+
+    bool OnPointer(PointerAction action, PointerEvent&) override {
+        if (action == PointerAction::Click)
+            Clicks.push_back(GameHarness::FixedFrameCount());
+        return action == PointerAction::Down || action == PointerAction::Click;
+    }
+};
+VESSEN_REGISTER(ClickWitness);
 
 /// Works in its own folder, where traces and dumps then go.
 class RunReplayTest : public HarnessTest {
@@ -99,6 +113,47 @@ TEST_F(RunReplayTest, AThousandStepsReplayInANewProcessToTheSameTrace) {
     EXPECT_NE(
         std::system(fmt::format("diff '{}/trace' '{}' 2>&1 | grep -m 8 .", *parent, NewestTrace().string()).c_str()),
         0);
+}
+
+TEST_F(RunReplayTest, ClicksOnPanelsReplayAtTheirStepsWhateverTheFramePace) {
+    // The player's rig, with a menu ahead of the right hand and a panel to its right.
+    const auto load = [this] {
+        LoadObjects(R"({"template": "Assets/Core/Serialization/ProfileInstanceManagers"})", "Managers");
+        LoadObjects(R"(
+            {"name": "Clock", "components": {"LoopingManager": {}, "RecordingContextManager": {}, "AssistantAnimationManager": {}}},
+            {"template": "Assets/Core/Player/Player"},
+            {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [20, 1, 20]}}},
+            {"template": "Assets/Kit/Ui/Menu", "position": [0.2, 1.3, 2], "components": {"ClickWitness": {}},
+             "overrides": {"Inlay": null}},
+            {"template": "Assets/Kit/Ui/Menu", "name": "Panel", "position": [2.2, 1.3, 0.35], "rotation": [0, 90, 0],
+             "components": {"ClickWitness": {}}, "overrides": {"Inlay": null}})");
+    };
+    const auto clicks = [] {
+        return std::pair(Find<ClickWitness>("Menu")->Clicks, Find<ClickWitness>("Panel")->Clicks);
+    };
+    constexpr int Steps = 80;
+
+    StartRun(R"("RecordState": "Recording")");
+    load();
+    for (int step = 0; step < Steps; ++step, Step()) {
+        SimulatedController& hand = headset->Body.Right;
+        hand.Trigger = (step >= 20 && step < 24) || (step >= 50 && step < 55) ? 1.0f : 0.0f;
+        hand.Pose.Rotation = Euler(0.0f, step >= 35 ? 90.0f : 0.0f, 0.0f);
+    }
+    const auto recorded = clicks();
+    ASSERT_EQ(recorded.first.size(), 1u);
+    ASSERT_EQ(recorded.second.size(), 1u);
+    Store(*VessenInputSystem::Instance().SaveInputRecording());
+
+    for (const int pace : {1, 3}) {
+        SCOPED_TRACE(pace);
+        Restart();
+        StartRun(Replay);
+        load();
+        while (GameHarness::FixedFrameCount() < Steps + 3)
+            engine->RunFrame(pace * Time::FixedDeltaTime());
+        EXPECT_EQ(clicks(), recorded);
+    }
 }
 
 TEST_F(RunReplayTest, RecordingGoesOnAfterAReplayWithAllDevicesAligned) {
