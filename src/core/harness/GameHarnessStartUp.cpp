@@ -82,8 +82,7 @@ void GameHarness::StartUp() {
 
 std::string GameHarness::SessionDateTimeString() const {
     const LocalTime time(SessionDateTime);
-    return fmt::format("{0:%Y-%m-%B-%d-%A}-{1}{0:%I-%M%p-%S}--{2:06}ns", time.Calendar,
-                       time.Calendar.tm_hour < 12 ? 'A' : 'P', time.Microseconds);
+    return fmt::format("{0:%Y-%m-%B-%d-%A-%p%I-%M%p-%S}--{1:06}ns", time.Calendar, time.Microseconds);
 }
 
 void GameHarness::LogSession() const {

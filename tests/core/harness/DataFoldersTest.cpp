@@ -25,7 +25,7 @@ TEST_F(DataFoldersTest, ASecondRunReusesWhatTheFirstMade) {
     StartHarness();
     const UserData first = Chosen();
     EXPECT_THAT(first.Name(), ::testing::MatchesRegex("UserData_[0-9]{4}-[0-9]{2}-[A-Za-z]+-[0-9]{2}-[A-Za-z]+-"
-                                                      "[AP][0-9]{2}-[0-9]{2}[AP]M-[0-9]{2}--[0-9]{6}ns"));
+                                                      "[AP]M[0-9]{2}-[0-9]{2}[AP]M-[0-9]{2}--[0-9]{6}ns"));
     EXPECT_EQ(Files::Read(first.DirectoryPath() / "metadata.json"), R"({"Guid":")" + first.Name() + "\"}");
     EXPECT_EQ(GameHarness::Instance()->SaveProfileFolder, first.SaveProfileParent() / "SaveProfile_0");
     EXPECT_TRUE(fs::is_directory(GameHarness::Instance()->SaveProfileFolder));
