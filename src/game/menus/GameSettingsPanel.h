@@ -28,9 +28,9 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
 
 private:
-    void FixedUpdate() override;
     void ShowHeight(float metres) const;
     void StoreHeight();
     Routine ChangeHeight(float newHeight);

@@ -6,6 +6,7 @@
 #include "core/player/XRRigInputState.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/render/Environment.h"
+#include "engine/ui/TextBlock.h"
 #include "game/dialogue/DialogueScroller.h"
 
 namespace vessen::inline game {
@@ -35,8 +36,27 @@ void PauseSettingsPanel::Awake() {
     });
 }
 
+void PauseSettingsPanel::OnEnable() {
+    GameSettingsPanel::OnEnable();
+    SayWhetherLeavingSaves();
+}
+
+void PauseSettingsPanel::FixedUpdate() {
+    GameSettingsPanel::FixedUpdate();
+    SayWhetherLeavingSaves();
+}
+
+void PauseSettingsPanel::SayWhetherLeavingSaves() const {
+    const std::string_view wording = SaveManager::Instance()->NoSavingAllowed() ? LeavesUnsaved : SavesAndLeaves;
+    if (TextBlock& label = *ReturnToMenu->Label; label.Text() != wording)
+        label.SetText(std::string(wording));
+}
+
 Routine PauseSettingsPanel::SaveAndLeave() {
-    co_await SaveManager::Instance()->RequestAndWaitForSave();
+    if (SaveManager::Instance()->NoSavingAllowed())
+        Log::Info("(PauseMenu) Returning to the menu without saving: this part of the game saves nothing.");
+    else
+        co_await SaveManager::Instance()->RequestAndWaitForSave();
     GetComponentInParent<PauseMenu>()->Close();
     co_await leaving.ToBlack(2.0f);
     co_await leaving.LoadScene(std::string(SceneLoadingManager::MainMenuScenePath), 2.0f);

@@ -13,12 +13,20 @@ namespace vessen::inline game {
 /// The settings, with a way back into the game and one out of it.
 class PauseSettingsPanel final : public GameSettingsPanel {
 public:
-    Ref<UiButton> ReturnToMenu, Resume;
+    static constexpr std::string_view SavesAndLeaves = "Save and return to menu",
+                                      LeavesUnsaved = "Return to menu without saving";
+
+    /// Its label says whether leaving saves: nothing can be saved in some parts of the story.
+    Ref<UiButton> ReturnToMenu;
+    Ref<UiButton> Resume;
 
     static void Describe(TypeInfo<PauseSettingsPanel>& type);
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void SayWhetherLeavingSaves() const;
     Routine SaveAndLeave();
 
     Subscription returnAction;
