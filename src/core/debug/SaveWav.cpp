@@ -34,18 +34,21 @@ std::vector<uint8_t> SaveWav::GetWav(const SampleClip& clip, uint32_t& length, b
 
 std::vector<uint8_t> SaveWav::ConvertAndWrite(const SampleClip& clip, uint32_t& length, uint32_t& samplesAfterTrimming,
                                               bool trim) {
+    // Beyond full scale a sample is held at full scale, rather than wrapping round to the other side.
     std::vector<int32_t> numbers(clip.Samples.size());
     std::ranges::transform(clip.Samples, numbers.begin(),
-                           [](float v) { return static_cast<int32_t>(v * RescaleFactor); });
+                           [](float v) { return static_cast<int32_t>(std::clamp(v, -1.0f, 1.0f) * RescaleFactor); });
     size_t first = 0, last = numbers.empty() ? 0 : numbers.size() - 1;
     if (trim && !numbers.empty()) {
         const auto sounding = [](int32_t n) { return n != 0; };
         const auto begin = std::ranges::find_if(numbers, sounding);
         if (begin != numbers.end()) {
-            first = static_cast<size_t>(begin - numbers.begin());
-            last = numbers.size() - 1 -
-                   static_cast<size_t>(std::ranges::find_if(numbers.rbegin(), numbers.rend(), sounding) -
-                                       numbers.rbegin());
+            // Whole frames, so that each value keeps its channel.
+            const size_t channels = static_cast<size_t>(std::max(clip.Channels, 1));
+            const auto after = std::ranges::find_if(numbers.rbegin(), numbers.rend(), sounding).base();
+            const size_t end = static_cast<size_t>(after - numbers.begin());
+            first = static_cast<size_t>(begin - numbers.begin()) / channels * channels;
+            last = std::min((end - 1) / channels * channels + channels, numbers.size()) - 1;
         }
     }
     const size_t count = numbers.empty() ? 0 : last - first + 1;
