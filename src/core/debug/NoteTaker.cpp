@@ -1,9 +1,11 @@
 #include "core/debug/NoteTaker.h"
 
 #include "core/coroutines/WaitUtils.h"
-#include "core/harness/Paths.h"
 #include "engine/reflect/Value.h"
+#include "engine/speech/Microphone.h"
+#include "engine/speech/SpeechRecognizer.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Time.h"
 #include "engine/ui/TextBlock.h"
 
 #include <fstream>
@@ -33,32 +35,72 @@ std::optional<std::string> TranscriptOf(const Value& answer) {
 
 VESSEN_REGISTER(NoteTaker);
 
+NoteTaker::NoteTaker() = default;
+NoteTaker::~NoteTaker() = default;
+
 void NoteTaker::Describe(TypeInfo<NoteTaker>& type) {
     type.Field("ListeningIndicator", &NoteTaker::ListeningIndicator)
         .Field("ComputingIndicator", &NoteTaker::ComputingIndicator)
         .Field("Transcribed", &NoteTaker::Transcribed)
-        .Field("DeviceName", &NoteTaker::DeviceName);
+        .Field("DeviceName", &NoteTaker::DeviceName)
+        .Method("ToggleListening", &NoteTaker::ToggleListening);
 }
 
 Path NoteTaker::NoteSaveLocation() {
     return Engine::Current().Config().DataFolder / "User" / "VoiceNotes.txt";
 }
 
-Path NoteTaker::KeyLocation() {
-    return Paths::Absolute().Settings / "SpeechToText.json";
+void NoteTaker::ToggleListening() {
+    if (state == State::Listening)
+        StartComputing();
+    else if (state == State::Idle) {
+        if (std::unique_ptr<Microphone> microphone = Microphone::Open())
+            Listen(std::move(microphone));
+        else
+            Log::Warning("(Note Taking) There is no microphone to record a note from.");
+    }
 }
 
-void NoteTaker::Awake() {
-    try {
-        if (!std::filesystem::exists(KeyLocation()))
-            return;
-        const Value settings = Value::Parse(Files::Read(KeyLocation()));
-        if (const Value* key = settings.Find("ApiKey"); key && key->IsText())
-            GcpSpeechToTextApiKey = key->AsText();
-    } catch (const std::exception&) {
-        // What failed to parse may hold the key, so only the file is named.
-        Log::Warning("(Note Taking) Could not read [{}], so notes cannot be sent.", KeyLocation().string());
+void NoteTaker::Listen(std::unique_ptr<SoundInput> input) {
+    recording = std::move(input);
+    recordingDevice = recording->Name();
+    startRecordingTime = Time::Now();
+    heard.clear();
+    state = State::Listening;
+    Log::Info("(Note Taking) Listening to [{}].", recordingDevice);
+    Show(ListeningIndicator.Get(), true);
+    Show(Transcribed ? &Transcribed->GetGameObject() : nullptr, false);
+    if (DeviceName) {
+        DeviceName->SetText(recordingDevice);
+        DeviceName->GetGameObject().SetActive(true);
     }
+}
+
+void NoteTaker::FixedUpdate() {
+    if (state == State::Listening) {
+        const std::vector<int16_t> more = recording->Take();
+        heard.insert(heard.end(), more.begin(), more.end());
+    } else if (state == State::Computing && answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        state = State::Idle;
+        Show(ComputingIndicator.Get(), false);
+        StartCoroutine(ShowTranscript(answer.get()));
+    }
+}
+
+void NoteTaker::StartComputing() {
+    const std::vector<int16_t> more = recording->Take();
+    heard.insert(heard.end(), more.begin(), more.end());
+    recording.reset();
+    Log::Info("(Note Taking) Heard {:.1f} s; working out its words.", Time::Now() - startRecordingTime);
+    state = State::Computing;
+    Show(ListeningIndicator.Get(), false);
+    Show(ComputingIndicator.Get(), true);
+    answer = std::async(std::launch::async, [this, speech = std::move(heard)] {
+        if (!recognizer)
+            recognizer = std::make_unique<SpeechRecognizer>();
+        return recognizer->Answer(speech);
+    });
+    heard.clear();
 }
 
 Routine NoteTaker::ShowTranscript(std::string responseBody) {

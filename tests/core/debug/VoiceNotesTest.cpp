@@ -1,8 +1,14 @@
 #include "core/debug/NoteTaker.h"
 #include "core/debug/SaveWav.h"
+#include "engine/speech/SoundInput.h"
 #include "engine/system/Files.h"
 #include "engine/ui/TextBlock.h"
 #include "support/HarnessTest.h"
+
+#include <flite/flite.h>
+#include <thread>
+
+extern "C" cst_voice* register_cmu_us_slt(const char*);
 
 namespace vessen {
 namespace {
@@ -27,6 +33,9 @@ TEST(SaveWavTest, WritesSixteenBitDataWithItsHeader) {
         {{0.0f, 0.5f, -0.5f, 0.0f}, 1, false, {0, 16383, -16383, 0}},
         {{0.0f, 0.0f, 0.0f}, 1, true, {0, 0, 0}},
         {{0.25f, -1.0f, 1.0f, 0.0f}, 2, false, {8191, -32767, 32767, 0}},
+        // Past full scale holds there; a trimmed stereo clip keeps whole frames, each value in its channel.
+        {{0.5f, 1.5f, -1.5f}, 1, false, {16383, 32767, -32767}},
+        {{0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f}, 2, true, {0, 16383, 16383, 0}},
     };
     for (const WavCase& each : cases) {
         SCOPED_TRACE(::testing::PrintToString(each.samples) + (each.trim ? " trimmed" : ""));
@@ -54,6 +63,30 @@ TEST(SaveWavTest, WrapsPcmBytesUnchanged) {
     EXPECT_EQ(Number(wav, 40), 400u);
     EXPECT_TRUE(std::equal(pcm.begin(), pcm.end(), wav.begin() + 44));
 }
+
+/// A sentence spoken by Flite, handed over a step's worth at a time, as a microphone would.
+class SpokenSentence final : public SoundInput {
+public:
+    explicit SpokenSentence(const std::string& text) {
+        flite_init();
+        cst_wave* wave = flite_text_to_wave(text.c_str(), register_cmu_us_slt(nullptr));
+        cst_wave_resample(wave, Rate);
+        samples.assign(wave->samples, wave->samples + wave->num_samples);
+        delete_wave(wave);
+    }
+
+    std::string Name() const override { return "Flite"; }
+    std::vector<int16_t> Take() override {
+        const auto from = samples.begin() + static_cast<ptrdiff_t>(taken);
+        const size_t count = std::min<size_t>(Rate / 72, samples.size() - taken);
+        taken += count;
+        return {from, from + static_cast<ptrdiff_t>(count)};
+    }
+
+private:
+    std::vector<int16_t> samples;
+    size_t taken = 0;
+};
 
 class NoteTakerTest : public HarnessTest {
 protected:
@@ -98,20 +131,21 @@ TEST_F(NoteTakerTest, AnAnswerWithoutTranscriptIsAnErrorAndARunWithoutNotesWrite
     EXPECT_FALSE(std::filesystem::exists(NoteTaker::NoteSaveLocation()));
 }
 
-TEST_F(NoteTakerTest, TheKeyComesFromTheDataFolderAndIsNeverLogged) {
-    const std::string key = "AIzaSyTestKeyThatMustNotShowUpInLogs000";
-    Files::Write(NoteTaker::KeyLocation(), fmt::format(R"({{"ApiKey": "{}"}})", key));
-    LoadObjects(R"({"name": "Keyed", "components": {"NoteTaker": {}}})", "Keyed");
-    Step();
-    Files::Write(NoteTaker::KeyLocation(), R"({"ApiKey": ")" + key);
-    LoadObjects(R"({"name": "Broken", "components": {"NoteTaker": {}}})", "Broken");
-    Step();
-    EXPECT_TRUE(Find<NoteTaker>("Keyed")->HasApiKey());
-    EXPECT_FALSE(Find<NoteTaker>("Broken")->HasApiKey());
-    for (const LogLevel level : {LogLevel::Info, LogLevel::Warning})
-        for (const std::string& line : log.Take(level))
-            EXPECT_THAT(line, Not(HasSubstr(key)));
+TEST_F(NoteTakerTest, HearsASpokenNoteAndWritesItsWords) {
+    Taker()->Listen(std::make_unique<SpokenSentence>("the water pump in the garden sticks when the weather is cold"));
+    EXPECT_EQ(Taker()->CurrentState(), NoteTaker::State::Listening);
+    Step(5 * 72);
+    Taker()->ToggleListening();
+    EXPECT_EQ(Taker()->CurrentState(), NoteTaker::State::Computing);
+    // The words are worked out away from the steps, in about a second.
+    for (int wait = 0; wait < 3000 && Taker()->CurrentState() == NoteTaker::State::Computing; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    EXPECT_THAT(Label(),
+                AllOf(HasSubstr("Added Note: "), HasSubstr("water pump"), HasSubstr("garden"), HasSubstr("weather")));
+    DestroyImmediate(Find("Notes"));
+    EXPECT_THAT(Files::Read(NoteTaker::NoteSaveLocation()), AllOf(HasSubstr("water pump"), ::testing::EndsWith("\n")));
 }
-
 }
 }
