@@ -7,7 +7,12 @@
 #include "game/dialogue/DialogueScroller.h"
 #include "game/dialogue/SubtitleDisplay.h"
 #include "game/menus/PauseMenu.h"
+#include "game/story/BalconyRadio.h"
+#include "game/story/StoryFlows.h"
 #include "kappel/controls/Buttons.h"
+#include "scenarios/Balcony.h"
+#include "scenarios/Bell.h"
+#include "scenarios/Launch.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -22,6 +27,13 @@ struct Ears {
 
     EventInstance operator[](std::string_view path) { return Started[std::string(path)]; }
 };
+
+std::vector<Ref<DialogueSceneAsset>> Queued() {
+    std::vector<Ref<DialogueSceneAsset>> scenes;
+    for (const BalconyRadio::RadioScene& scene : Radio().Queue())
+        scenes.push_back(scene.Scene);
+    return scenes;
+}
 
 DialogueManager& Dialogue() {
     return *DialogueManager::Instance();
@@ -139,6 +151,61 @@ Routine ReadUnvoicedScene(Player& player) {
     }
 }
 
+/// Both of the room's recorders, one after the other, each to its end; each reached by way of a place in the room,
+/// where the way to it is not clear.
+Routine HearBothTapes(Player& player, std::array<std::optional<Vector3>, 2> ways) {
+    for (const auto& [side, way] : {std::pair{"Left", ways[0]}, {"Right", ways[1]}}) {
+        const Ref<AudioLog> recorder = Find<AudioLog>(fmt::format("Room/Logs/{}", side));
+        if (way)
+            co_await player.Teleport(Find("Room")->GetTransform().TransformPoint(*way));
+        co_await Approach(player, recorder);
+        co_await Touch(player, recorder);
+        Expect(!Playing().empty(), fmt::format("the {} recorder to play", side));
+        co_await WaitUntil([] { return Playing().empty(); }, "the tape to end", 600.0f);
+    }
+}
+
+/// Out to the radio, answering its calls in turn until this one has been played.
+Routine AnswerUntil(Player& player, Ref<DialogueSceneAsset> call) {
+    std::vector<Ref<DialogueSceneAsset>> finished;
+    const ScopedSubscription listening = Radio().OnSceneFinish.Subscribe(
+        [&](const BalconyRadio::RadioScene& scene) { finished.push_back(scene.Scene); });
+    co_await GoOntoTheBalcony(player);
+    for (int answered = 0; std::ranges::count(finished, call) == 0; ++answered) {
+        Expect(answered < 6, fmt::format("[{}] among the first calls", call->Identifier));
+        co_await WaitUntil(Calling, "the radio to ring", 10.0f);
+        co_await StandAtTheRadio(player);
+        co_await player.LookAt(Find("Radio/Knob/Lit"));
+        co_await PressTheKnob(player);
+        co_await WaitUntil([&] { return finished.size() > static_cast<size_t>(answered); }, "the call to end", 300.0f);
+    }
+}
+
+}
+
+// The second tape of the night the bell cracked, and the second of her last instructions, each bring a call.
+VESSEN_SCENARIO(TapeCalls, .Name = "tape-calls", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    co_await WaitForRoom();
+    const Ref<BalconyFlow_AreYouTired> tired = Find<BalconyFlow_AreYouTired>("Story/AreYouTired");
+    const Ref<BalconyFlow_LaunchingTheShip> launching = Find<BalconyFlow_LaunchingTheShip>("Story/LaunchingTheShip");
+    using Ways = std::array<std::optional<Vector3>, 2>;
+    const std::tuple<std::string_view, Ways, Ref<DialogueSceneAsset>, Ref<Flow>> rooms[] = {
+        // Round the toll booth.
+        {Belfry, Ways{Vector3(-2.0f, 0.0f, 0.6f), std::nullopt}, tired->AreYouTired, tired},
+        {LaunchRoom, Ways{}, launching->DialogueScene, launching}};
+    for (const auto& [room, ways, call, flow] : rooms) {
+        co_await GoToLift(player);
+        co_await Ride(player, room);
+        co_await EnterRoom(player);
+        co_await HearBothTapes(player, ways);
+        co_await WaitUntil([&] { return std::ranges::count(Queued(), call) > 0; }, "the call after the tape", 5.0f);
+        Expect(flow->IsFinished(), "the flow to be done once it has called");
+        co_await GoToLift(player);
+        co_await AnswerUntil(player, call);
+        player.Shot(room);
+        co_await player.Teleport({0.0f, 0.0f, 9.9f});
+        co_await player.Teleport({0.0f, 0.0f, 6.6f});
+    }
 }
 
 VESSEN_SCENARIO(AudioLogs, .Name = "audio-log", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
