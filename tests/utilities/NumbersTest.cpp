@@ -28,6 +28,17 @@ TEST(Numbers, EveryDeckDealsEachValueEqually) {
     }
 }
 
+TEST(Numbers, ADeckIsDealtInTheOrderOfItsCardsKeys) {
+    Random random(7), twin(7);
+    ShuffleRandom deck(random, 4, 2);
+    std::vector<std::pair<double, int>> cards;
+    for (int i = 0; i < 8; ++i)
+        cards.emplace_back(twin.NextDouble(), i % 4);
+    std::ranges::sort(cards);
+    for (const auto& [key, value] : cards)
+        EXPECT_EQ(deck.Next(), value) << key;
+}
+
 TEST(Numbers, LabColoursComeBackAndOnlyTheTweeningKindLeavesTheGamut) {
     const Tweening::LabColor red = Tweening::LabColor::From(Color::Red);
     EXPECT_VECTOR_NEAR(Vector3(red.L, red.A, red.B), Vector3(53.24f, 80.09f, 67.2f), 0.05f);

@@ -9,6 +9,11 @@ int Random::Range(int low, int high) {
     return static_cast<int>(low + static_cast<int64_t>(source() * count >> 32));
 }
 
+double Random::NextDouble() {
+    const uint64_t high = source() >> 5, low = source() >> 6;
+    return static_cast<double>(high << 26 | low) * 0x1p-53;
+}
+
 Vector3 Random::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float turn = Range(0.0f, 2.0f * Pi);

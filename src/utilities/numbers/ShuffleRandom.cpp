@@ -4,21 +4,24 @@
 
 namespace vessen::inline utilities {
 
-ShuffleRandom::ShuffleRandom(Random& random, int range, int decks) : random(&random) {
+ShuffleRandom::ShuffleRandom(Random& random, int range, int decks) : random(&random), range(range) {
     if (range <= 0 || decks <= 0)
         throw Error("The argument [{}] is out of range.", range <= 0 ? "range" : "decks");
-    for (int i = 0; i < range * decks; ++i)
-        values.push_back(i % range);
-    nextValue = values.size();
+    cards.resize(static_cast<size_t>(range) * static_cast<size_t>(decks));
+    nextValue = cards.size();
 }
 
 int ShuffleRandom::Next() {
-    if (nextValue == values.size()) {
-        for (size_t i = values.size() - 1; i > 0; --i)
-            std::swap(values[i], values[static_cast<size_t>(random->Range(0, static_cast<int>(i) + 1))]);
-        nextValue = 0;
-    }
-    return values[nextValue++];
+    if (nextValue == cards.size())
+        Shuffle();
+    return cards[nextValue++].Value;
+}
+
+void ShuffleRandom::Shuffle() {
+    for (size_t i = 0; i < cards.size(); ++i)
+        cards[i] = {random->NextDouble(), static_cast<int>(i % static_cast<size_t>(range))};
+    std::ranges::stable_sort(cards, {}, &Card::Key);
+    nextValue = 0;
 }
 
 }

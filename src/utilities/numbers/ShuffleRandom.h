@@ -6,7 +6,8 @@
 
 namespace vessen::inline utilities {
 
-/// Deals the numbers below `range` like cards: each comes up `decks` times before the next shuffle.
+/// Deals the numbers below `range` like cards: each comes up `decks` times before the next shuffle, which gives every
+/// card a random key and sorts the deck by them.
 class ShuffleRandom {
 public:
     /// The generator must outlive this.
@@ -15,8 +16,16 @@ public:
     int Next();
 
 private:
+    struct Card {
+        double Key;
+        int Value;
+    };
+
+    void Shuffle();
+
     Random* random;
-    std::vector<int> values;
+    int range;
+    std::vector<Card> cards;
     size_t nextValue;
 };
 
