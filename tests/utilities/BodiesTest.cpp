@@ -23,6 +23,14 @@ TEST_F(Bodies, TheTrackerKeepsOrderHidesTheInactiveAndDropsTheStale) {
     EXPECT_THAT(tracker.GetDistinctRigidbodies(), ElementsAre(Find<Rigidbody>("Ball4"), Find<Rigidbody>("Ball")));
     tracker.EndCollision(*skin("Ball4"));
     EXPECT_FALSE(tracker.ContainsChildOf(*Find("Ball4")));
+
+    // A newcomer takes the place freed last, and readers that break ties by the order see it there.
+    CollisionTracker places;
+    for (const char* ball : {"Ball", "Ball4"})
+        places.StartCollision(*skin(ball));
+    places.EndCollision(*skin("Ball"));
+    places.StartCollision(*skin("Ball"));
+    EXPECT_THAT(places.GetColliding(), ElementsAre(skin("Ball"), skin("Ball4")));
 }
 
 TEST_F(Bodies, AForceOnATurnedCompoundActsAsPredicted) {

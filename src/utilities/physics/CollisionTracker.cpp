@@ -19,31 +19,41 @@ CollisionTracker::CollisionTracker(bool ignoreTriggers) {
 void CollisionTracker::StartCollision(Collider& collider) {
     // A collider that joined another body enters again, and its stale entry must not swallow that.
     Purge();
-    if (!Contains(collider))
-        currentColliding.push_back({collider, collider.AttachedRigidbody()});
+    if (Contains(collider))
+        return;
+    const Entry entry{collider, collider.AttachedRigidbody(), true};
+    if (freed.empty()) {
+        currentColliding.push_back(entry);
+    } else {
+        currentColliding[freed.back()] = entry;
+        freed.pop_back();
+    }
 }
 
 void CollisionTracker::EndCollision(const Collider& collider) {
     if (EnableDebugging)
         Log::Info("Exit: [{}]", collider.Name());
-    std::erase_if(currentColliding, [&](const Entry& entry) { return entry.Inside == &collider; });
+    for (Entry& entry : currentColliding)
+        if (entry.Used && entry.Inside == &collider)
+            Free(entry);
 }
 
 bool CollisionTracker::Contains(const Collider& collider) const {
-    return std::ranges::any_of(currentColliding, [&](const Entry& entry) { return entry.Inside == &collider; });
+    return std::ranges::any_of(currentColliding,
+                               [&](const Entry& entry) { return entry.Used && entry.Inside == &collider; });
 }
 
 bool CollisionTracker::Contains(const GameObject& object) {
     Purge();
     return std::ranges::any_of(currentColliding, [&](const Entry& entry) {
-        return &entry.Inside->GetGameObject() == &object && IsVisible(entry);
+        return IsVisible(entry) && &entry.Inside->GetGameObject() == &object;
     });
 }
 
 bool CollisionTracker::ContainsChildOf(const GameObject& parent) {
     Purge();
     return std::ranges::any_of(currentColliding, [&](const Entry& entry) {
-        return entry.Inside->GetTransform().IsChildOf(parent.GetTransform()) && IsVisible(entry);
+        return IsVisible(entry) && entry.Inside->GetTransform().IsChildOf(parent.GetTransform());
     });
 }
 
@@ -75,14 +85,19 @@ const std::vector<Ref<Rigidbody>>& CollisionTracker::GetDistinctRigidbodies() {
 }
 
 void CollisionTracker::Purge() {
-    std::erase_if(currentColliding, [](const Entry& entry) {
-        return !entry.Inside ||
-               (entry.Body.WasSet() && (!entry.Body || entry.Inside->AttachedRigidbody() != entry.Body));
-    });
+    for (Entry& entry : currentColliding)
+        if (entry.Used && (!entry.Inside ||
+                           (entry.Body.WasSet() && (!entry.Body || entry.Inside->AttachedRigidbody() != entry.Body))))
+            Free(entry);
+}
+
+void CollisionTracker::Free(Entry& entry) {
+    entry = {};
+    freed.push_back(static_cast<size_t>(&entry - currentColliding.data()));
 }
 
 bool CollisionTracker::IsVisible(const Entry& entry) const {
-    return entry.Inside->IsActiveAndEnabled() && (!filter || filter(*entry.Inside));
+    return entry.Used && entry.Inside->IsActiveAndEnabled() && (!filter || filter(*entry.Inside));
 }
 
 }

@@ -4,8 +4,9 @@
 
 namespace vessen::inline utilities {
 
-/// The colliders inside its owner's trigger, in the order they came. Physics reports no exit for one that is destroyed
-/// or joins another body, so every read drops those first. A read's list is reused by the next read of its kind.
+/// The colliders inside its owner's trigger, in the order of their places: one that comes takes the place freed last,
+/// or else a new one at the end. Physics reports no exit for one that is destroyed or joins another body, so every read
+/// drops those first. A read's list is reused by the next read of its kind.
 class CollisionTracker {
 public:
     using Filter = std::function<bool(const Collider&)>;
@@ -37,13 +38,17 @@ private:
     struct Entry {
         Ref<Collider> Inside;
         Ref<Rigidbody> Body;
+        bool Used = false;
     };
 
     void Purge();
+    void Free(Entry& entry);
     bool IsVisible(const Entry& entry) const;
 
     Filter filter;
     std::vector<Entry> currentColliding;
+    /// Places to use again, the one freed last at the back.
+    std::vector<size_t> freed;
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<GameObject>> objects;
     std::vector<Ref<Rigidbody>> bodies;
