@@ -1,9 +1,18 @@
 #include "core/hud/FaceHead.h"
 
-#include "engine/render/Camera.h"
+#include "core/player/RealPlayer.h"
 #include "utilities/springs/Followers.h"
 
 namespace vessen::inline core {
+
+namespace {
+
+Ref<Transform> RealHead() {
+    const Ref<RealPlayer> player = RealPlayer::Instance();
+    return player ? Ref<Transform>(player->Rig->Head->GetTransform()) : nullptr;
+}
+
+}
 
 VESSEN_REGISTER(FaceHead);
 
@@ -12,11 +21,18 @@ void FaceHead::Describe(TypeInfo<FaceHead>& type) {
     type.ExecuteAfter<FollowTransform>();
 }
 
+void FaceHead::Awake() {
+    head = RealHead();
+    if (!head)
+        SetEnabled(false);
+}
+
 void FaceHead::Face() {
-    const Ref<Camera> head = Camera::Main();
+    if (!head)
+        head = RealHead();
     if (!head)
         return;
-    Vector3 direction = head->GetTransform().Position() - GetTransform().Position();
+    Vector3 direction = head->Position() - GetTransform().Position();
     if (OnlyOnYAxis)
         direction.y = 0.0f;
     if (direction != Vector3())

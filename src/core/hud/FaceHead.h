@@ -4,7 +4,7 @@
 
 namespace vessen::inline core {
 
-/// Points its object's forward axis at the player's head, which is where the main camera is.
+/// Points its object's forward axis at the real player's head. Where there is no real player it turns itself off.
 class FaceHead final : public Component {
 public:
     /// Applied afterwards, about the world's axes.
@@ -17,7 +17,10 @@ public:
     void Face();
 
 private:
+    void Awake() override;
     void FixedUpdate() override { Face(); }
+
+    Ref<Transform> head;
 };
 
 }

@@ -1,20 +1,21 @@
+#include "core/hud/FaceHead.h"
 #include "core/hud/GlobalFade.h"
 #include "core/hud/HelpBubble.h"
 #include "core/hud/TextCard.h"
 #include "engine/effects/LineRenderer.h"
-#include "support/HarnessTest.h"
+#include "support/RigTest.h"
 
 namespace vessen {
 namespace {
 
 constexpr int StepsPerSecond = 72;
 
-class HudTest : public HarnessTest {
+/// The player's head is at (3, 1, 0), looking along -X.
+class HudTest : public RigTest {
 protected:
     HudTest() {
-        StartHarness();
-        LoadObjects(R"({"name": "Head", "position": [3, 1, 0], "components": {"Camera": {"Priority": 9}}},
-                       {"name": "Hand", "position": [0, 1, 0]})");
+        Body().Head = {{3.0f, 1.0f, 0.0f}, Euler(0.0f, -90.0f, 0.0f)};
+        LoadObjects(R"({"name": "Hand", "position": [0, 1, 0]})");
         hand = Find("Hand")->GetTransform();
         Step();
     }
@@ -46,6 +47,17 @@ TEST_F(HudTest, TheFadeIsTheProductOfItsLayersAndTakesWholeSteps) {
 }
 
 using GlobalFadeTest = EngineTest;
+
+using FaceHeadTest = HarnessTest;
+
+TEST_F(FaceHeadTest, WithoutARealPlayerItTurnsItselfOffWhateverCameraThereIs) {
+    StartHarness();
+    LoadObjects(R"({"name": "Camera", "position": [0, 0, -5], "components": {"Camera": {"Priority": 9}}},
+                   {"name": "Sign", "components": {"FaceHead": {}}})");
+    Step(2);
+    EXPECT_FALSE(Find<FaceHead>("Sign")->IsEnabled());
+    EXPECT_VECTOR_NEAR(Find("Sign")->GetTransform().Forward(), Axis::Forward, 1e-5f);
+}
 
 TEST_F(GlobalFadeTest, QuittingLeavesThePictureClear) {
     GlobalFade::FadeToBlack().AddOverrideLayer(0.0f);
