@@ -41,6 +41,9 @@ void LoopingManager::Restore(SaveState& state) {
 int LoopingManager::CurrentFrame(ClockType type) {
     if (type == ClockType::Global)
         return Instance().currentFrame;
+    // A clock type read from a recording may be any number.
+    if (type != ClockType::Platform)
+        throw Error("The argument [type] is out of range: [{}].", static_cast<int>(type));
     if (const Ref<PlatformTime> room = PlatformTime::Instance())
         return room->CurrentFrame();
     throw Error("It is illegal to query CurrentFrame(platform) when there is no platform loaded.");

@@ -54,6 +54,7 @@ TEST_F(LoopClockTest, EachClockResumesAtItsOwnSavedFrameAndPosesItsClonesAtOnce)
     const int global = LoopingManager::CurrentFrame(ClockType::Global),
               room = LoopingManager::CurrentFrame(ClockType::Platform);
     EXPECT_NE(global, room);
+    EXPECT_THROW(LoopingManager::CurrentFrame(static_cast<ClockType>(2)), Error) << "a clock type that is neither";
 
     Restart();
     AssistantManagement::LoadAssistantIntoScene({.Recording = recording}, {.Clock = ClockType::Platform});
