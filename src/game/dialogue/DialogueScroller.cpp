@@ -19,6 +19,14 @@ namespace {
 
 constexpr float AutoHideDelay = 2.0f, PromptDelay = 1.0f, SpeakerChangePause = 0.5f;  ///< s
 
+/// The name's first character, in upper case when it is a plain letter; one of more than a byte is kept whole.
+std::string Initial(std::string_view name) {
+    const auto lead = static_cast<unsigned char>(name.front());
+    if (lead < 0x80)
+        return std::string(1, static_cast<char>(std::toupper(lead)));
+    return std::string(name.substr(0, lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2));
+}
+
 }
 
 VESSEN_REGISTER(DialogueScroller);
@@ -65,7 +73,7 @@ void DialogueScroller::AddDialogue(std::string text, const DialogueSpeaker& spea
     CanvasObject->SetActive(true);
     Lines.push_back({speaker, text});
     if (ShowSpeakerInitials && !speaker.NonCharacter && !speaker.Name.empty())
-        text = fmt::format("<color=#DDDDDD>{:c}:</color> {}", std::toupper(speaker.Name.front()), text);
+        text = fmt::format("<color=#DDDDDD>{}:</color> {}", Initial(speaker.Name), text);
 
     const Ref<TextBlock> shown =
         Instantiate(LinePrefab, {.Parent = TextContent->GetTransform()})->GetComponentInChildren<TextBlock>();

@@ -86,6 +86,18 @@ TEST_F(DialogueTest, OverlappingSubtitlesKeepTheirSlots) {
     EXPECT_FALSE(display.Viewport->IsActiveSelf());
 }
 
+TEST_F(DialogueTest, TheScrollerMarksEachLineWithItsSpeakersInitialWhole) {
+    DialogueScroller& scroller = *DialogueScroller::Instance();
+    scroller.ShowSpeakerInitials = true;
+    for (const auto& [name, initial] : {std::pair{"ysolde", "Y"}, {"Élan", "É"}, {"池田", "池"}}) {
+        DialogueSpeaker speaker;
+        speaker.Name = name;
+        scroller.AddDialogue("Hello", speaker);
+        const std::vector<Ref<TextBlock>> shown = scroller.TextContent->GetComponentsInChildren<TextBlock>();
+        EXPECT_EQ(shown.back()->Text(), fmt::format("<color=#DDDDDD>{}:</color> Hello", initial));
+    }
+}
+
 TEST_F(DialogueTest, ATimelineWaitsAtASceneMarker) {
     WriteAsset("Assets/Test/Talk.asset",
                R"({"$type": "Timeline", "Duration": 5, "Markers": [[0.5, {"$type": "DialogueSceneMarker",
