@@ -1,8 +1,10 @@
 #include "core/hud/GlobalFade.h"
 #include "engine/system/Files.h"
+#include "engine/ui/TextBlock.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/lighting/VessenLightingManager.h"
+#include "game/menus/PauseMenu.h"
 #include "game/story/BalconyRadio.h"
 #include "game/timeline/FixedUpdatePlayableDirector.h"
 #include "scenarios/Balcony.h"
@@ -79,6 +81,11 @@ VESSEN_SCENARIO(RadioCalls, .Name = "radio", .StartScene = MainScene, .Prepare =
     Expect(Radio().PlayingScene() && !Calling(), "the call to be answered");
     co_await player.Left.Press(Button::Menu);
     co_await Wait(0.5f);
+    // Nothing is saved by night, and the way out says so.
+    ExpectEqual(Find(Pause + "ReturnToMenu")->GetComponentInChildren<TextBlock>()->Text(),
+                std::string(PauseSettingsPanel::LeavesUnsaved), "the way out by night");
+    co_await player.LookAt(Find(Pause + "ReturnToMenu"));
+    player.Shot("leaving");
     co_await Click(player, Pause + "ReturnToMenu");
     co_await Arrive("MainMenu");
     co_await Wait(1.0f);

@@ -14,7 +14,7 @@ namespace vessen::inline game {
 class PauseSettingsPanel final : public GameSettingsPanel {
 public:
     static constexpr std::string_view SavesAndLeaves = "Save and return to menu",
-                                      LeavesUnsaved = "Return to menu without saving";
+                                      LeavesUnsaved = "Return to menu, no save";
 
     /// Its label says whether leaving saves: nothing can be saved in some parts of the story.
     Ref<UiButton> ReturnToMenu;
