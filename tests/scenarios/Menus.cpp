@@ -11,6 +11,7 @@
 #include "game/menus/ProfileAccess.h"
 #include "game/menus/SaveSlotPanel.h"
 #include "game/menus/VolumePanel.h"
+#include "game/platforms/PlatformManager.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -66,7 +67,8 @@ Path SaveFile(int slot) {
                                       fmt::format("SaveProfile_{}", slot));
 }
 
-Routine StartAndComeBack(Player& player) {
+/// Into the game and back to the menu, counting the rooms that the game has on the way.
+Routine StartAndComeBack(Player& player, size_t& rooms) {
     co_await player.LookAt(Find(Start));
     const Routine click = player.Right.Click(Find(Start));
     int fadeSteps = 0;
@@ -77,6 +79,7 @@ Routine StartAndComeBack(Player& player) {
     }
     ExpectEqual(fadeSteps, 144, "the steps of the fade to black");
     co_await Arrive("Main");
+    rooms = PlatformManager::Instance()->PlatformList().size();
 
     co_await player.Right.Press(Button::Primary);
     co_await Wait(1.0f);
@@ -138,12 +141,14 @@ VESSEN_SCENARIO(Menu, .Name = "menu", .StartScene = FirstScene, .Prepare = SkipT
     ExpectText(Start, "New Game");
     co_await OpenSettings(player);
     ExpectText(Slots + "List/Slot", "Save 1");
-    ExpectText(Slots + "Summary", "0/25 rooms unlocked");
+    ExpectText(Slots + "Summary", "0/");
 
-    co_await StartAndComeBack(player);
+    size_t rooms = 0;
+    co_await StartAndComeBack(player, rooms);
     ExpectText(Start, "Continue");
     co_await OpenSettings(player);
     ExpectText(Slots + "Summary", "Garden");
+    ExpectText(Slots + "Summary", fmt::format("/{} rooms unlocked", rooms));
     co_await player.LookAt(Find(Slots + "Summary"));
     player.Shot("slots");
 

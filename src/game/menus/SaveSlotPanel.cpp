@@ -132,10 +132,11 @@ std::string SaveSlotPanel::Summary(int slot, const Path& folder) const {
     const SaveState profile = ProfileAccess::Read(folder).value_or(SaveState());
     const auto room =
         PlatformNameTable->FindByReferenceName(profile.GetGlobal<std::string>("CurrentPlatform").value_or(""));
-    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/25 rooms unlocked\n{}\nTotal time played: {}\n",
+    // The name table has a line for each room of the game, so its length is the number there are to unlock.
+    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/{} rooms unlocked\n{}\nTotal time played: {}\n",
                        slot + 1, room ? ": " + room->DisplayName : "",
-                       profile.GetGlobal<int>("ActivatedPlatformsCount").value_or(0), LastPlayedLine(folder),
-                       PlayTime(profile));
+                       profile.GetGlobal<int>("ActivatedPlatformsCount").value_or(0), PlatformNameTable->Entries.size(),
+                       LastPlayedLine(folder), PlayTime(profile));
 }
 
 }

@@ -62,6 +62,8 @@ protected:
 TEST_F(RoomsTest, EveryRoomIsNamedLitAndRestsWhereItsClonesExpectIt) {
     Start();
     const auto names = Assets::Load<PlatformNameTable>("Assets/Game/Platforms/Names");
+    // The main menu counts the rooms there are to unlock by these names.
+    EXPECT_EQ(names->Entries.size(), Rooms().PlatformList().size());
     for (const Ref<Platform>& room : Rooms().PlatformList()) {
         SCOPED_TRACE(room->Name());
         Lift().ChangePlatform(room->Name());
