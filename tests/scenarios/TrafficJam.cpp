@@ -1,0 +1,111 @@
+#include "core/clock/LoopingManager.h"
+#include "engine/system/Log.h"
+#include "game/goals/Challenges.h"
+#include "kappel/hands/KVRHand.h"
+#include "script/Cloning.h"
+#include "script/Harvesting.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+
+constexpr std::string_view Narrows = "Platform_Act1_TrafficJam";
+constexpr std::array Spots{"Room/Bed/Left", "Room/Bed/Middle", "Room/Bed/Right"};
+constexpr int LoopMeasures = 2;
+/// The middle of the gap in the wall of crates, and where the player stands to reach through it.
+constexpr Vector3 Gap{0.0f, 1.2f, -1.2f}, Stand{0.35f, 0.0f, -0.45f};
+
+int LoopSteps() {
+    return LoopMeasures * LoopingManager::FramesPerMeasure();
+}
+
+Ref<PluckPlant> PlantAt(std::string_view spot) {
+    return PlantOn<PluckPlant>(Find<PlanterSpot>(spot));
+}
+
+/// Where the held fruit of each clone is, once a step for a loop: the closest that two come to each other in the gap.
+Routine ClosestInTheGap(float* closest) {
+    *closest = Infinity;
+    const Bounds gap{Gap, {0.45f, 0.6f, 0.3f}};
+    for (int step = 0; step < LoopSteps(); ++step) {
+        std::vector<Vector3> inGap;
+        for (const Ref<Assistant>& clone : CurrentRoom().Assistants())
+            for (const Ref<KVRHand>& hand : clone->GetComponentsInChildren<KVRHand>())
+                if (const Ref<KVRInteractable> held = hand->CurrentlyInteracting;
+                    held && gap.Contains(held->GetTransform().Position()))
+                    inGap.push_back(held->GetTransform().Position());
+        for (size_t a = 0; a < inGap.size(); ++a)
+            for (size_t b = a + 1; b < inGap.size(); ++b)
+                *closest = std::min(*closest, Distance(inGap[a], inGap[b]));
+        co_await WaitSteps(1);
+    }
+}
+
+}
+
+/// Through the middle of the gap to the plant, and back through it to the collector with the fruit.
+Routine ReachThrough(Hand& hand, Ref<PluckPlant> plant, Ref<Component> collector) {
+    co_await hand.Reach(Gap);
+    co_await Pluck(hand, plant);
+    co_await hand.Carry(Gap);
+    co_await DropInto(hand, collector);
+}
+
+/// Three clones of two measures, each reaching through the gap for the fruit of one plant, each a third of a loop
+/// after the one before, so that no two are in the gap at once.
+Routine BuildTheNarrowsMachine(Player& player) {
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    co_await ChooseLength(player, LoopMeasures);
+    co_await player.WalkTo(Stand);
+    co_await player.Face(Gap);
+    for (const char* spot : Spots) {
+        // Where each performance ends, so that the clone's loop closes on itself.
+        co_await player.Right.Reach(Spot(collector->GetTransform().Find("Mouth")) + Axis::Up * 0.2f);
+        if (!CurrentRoom().Assistants().empty())
+            co_await WaitForLoopFrame(NewestClone(), LoopSteps() / 3);
+        co_await Record(player, ReachThrough(player.Right, PlantAt(spot), collector));
+    }
+    co_await player.Right.Rest();
+}
+
+VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    std::vector<std::string> unlocked;
+    const ScopedSubscription logged = Log::OnMessage().Subscribe([&](const LogEntry& entry) {
+        if (entry.Message.starts_with("(AchievementManager) Oculus achievement update - Name: "))
+            unlocked.emplace_back(entry.Message);
+    });
+    co_await WaitForRoom();
+    co_await Ride(player, Narrows);
+    co_await EnterRoom(player);
+    player.Shot("entrance");
+    co_await BuildTheNarrowsMachine(player);
+
+    co_await player.Teleport(Vector3(-0.9f, 0.0f, 0.6f));
+    co_await player.LookAt(Gap);
+    co_await Wait(30.0f);
+    player.Shot("machine");
+    float closest = 0.0f;
+    co_await ClosestInTheGap(&closest);
+    Expect(closest > 0.2f, fmt::format("the clones' fruit to keep apart in the gap, not {} m", closest));
+
+    const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Challenge");
+    co_await WaitUntil([=] { return challenge->AreAllSatisfied(); }, "the challenge to be met", 90.0f);
+    co_await player.LookAt(Find("Room/Goals/Challenge/Lines"));
+    player.Shot("challenge");
+    ExpectEqual(fmt::to_string(fmt::join(unlocked, "\n")),
+                "(AchievementManager) Oculus achievement update - Name: ChallengeTrafficJam JustUnlocked: True",
+                "the achievements unlocked");
+
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    const float before = collector->Resources[PluckPlantFruit];
+    for (int second = 0; second < 240; ++second) {
+        Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to stay met after {} s", second));
+        co_await Wait(1.0f);
+    }
+    ExpectEqual(collector->Resources[PluckPlantFruit] - before, 180.0f, "the fruit of four minutes");
+}
+
+}
