@@ -7,6 +7,7 @@
 #include "scenarios/Plants.h"
 #include "scenarios/Playthrough.h"
 #include "scenarios/PreIntro.h"
+#include "scenarios/Study.h"
 #include "scenarios/Tutorial.h"
 
 #include "core/harness/GameHarness.h"
@@ -55,21 +56,6 @@ Routine FeedTheOpeningsKeys(Player& player) {
     co_await Feed(player, MainSceneObjectReferences::Instance()->FrogBeastToken);
     co_await WaitUntil([] { return SpotOf(Garden).IsShown() && SpotOf(Roots).IsShown(); }, "both rooms on the globe",
                        8.0f);
-}
-
-/// Takes a room's key out of its goal's open case, and feeds it to the console.
-Routine FeedTheGoalsKey(Player& player, std::string prize) {
-    co_await EnterRoom(player);
-    // Most goals stand within a lean of the room's middle; from a step towards one, the way back is the way there.
-    const Vector3 at = Find(prize)->GetTransform().Position(), halfway(at.x * 0.5f, 0.0f, at.z * 0.5f);
-    const bool far = Length(Vector2(at.x, at.z)) > 2.8f;
-    if (far)
-        co_await player.Teleport(halfway);
-    co_await player.Right.Grab(Find(prize));
-    co_await player.Right.Rest();
-    if (far)
-        co_await player.WalkTo(halfway);
-    co_await FeedToReveal(player, Find<LevelToken>(prize));
 }
 
 /// The spot of the Garden's first bed that the lessons sowed and that no clone picks from.
@@ -145,27 +131,6 @@ Routine BankCutFruit(Player& player, int fruit) {
     co_await player.Left.Rest();
 }
 
-/// With the knife in the right hand: cuts the Study's fruit as soon as it is ripe, catches it in the other hand and
-/// lobs it into the goal across the room.
-Routine CutAndLob(Player& player, Ref<CutPlant> plant) {
-    co_await player.WalkTo(Vector3());
-    co_await CutIntoTheOtherHand(player, plant);
-    co_await player.Left.Throw(Spot(Find("Room/Goals/Goal/Mouth")) + Axis::Up * 0.1f, 0.6f);
-    co_await player.Left.Rest();
-}
-
-/// With the knife in the right hand: the Study's goal is fed a fruit every 3.6 s by hand until its case opens. There is
-/// one knife, and the goal stands across the room from the plant, so no clone is asked to.
-Routine EarnTheKitchensKey(Player& player) {
-    const Ref<KVRInteractable> prize = Find<KVRInteractable>(Prize);
-    for (int fruit = 0; fruit < 60 && !prize->CanBeGrabbed; ++fruit)
-        co_await Together(CutAndLob(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant))), Wait(3.6f));
-    Expect(prize->CanBeGrabbed, "a fruit every 3.6 s to open the Study's case");
-    co_await player.WalkTo(Vector3());
-    co_await player.Right.Release();
-    co_await Together(player.Left.Rest(), player.Right.Rest());
-}
-
 Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await Ride(player, Study);
     co_await Checkpoint(player, journey);
@@ -179,7 +144,7 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
     co_await BankCutFruit(player, CutSpent);
     ExpectEqual(Banked(CutPlantFruit), CutSpent, "the Study's fruit in the stockpile");
-    co_await EarnTheKitchensKey(player);
+    co_await EarnTheStudysGoal(player, "Room/Goals/Goal");
     player.Shot("study-goal");
     co_await FeedTheGoalsKey(player, Prize);
     co_await Checkpoint(player, journey);
@@ -278,6 +243,44 @@ Routine PlayActOne(Player& player, const Journey& journey) {
     co_await PlayTheStudy(player, journey);
     co_await PlayTheKitchen(player, journey);
     co_await PlayTheRoots(player, journey);
+}
+
+/// Takes a room's key out of its goal's open case, and feeds it to the console.
+Routine FeedTheGoalsKey(Player& player, std::string prize) {
+    co_await EnterRoom(player);
+    // Most goals stand within a lean of the room's middle; from a step towards one, the way back is the way there.
+    const Vector3 at = Find(prize)->GetTransform().Position(), halfway(at.x * 0.5f, 0.0f, at.z * 0.5f);
+    const bool far = Length(Vector2(at.x, at.z)) > 2.8f;
+    if (far)
+        co_await player.Teleport(halfway);
+    co_await player.Right.Grab(Find(prize));
+    co_await player.Right.Rest();
+    if (far)
+        co_await player.WalkTo(halfway);
+    co_await FeedToReveal(player, Find<LevelToken>(prize));
+}
+
+namespace {
+
+/// With the knife in the right hand: cuts the Study's fruit as soon as it is ripe, catches it in the other hand and
+/// lobs it into the goal across the room.
+Routine CutAndLob(Player& player, Ref<CutPlant> plant, std::string goal) {
+    co_await player.WalkTo(Vector3());
+    co_await CutIntoTheOtherHand(player, plant);
+    co_await player.Left.Throw(Spot(Find(goal + "/Mouth")) + Axis::Up * 0.1f, 0.6f);
+    co_await player.Left.Rest();
+}
+
+}
+
+Routine EarnTheStudysGoal(Player& player, std::string goal) {
+    const Ref<KVRInteractable> prize = Find<KVRInteractable>(goal + "/Case/Reward/Prize");
+    for (int fruit = 0; fruit < 60 && !prize->CanBeGrabbed; ++fruit)
+        co_await Together(CutAndLob(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant)), goal), Wait(3.6f));
+    Expect(prize->CanBeGrabbed, "a fruit every 3.6 s to open the Study's case");
+    co_await player.WalkTo(Vector3());
+    co_await player.Right.Release();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
 }

@@ -2,7 +2,9 @@
 #include "engine/system/Log.h"
 #include "game/goals/Challenges.h"
 #include "kappel/hands/KVRHand.h"
+#include "scenarios/Study.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -24,6 +26,29 @@ int LoopSteps() {
 
 Ref<PluckPlant> PlantAt(std::string_view spot) {
     return PlantOn<PluckPlant>(Find<PlanterSpot>(spot));
+}
+
+/// Every room open but the Narrows, and the stockpile holds their price.
+void BeginWithTheNarrowsShut(const std::filesystem::path& dataFolder) {
+    static constexpr std::array<std::string_view, 1> Purse{
+        R"("Stockpile/Resources": "[{\"Number\":30,\"Flavor\":\"PluckPlantFruit\"}]")"};
+    static constexpr std::array<std::string_view, 1> Shut{"TrafficJam"};
+    BeginWithRoomsOpen(dataFolder, Purse, Shut);
+}
+
+/// In the Study, its second goal fed by hand for the key, which the console takes; then the ride, which pays for it.
+Routine EarnTheNarrows(Player& player) {
+    co_await WaitForRoom();
+    co_await Ride(player, Study);
+    co_await EnterRoom(player);
+    co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
+    co_await EarnTheStudysGoal(player, "Room/Goals/SecondGoal");
+    co_await player.LookAt(Find("Room/Goals/SecondGoal/Case"));
+    player.Shot("key");
+    co_await FeedTheGoalsKey(player, "Room/Goals/SecondGoal/Case/Reward/Prize");
+    co_await Ride(player, Narrows);
+    ExpectEqual(Banked(PluckPlantFruit), 0, "the stockpile's pluck fruit once the price is paid");
 }
 
 /// Where the held fruit of each clone is, once a step for a loop: the closest that two come to each other in the gap.
@@ -71,14 +96,14 @@ Routine BuildTheNarrowsMachine(Player& player) {
     co_await player.Right.Rest();
 }
 
-VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = MainScene,
+                .Prepare = BeginWithTheNarrowsShut) {
     std::vector<std::string> unlocked;
     const ScopedSubscription logged = Log::OnMessage().Subscribe([&](const LogEntry& entry) {
         if (entry.Message.starts_with("(AchievementManager) Oculus achievement update - Name: "))
             unlocked.emplace_back(entry.Message);
     });
-    co_await WaitForRoom();
-    co_await Ride(player, Narrows);
+    co_await EarnTheNarrows(player);
     co_await EnterRoom(player);
     player.Shot("entrance");
     co_await BuildTheNarrowsMachine(player);

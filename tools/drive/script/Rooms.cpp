@@ -25,20 +25,23 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
     BeginWithRoomsOpen(dataFolder, {});
 }
 
-void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved) {
+void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved,
+                        std::span<const std::string_view> stillShut) {
     // The hub's own names for the rooms' records, and the profile's layout on disk.
     constexpr std::array Records{"Garden", "Study",     "LaboratoryB", "TrafficJam", "Frog",
                                  "Fields", "Sanctuary", "BellBeast",   "FuelBeast",  "Launch"};
     const std::filesystem::path userData = dataFolder / "UserData" / "UserData_RoomsOpen";
     // The opening is over, and the creatures that close the first two acts are done with, so no act's rooms are shut.
     std::vector<std::string> entries{R"("Version": "2")", R"("TutorialComplete": "true")",
-                                     R"("FrogBeastIncomplete": "false")", R"("BellBeastIncomplete": "false")",
-                                     fmt::format(R"("ActivatedPlatformsCount": "{}")", Records.size())};
+                                     R"("FrogBeastIncomplete": "false")", R"("BellBeastIncomplete": "false")"};
     std::vector<std::string> found;
     for (const std::string_view record : Records) {
+        if (std::ranges::find(stillShut, record) != stillShut.end())
+            continue;
         found.push_back(fmt::format(R"(\"Main/Rooms/{}:Platform\")", record));
         entries.push_back(fmt::format(R"("Main/Rooms/{}:PlatformCost/Satisfied": "true")", record));
     }
+    entries.push_back(fmt::format(R"("ActivatedPlatformsCount": "{}")", found.size()));
     entries.push_back(fmt::format(R"("LevelSelectSphere/ActivatedPlatforms": "[{}]")", fmt::join(found, ",")));
     entries.insert(entries.end(), alsoSaved.begin(), alsoSaved.end());
     Files::Write(userData / "metadata.json", R"({"Guid": "UserData_RoomsOpen"})");

@@ -25,7 +25,9 @@ Routine Ride(Player& player, std::string_view room);
 /// For a scenario's Prepare: a profile in which the player has already found every room, paid for it, and opened every
 /// act. A new room's record goes into its list.
 void BeginWithRoomsOpen(const std::filesystem::path& dataFolder);
-/// The same, with further entries of the save, each a line of its JSON: "Key": "Value".
-void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved);
+/// The same, with further entries of the save, each a line of its JSON: "Key": "Value"; and with the rooms of those
+/// records still to be found and paid for.
+void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved,
+                        std::span<const std::string_view> stillShut = {});
 
 }
