@@ -1,7 +1,6 @@
 #include "core/clock/LoopingManager.h"
-#include "engine/system/Log.h"
-#include "game/goals/Challenges.h"
 #include "kappel/hands/KVRHand.h"
+#include "scenarios/Achievements.h"
 #include "scenarios/Study.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
@@ -98,11 +97,7 @@ Routine BuildTheNarrowsMachine(Player& player) {
 
 VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = MainScene,
                 .Prepare = BeginWithTheNarrowsShut) {
-    std::vector<std::string> unlocked;
-    const ScopedSubscription logged = Log::OnMessage().Subscribe([&](const LogEntry& entry) {
-        if (entry.Message.starts_with("(AchievementManager) Oculus achievement update - Name: "))
-            unlocked.emplace_back(entry.Message);
-    });
+    const AchievementLog achievements;
     co_await EarnTheNarrows(player);
     co_await EnterRoom(player);
     player.Shot("entrance");
@@ -116,21 +111,7 @@ VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = Main
     co_await ClosestInTheGap(&closest);
     Expect(closest > 0.2f, fmt::format("the clones' fruit to keep apart in the gap, not {} m", closest));
 
-    const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Challenge");
-    co_await WaitUntil([=] { return challenge->AreAllSatisfied(); }, "the challenge to be met", 90.0f);
-    co_await player.LookAt(Find("Room/Goals/Challenge/Lines"));
-    player.Shot("challenge");
-    ExpectEqual(fmt::to_string(fmt::join(unlocked, "\n")),
-                "(AchievementManager) Oculus achievement update - Name: ChallengeTrafficJam JustUnlocked: True",
-                "the achievements unlocked");
-
-    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
-    const float before = collector->Resources[PluckPlantFruit];
-    for (int second = 0; second < 240; ++second) {
-        Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to stay met after {} s", second));
-        co_await Wait(1.0f);
-    }
-    ExpectEqual(collector->Resources[PluckPlantFruit] - before, 180.0f, "the fruit of four minutes");
+    co_await MeetTheChallenge(player, achievements, "ChallengeTrafficJam", PluckPlantFruit, 180.0f);
 }
 
 }

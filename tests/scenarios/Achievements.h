@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/economy/ResourceFlavor.h"
+#include "script/Player.h"
+
+namespace vessen::inline script {
+
+/// The answers to the game's achievement requests, from its log, for as long as this lives.
+class AchievementLog {
+public:
+    AchievementLog();
+
+    /// This one was unlocked, and no other: a request again, once a challenge is met again, only says it was.
+    void ExpectOnlyUnlocked(std::string_view achievement,
+                            std::source_location caller = std::source_location::current()) const;
+
+private:
+    std::vector<std::string> answers;
+    ScopedSubscription logged;
+};
+
+/// With a machine running in a room: until its board "Room/Goals/Challenge" is met, which unlocks this achievement and
+/// no other; then four minutes in which it stays met and the collector "Room/Collector" gains so many of the fruit.
+Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
+                         ResourceFlavor fruit, float inFourMinutes);
+
+}
