@@ -13,6 +13,12 @@ layout(location = 9) in mat3x4 aLight;
 layout(location = 12) in mat4 aValues;
 
 void main() {
+#ifdef STEREO
+    vEye = EYE;
+#ifndef MULTIVIEW
+    gl_Layer = EYE;
+#endif
+#endif
     vValues0 = aValues[0];
     vValues1 = aValues[1];
     vValues2 = aValues[2];

@@ -2,29 +2,49 @@
 //     #ifdef FRAGMENT    vec4 Shade(), the pixel's linear colour, and perhaps
 //     #ifdef VERTEX      #define DISPLACES and void Displace(inout vec3 position, inout vec3 normal), in mesh space.
 
-layout(std140, binding = 0) uniform Frame {
-    mat4 uWorldToClip;
-    vec3 uEye;
-    float uTime;
-    vec3 uToSun;
-    float uFadeToBlack;
-    vec3 uSunColor;
-    float uHasProbes;
-    vec3 uGradeFilter;
-    float uGradeSaturation;
-    vec3 uEyeForward;
-    float uGradeVignette;
-    vec4 uGroundShadowArea;
-    vec4 uLampPlaces[6];
-    vec4 uLampColors[6];
-    int uLampCount;
-};
-
 #ifdef VERTEX
 #define VARYING out
 #else
 #define VARYING in
 #endif
+
+// Where STEREO is defined, one draw makes the pictures of both eyes: by multiview (MULTIVIEW), or by drawing each
+// instance twice, once into each layer of the target. EYE is 0 for the left eye, and for a picture of its own.
+#if defined(STEREO) && defined(VERTEX) && defined(MULTIVIEW)
+layout(num_views = 2) in;
+#define EYE int(gl_ViewID_OVR)
+#elif defined(STEREO) && defined(VERTEX)
+#define EYE (gl_InstanceID & 1)
+#elif defined(STEREO)
+#define EYE vEye
+#else
+#define EYE 0
+#endif
+#ifdef STEREO
+flat VARYING int vEye;
+#endif
+
+layout(std140, binding = 0) uniform Frame {
+    mat4 uWorldToClips[2];
+    vec4 uEyes[2];
+    vec4 uEyeForwards[2];
+    vec3 uToSun;
+    float uTime;
+    vec3 uSunColor;
+    float uFadeToBlack;
+    vec3 uGradeFilter;
+    float uGradeSaturation;
+    vec4 uGroundShadowArea;
+    vec4 uLampPlaces[6];
+    vec4 uLampColors[6];
+    int uLampCount;
+    float uHasProbes;
+    float uGradeVignette;
+};
+
+#define uWorldToClip uWorldToClips[EYE]
+#define uEye uEyes[EYE].xyz
+#define uEyeForward uEyeForwards[EYE].xyz
 
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;   // in the world; not of unit length

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/reflect/Guard.h"
+#include "engine/render/FrameValues.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -27,17 +28,21 @@ DrawItem::Depth DepthOf(const Renderer& renderer, const Vector3& center, const V
 
 }
 
-void DrawList::Collect(const View& view) {
+void DrawList::Collect(std::span<const View> views) {
     items.clear();
     casters.clear();
-    const Frustum frustum(view);
+    frustums.clear();
+    for (const View& view : views)
+        frustums.emplace_back(view);
+    View middle = views.front();
+    middle.Position = MiddleOf(views);
     const std::vector<Renderer*>& renderers = Service<RenderWorld>().Renderers();
     for (size_t i = 0; i < renderers.size(); ++i)
-        Guard(renderers[i], "drawing", [&] { Add(*renderers[i], view, frustum); });
+        Guard(renderers[i], "drawing", [&] { Add(*renderers[i], middle, frustums); });
     batches.Finish(items);
 }
 
-void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum) {
+void DrawList::Add(Renderer& renderer, const View& view, std::span<const Frustum> frustums) {
     const GameObject& object = renderer.GetGameObject();
     if (!view.CullingMask.Contains(object.Layer()) || (renderer.lodGroup && !renderer.lodGroup->Shows(renderer, view)))
         return;
@@ -46,7 +51,7 @@ void DrawList::Add(Renderer& renderer, const View& view, const Frustum& frustum)
     if (!mesh)
         return;
     const Bounds bounds = renderer.WorldBounds();
-    const bool inSight = frustum.Touches(bounds);
+    const bool inSight = std::ranges::any_of(frustums, [&](const Frustum& frustum) { return frustum.Touches(bounds); });
     renderer.seen |= inSight;
 
     DrawItem item{.Shape = mesh,

@@ -6,10 +6,10 @@
 
 namespace vessen::inline engine {
 
-/// Finds what a view sees among the enabled renderers.
+/// Finds what a view sees among the enabled renderers, or either eye of a pair: what is drawn in one pass for both.
 class DrawList {
 public:
-    void Collect(const View& view);
+    void Collect(std::span<const View> views);
 
     /// In no order.
     std::vector<DrawItem>& Items() { return items; }
@@ -17,11 +17,13 @@ public:
     const std::vector<Bounds>& ShadowCasters() const { return casters; }
 
 private:
-    void Add(Renderer& renderer, const View& view, const Frustum& frustum);
+    /// `view` stands between the eyes, and chooses levels of detail and the order of what is translucent.
+    void Add(Renderer& renderer, const View& view, std::span<const Frustum> frustums);
     static bool CanMerge(Renderer& renderer, const DrawItem& item);
 
     std::vector<DrawItem> items;
     std::vector<Bounds> casters;
+    std::vector<Frustum> frustums;
     StaticBatches batches;
 };
 

@@ -21,13 +21,13 @@ void AddSun(FrameValues& frame, const RenderWorld& world) {
 }
 
 /// Keeps those that matter most to the viewer.
-void AddLamps(FrameValues& frame, const RenderWorld& world) {
+void AddLamps(FrameValues& frame, const RenderWorld& world, const Vector3& viewer) {
     std::array<float, FrameValues::MostLamps> importance{};
     for (const Ref<Light>& light : world.Lights) {
         if (light->Type != LightType::Point || (light->Baked && frame.HasProbes != 0.0f) || light->Range <= 0.0f)
             continue;
         const Vector3 place = light->GetTransform().Position();
-        const float own = light->Intensity * light->Range / (1.0f + LengthSquared(place - frame.Eye));
+        const float own = light->Intensity * light->Range / (1.0f + LengthSquared(place - viewer));
         const auto least = std::ranges::min_element(importance);
         if (own <= *least)
             continue;
@@ -50,25 +50,34 @@ void AddGrade(FrameValues& frame, const RenderWorld& world) {
 
 }
 
-FrameValues FrameValues::Plain(const View& view) {
-    return {.WorldToClip = view.WorldToClip(),
-            .Eye = view.Position,
-            .Time = static_cast<float>(Time::Now()),
-            .ToSun = Axis::Up,
-            .EyeForward = view.Rotation * Axis::Forward};
+FrameValues FrameValues::Plain(std::span<const View> views) {
+    FrameValues frame{.ToSun = Axis::Up, .Time = static_cast<float>(Time::Now())};
+    for (size_t eye = 0; eye < views.size() && eye < 2; ++eye) {
+        frame.WorldToClip[eye] = views[eye].WorldToClip();
+        frame.Eyes[eye] = {views[eye].Position, 1.0f};
+        frame.EyeForwards[eye] = {views[eye].Rotation * Axis::Forward, 0.0f};
+    }
+    return frame;
 }
 
-FrameValues FrameValues::OfWorld(const View& view) {
+FrameValues FrameValues::OfWorld(std::span<const View> views) {
     const RenderWorld& world = Service<RenderWorld>();
-    FrameValues frame = Plain(view);
+    FrameValues frame = Plain(views);
     // The value is how bright the picture looks, and shaders scale linear light.
     const float fade = Clamp01(ShaderGlobals().GetFloat("_FadeToBlack", 1.0f));
     frame.FadeToBlack = Color{fade, fade, fade}.ToLinear().x;
     frame.HasProbes = Service<Lighting>().Probes ? 1.0f : 0.0f;
     AddSun(frame, world);
-    AddLamps(frame, world);
+    AddLamps(frame, world, MiddleOf(views));
     AddGrade(frame, world);
     return frame;
+}
+
+Vector3 MiddleOf(std::span<const View> views) {
+    Vector3 sum(0.0f);
+    for (const View& view : views)
+        sum += view.Position;
+    return sum / static_cast<float>(views.size());
 }
 
 const Texture* ReflectionAt(const Vector3& point) {

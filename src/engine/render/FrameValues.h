@@ -10,28 +10,31 @@ namespace vessen::inline engine {
 struct FrameValues {
     static constexpr int MostLamps = 6;
 
-    Matrix4 WorldToClip;
-    Vector3 Eye;
-    float Time = 0.0f;
+    /// The left eye's, then the right's; a picture of its own has only the first.
+    std::array<Matrix4, 2> WorldToClip;
+    std::array<Vector4, 2> Eyes, EyeForwards;
     Vector3 ToSun;
-    float FadeToBlack = 1.0f;
+    float Time = 0.0f;
     Vector3 SunColor;
-    float HasProbes = 0.0f;
+    float FadeToBlack = 1.0f;
     Vector3 GradeFilter{1.0f};
     float GradeSaturation = 1.0f;
-    Vector3 EyeForward;
-    float GradeVignette = 0.0f;
     /// The middle of the map of ground shadows, and one over its width.
     Vector4 GroundShadowArea;
     /// Position and one over the squared range; colour.
     std::array<Vector4, MostLamps> LampPlaces, LampColors;
     int LampCount = 0;
-    std::array<int, 3> Padding{};
+    float HasProbes = 0.0f;
+    float GradeVignette = 0.0f;
+    float Padding = 0.0f;
 
-    /// With no light, fade or grade.
-    static FrameValues Plain(const View& view);
-    static FrameValues OfWorld(const View& view);
+    /// With no light, fade or grade. One view or two, the eyes of a pair.
+    static FrameValues Plain(std::span<const View> views);
+    static FrameValues OfWorld(std::span<const View> views);
 };
+
+/// Between the eyes of a pair.
+Vector3 MiddleOf(std::span<const View> views);
 
 /// The baked cube of the nearest reflection probe in range, or null.
 const Texture* ReflectionAt(const Vector3& point);

@@ -78,11 +78,29 @@ bool Graphics::IsAvailable() {
     return Service<GraphicsState>().World.has_value();
 }
 
+RenderStats& RenderStats::operator+=(const RenderStats& more) {
+    DrawCalls += more.DrawCalls;
+    Passes += more.Passes;
+    Vertices += more.Vertices;
+    Triangles += more.Triangles;
+    return *this;
+}
+
 RenderStats Graphics::Render(const View& view, RenderTexture& target) {
     const RenderStats stats = RequireGpu().Render(view, target);
-    RenderStats& sum = Service<GraphicsState>().Running;
-    sum = {sum.DrawCalls + stats.DrawCalls, sum.Passes + stats.Passes, sum.Vertices + stats.Vertices,
-           sum.Triangles + stats.Triangles};
+    Service<GraphicsState>().Running += stats;
+    return stats;
+}
+
+bool Graphics::DrawsEyesInOnePass() {
+    return RequireGpu().Gpu().Stereo() != OnePass::None;
+}
+
+RenderStats Graphics::RenderEyes(std::span<const View, 2> eyes, RenderTexture& target, bool onePass) {
+    if (target.Layers != 2)
+        throw Error("[{}] has {} layers, not one for each eye.", target.ToString(), target.Layers);
+    const RenderStats stats = RequireGpu().RenderEyes(eyes, target, onePass && DrawsEyesInOnePass());
+    Service<GraphicsState>().Running += stats;
     return stats;
 }
 
@@ -105,8 +123,8 @@ void Graphics::ConvertToEquirect(Texture& cube, RenderTexture& target) {
     RequireGpu().ConvertToEquirect(cube, target);
 }
 
-Image Graphics::Read(RenderTexture& target) {
-    return RequireGpu().Gpu().Textures().Read(target);
+Image Graphics::Read(RenderTexture& target, int layer) {
+    return RequireGpu().Gpu().Textures().Read(target, layer);
 }
 
 Image Graphics::Capture(const View& view, int width, int height, RenderStats* stats) {
@@ -117,13 +135,9 @@ Image Graphics::Capture(const View& view, int width, int height, RenderStats* st
     return Read(target);
 }
 
-void Graphics::CopyToNative(RenderTexture& source, uint32_t glTexture) {
-    RequireGpu().Gpu().Textures().CopyToNative(source, glTexture);
-}
-
-void Graphics::ShowInWindow(RenderTexture& source) {
+void Graphics::ShowInWindow(RenderTexture& source, int layer) {
     if (Service<AppWindow>().IsOpen())
-        RequireGpu().Gpu().Textures().CopyToWindow(source, ScreenSize());
+        RequireGpu().Gpu().Textures().CopyToWindow(source, layer, ScreenSize());
 }
 
 void Graphics::SetPresenter(std::function<void(Ref<Camera>)> presenter) {

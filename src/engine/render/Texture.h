@@ -52,6 +52,11 @@ class RenderTexture final : public Texture {
 public:
     /// Per pixel, against jagged edges.
     int Samples = 4;
+    /// Pictures side by side in one texture: 2 for the eyes of a headset.
+    int Layers = 1;
+    /// An OpenGL texture of this size, owned by someone else, that the pictures end up in instead of this texture: a
+    /// headset's swapchain image. For one layer a 2D texture, for more a 2D array with as many. 0 for none.
+    uint32_t Native = 0;
 
     static void Describe(TypeInfo<RenderTexture>& type);
 

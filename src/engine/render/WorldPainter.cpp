@@ -35,24 +35,38 @@ WorldPainter::WorldPainter() : groundShadows(ShadowMapPixels, ShadowMapPixels, P
 }
 
 RenderStats WorldPainter::Render(const View& view, const RenderTexture& target) {
+    return Draw({&view, 1}, target, GpuTextures::AllLayers);
+}
+
+RenderStats WorldPainter::RenderEyes(std::span<const View, 2> eyes, const RenderTexture& target, bool onePass) {
+    if (onePass)
+        return Draw(eyes, target, GpuTextures::AllLayers);
+    RenderStats stats = Draw(eyes.subspan<0, 1>(), target, 0);
+    return stats += Draw(eyes.subspan<1, 1>(), target, 1);
+}
+
+RenderStats WorldPainter::Draw(std::span<const View> views, const RenderTexture& target, int layer) {
     RenderStats stats;
     painter.Sweep();
     if (std::exchange(sceneGone, false))
         Memory::ReleaseFreed();
-    list.Collect(view);
+    list.Collect(views);
 
+    const View& view = views.front();
+    const Vector3 middle = MiddleOf(views);
     const Material* sky = Service<RenderWorld>().Sky();
-    GpuPainter::Picture picture{.Frame = FrameValues::OfWorld(view),
+    GpuPainter::Picture picture{.Frame = FrameValues::OfWorld(views),
                                 .Air = sky ? &sky->Properties : nullptr,
-                                .Reflection = ReflectionAt(view.Position),
-                                .GroundShadows = &groundShadows};
-    picture.Frame.GroundShadowArea = PaintGroundShadows(view.Position, stats);
+                                .Reflection = ReflectionAt(middle),
+                                .GroundShadows = &groundShadows,
+                                .Stereo = views.size() > 1};
+    picture.Frame.GroundShadowArea = PaintGroundShadows(middle, stats);
     picture.ClearColor = {Vector3(view.Background.value_or(Color::Black).ToLinear()) * picture.Frame.FadeToBlack, 1.0f};
     if (!view.Background) {
-        const Matrix4 aroundEye = ComposeMatrix(view.Position, IdentityRotation, Vector3(1000.0f));
+        const Matrix4 aroundEye = ComposeMatrix(middle, IdentityRotation, Vector3(1000.0f));
         list.Items().push_back(WholeMesh(skyShell, sky ? *sky : defaultSky, aroundEye, Material::SkyQueue));
     }
-    painter.Paint(picture, list.Items(), target, stats);
+    painter.Paint(picture, list.Items(), target, stats, layer);
     return stats;
 }
 
@@ -72,7 +86,7 @@ Vector4 WorldPainter::PaintGroundShadows(const Vector3& eye, RenderStats& stats)
                                   ComposeMatrix(caster.Center, fromAbove.Rotation, {reach.x, reach.z, 1}),
                                   Material::OpaqueQueue));
     }
-    painter.Paint({FrameValues::Plain(fromAbove)}, spots, groundShadows, stats);
+    painter.Paint({FrameValues::Plain({&fromAbove, 1})}, spots, groundShadows, stats);
     return {middle, 1.0f / ShadowMapWidth};
 }
 
@@ -80,7 +94,8 @@ void WorldPainter::ConvertToEquirect(Texture& cube, const RenderTexture& target)
     equirect.Properties.SetTexture("_Cube", cube);
     const DrawItem item = WholeMesh(square, equirect, {}, Material::OpaqueQueue);
     RenderStats ignored;
-    painter.Paint({FrameValues::Plain(FlatView({}, IdentityRotation, 1.0f))}, {&item, 1}, target, ignored);
+    const View flat = FlatView({}, IdentityRotation, 1.0f);
+    painter.Paint({FrameValues::Plain({&flat, 1})}, {&item, 1}, target, ignored);
 }
 
 }

@@ -45,10 +45,11 @@ void XRPresenter::Draw(Ref<Camera> camera, const XRFrame& frame) {
 
     for (const XRView& eye : frame.Views) {
         target.Resize(eye.Width, eye.Height);
+        target.Native = eye.ColorTexture;
         Graphics::Render(EyeView(view, stepped, frame.Head, eye), target);
-        Graphics::CopyToNative(target, eye.ColorTexture);
     }
     if (frame.Views.empty()) {
+        target.Native = 0;
         target.Resize(Graphics::ScreenSize().x, Graphics::ScreenSize().y);
         Graphics::Render(view, target);
     }

@@ -40,8 +40,12 @@ GpuMeshes::GpuMeshes() {
     glVertexBindingDivisor(InstanceBinding, 1);
 }
 
-void GpuMeshes::SetInstances(std::span<const GpuInstance> instances) {
+void GpuMeshes::SetInstances(std::span<const GpuInstance> instances, int copies) {
     Fill(instanceBuffer, instances);
+    if (std::exchange(copiesOfEach, copies) != copies) {
+        glBindVertexArray(layout);
+        glVertexBindingDivisor(InstanceBinding, copies);
+    }
 }
 
 void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstance, size_t instanceCount) {
@@ -62,7 +66,8 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
     glBindVertexBuffer(InstanceBinding, instanceBuffer, firstInstance * sizeof(GpuInstance), sizeof(GpuInstance));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
     glDrawElementsInstanced(GL_TRIANGLES, range.IndexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(range.FirstIndex * sizeof(uint32_t)), instanceCount);
+                            reinterpret_cast<const void*>(range.FirstIndex * sizeof(uint32_t)),
+                            instanceCount * copiesOfEach);
 }
 
 void GpuMeshes::Upload(const MeshData& data, const Buffers& buffers) {

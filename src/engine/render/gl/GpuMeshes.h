@@ -23,7 +23,8 @@ class GpuMeshes {
 public:
     GpuMeshes();
 
-    void SetInstances(std::span<const GpuInstance> instances);
+    /// Each instance is drawn `copies` times in a row, which the shader tells apart by gl_InstanceID.
+    void SetInstances(std::span<const GpuInstance> instances, int copies = 1);
     /// Uploads the mesh first if it has changed.
     void Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstance, size_t instanceCount);
     /// Frees the copies of meshes that are gone.
@@ -45,6 +46,7 @@ private:
 
     std::unordered_map<uint64_t, Buffers> bySerial;
     uint32_t layout = 0, instanceBuffer = 0;
+    int copiesOfEach = 1;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuPainter.h"
 
 #include "engine/render/Lighting.h"
+#include "engine/system/Error.h"
 
 #include <epoxy/gl.h>
 
@@ -96,18 +97,20 @@ void SetState(const DrawItem& item) {
 
 }
 
-GpuPainter::GpuPainter() {
+GpuPainter::GpuPainter() : stereo(OnePassOfGpu()), programs(stereo), textures(stereo) {
     glGenBuffers(1, &frameBuffer);
 }
 
 void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
-                       RenderStats& stats) {
+                       RenderStats& stats, int layer) {
+    if (picture.Stereo && (stereo == OnePass::None || target.Layers != 2 || layer != GpuTextures::AllLayers))
+        throw Error("Both eyes are drawn at once only into the two layers of one target, by a GPU that can.");
     Plan(picture, items);
-    meshes.SetInstances(instances);
+    meshes.SetInstances(instances, picture.Stereo && stereo == OnePass::Layered ? 2 : 1);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof picture.Frame, &picture.Frame, GL_STREAM_DRAW);
 
-    textures.BeginDrawing(target);
+    textures.BeginDrawing(target, layer);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(picture.ClearColor.x, picture.ClearColor.y, picture.ClearColor.z, picture.ClearColor.w);
@@ -126,19 +129,20 @@ void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, 
         SetUniforms(job, picture);
         meshes.Draw(*job.Item->Shape, job.Item->Range, first, end - first);
 
-        const auto vertices = static_cast<int64_t>(job.Item->Range.IndexCount * (end - first));
+        const auto vertices =
+            static_cast<int64_t>(job.Item->Range.IndexCount * (end - first)) * (picture.Stereo ? 2 : 1);
         ++stats.DrawCalls;
         stats.Vertices += vertices;
         stats.Triangles += vertices / 3;
     }
-    textures.EndDrawing(target);
+    textures.EndDrawing(target, layer);
 }
 
 void GpuPainter::Plan(const Picture& picture, std::span<const DrawItem> items) {
     jobs.clear();
     for (const DrawItem& item : items) {
-        const int variant =
-            (item.Lightmap ? LightmappedVariant : 0) | (picture.Reflection ? ReflectionProbeVariant : 0);
+        const int variant = (item.Lightmap ? LightmappedVariant : 0) |
+                            (picture.Reflection ? ReflectionProbeVariant : 0) | (picture.Stereo ? StereoVariant : 0);
         if (const Program* program = programs.For(*item.Surface, variant))
             jobs.push_back({&item, program, LikenessOf(item, *program)});
     }

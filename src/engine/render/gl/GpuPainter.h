@@ -19,13 +19,16 @@ public:
         const PropertyBlock* Air = nullptr;
         const Texture* Reflection = nullptr;
         const Texture* GroundShadows = nullptr;
+        /// Both eyes at once, into all the target's layers: see OnePassOfGpu.
+        bool Stereo = false;
     };
 
     GpuPainter();
 
-    /// Adds its work to the counters.
-    void Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target,
-               RenderStats& stats);
+    /// Into one of the target's layers, or all of them for a picture in stereo. Adds its work to the counters.
+    void Paint(const Picture& picture, std::span<const DrawItem> items, const RenderTexture& target, RenderStats& stats,
+               int layer = GpuTextures::AllLayers);
+    OnePass Stereo() const { return stereo; }
     GpuTextures& Textures() { return textures; }
     /// Frees what belonged to meshes and textures that are gone.
     void Sweep();
@@ -41,6 +44,7 @@ private:
     void Plan(const Picture& picture, std::span<const DrawItem> items);
     void SetUniforms(const Job& job, const Picture& picture);
 
+    OnePass stereo;
     Programs programs;
     GpuMeshes meshes;
     GpuTextures textures;

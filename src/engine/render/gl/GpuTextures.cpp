@@ -20,8 +20,19 @@ GlFormat FormatOf(const Texture& texture) {
     return formats.at(static_cast<size_t>(texture.Format()));
 }
 
+int LayersOf(const Texture& texture) {
+    const RenderTexture* target = texture.As<RenderTexture>();
+    return target ? target->Layers : 1;
+}
+
 GLenum KindOf(const Texture& texture) {
-    return texture.IsCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    return texture.IsCube ? GL_TEXTURE_CUBE_MAP : LayersOf(texture) > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
+
+/// Where a render texture's pictures end up.
+GLuint PictureOf(const Texture& texture, GLuint own) {
+    const RenderTexture* target = texture.As<RenderTexture>();
+    return target && target->Native ? target->Native : own;
 }
 
 GLuint Upload(const Texture& texture) {
@@ -34,7 +45,10 @@ GLuint Upload(const Texture& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(kind, name);
-    for (int face = 0; face < faces; ++face)
+    if (kind == GL_TEXTURE_2D_ARRAY)
+        glTexImage3D(kind, 0, format.Internal, texture.Width(), texture.Height(), LayersOf(texture), 0, format.Channels,
+                     format.Type, nullptr);
+    for (int face = 0; face < faces && kind != GL_TEXTURE_2D_ARRAY; ++face)
         glTexImage2D(texture.IsCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format.Internal, texture.Width(),
                      texture.Height(), 0, format.Channels, format.Type, bytes.data() + face * bytes.size() / faces);
     if (mipMaps)
@@ -47,13 +61,31 @@ GLuint Upload(const Texture& texture) {
     return name;
 }
 
-GLuint AttachBuffer(GLenum attachment, GLenum format, int samples, const Texture& target) {
+/// A texture that only the GPU draws into and reads.
+GLuint MakeBuffer(GLenum format, int samples, const RenderTexture& target) {
+    const bool layered = target.Layers > 1;
+    const GLenum kind = samples > 0 ? (layered ? GL_TEXTURE_2D_MULTISAMPLE_ARRAY : GL_TEXTURE_2D_MULTISAMPLE)
+                                    : (layered ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D);
     GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, target.Width(), target.Height());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
+    glGenTextures(1, &name);
+    glBindTexture(kind, name);
+    if (samples > 0 && layered)
+        glTexStorage3DMultisample(kind, samples, format, target.Width(), target.Height(), target.Layers, GL_TRUE);
+    else if (samples > 0)
+        glTexStorage2DMultisample(kind, samples, format, target.Width(), target.Height(), GL_TRUE);
+    else if (layered)
+        glTexStorage3D(kind, 1, format, target.Width(), target.Height(), target.Layers);
+    else
+        glTexStorage2D(kind, 1, format, target.Width(), target.Height());
     return name;
+}
+
+/// One layer of a texture, or the whole of a flat one.
+void AttachLayer(GLenum framebuffer, GLuint texture, const Texture& of, int layer) {
+    if (LayersOf(of) > 1)
+        glFramebufferTextureLayer(framebuffer, GL_COLOR_ATTACHMENT0, texture, 0, layer);
+    else
+        glFramebufferTexture(framebuffer, GL_COLOR_ATTACHMENT0, texture, 0);
 }
 
 void BlitWhole(const Texture& size) {
@@ -63,7 +95,9 @@ void BlitWhole(const Texture& size) {
 
 }
 
-GpuTextures::GpuTextures() {
+GpuTextures::GpuTextures(OnePass stereo)
+    : stereo(stereo), multisampledViews(stereo == OnePass::Multiview &&
+                                        epoxy_has_gl_extension("GL_OVR_multiview_multisampled_render_to_texture")) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
@@ -76,14 +110,14 @@ GpuTextures::GpuTextures() {
 
 void GpuTextures::Copy::Release() const {
     glDeleteFramebuffers(1, &Framebuffer);
-    glDeleteRenderbuffers(1, &Samples);
-    glDeleteRenderbuffers(1, &Depth);
-    glDeleteTextures(1, &Name);
+    for (const uint32_t texture : {Samples, Depth, Name})
+        glDeleteTextures(1, &texture);
 }
 
-const GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture) {
+GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture) {
     const RenderTexture* target = texture.As<RenderTexture>();
-    const glm::ivec4 stamp(texture.Width(), texture.Height(), texture.Version(), target ? target->Samples : 0);
+    const std::array<int, 5> stamp{texture.Width(), texture.Height(), static_cast<int>(texture.Version()),
+                                   target ? target->Samples : 0, LayersOf(texture)};
     Copy& copy = bySerial[texture.Serial()];
     if (!copy.Name || copy.Stamp != stamp) {
         copy.Release();
@@ -98,12 +132,26 @@ void GpuTextures::MakeFramebuffer(Copy& copy, const RenderTexture& target) {
     const int samples = target.Samples > 1 ? std::min(target.Samples, mostSamples) : 0;
 
     glGenFramebuffers(1, &copy.Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
-    if (samples > 0)
-        copy.Samples = AttachBuffer(GL_COLOR_ATTACHMENT0, FormatOf(target).Internal, samples, target);
+    copy.ResolvesAsItDraws = samples > 0 && target.Layers > 1 && multisampledViews;
+    if (samples > 0 && !copy.ResolvesAsItDraws)
+        copy.Samples = MakeBuffer(FormatOf(target).Internal, samples, target);
+    copy.Depth = MakeBuffer(GL_DEPTH_COMPONENT24, copy.ResolvesAsItDraws ? 0 : samples, target);
+}
+
+void GpuTextures::Attach(const Copy& copy, uint32_t attachment, uint32_t texture, const RenderTexture& target,
+                         int layer) const {
+    const int first = layer == AllLayers ? 0 : layer;
+    const int views = layer == AllLayers ? target.Layers : 1;
+    if (copy.ResolvesAsItDraws)
+        glFramebufferTextureMultisampleMultiviewOVR(GL_FRAMEBUFFER, attachment, texture, 0, target.Samples, first,
+                                                    views);
+    else if (target.Layers > 1 && layer == AllLayers && stereo == OnePass::Multiview)
+        glFramebufferTextureMultiviewOVR(GL_FRAMEBUFFER, attachment, texture, 0, first, views);
+    else if (target.Layers > 1 && layer != AllLayers)
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, attachment, texture, 0, layer);
     else
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.Name, 0);
-    copy.Depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, target);
+        // A layered attachment, whose layer the vertex shader picks, or a flat one.
+        glFramebufferTexture(GL_FRAMEBUFFER, attachment, texture, 0);
 }
 
 void GpuTextures::Bind(int unit, const Texture* texture, bool cube) {
@@ -113,35 +161,50 @@ void GpuTextures::Bind(int unit, const Texture* texture, bool cube) {
     glBindTexture(KindOf(*texture), CopyOf(*texture).Name);
 }
 
-void GpuTextures::BeginDrawing(const RenderTexture& target) {
-    if (!CopyOf(target).Framebuffer)
-        MakeFramebuffer(bySerial.at(target.Serial()), target);
-    glBindFramebuffer(GL_FRAMEBUFFER, CopyOf(target).Framebuffer);
+void GpuTextures::BeginDrawing(const RenderTexture& target, int layer) {
+    Copy& copy = CopyOf(target);
+    if (!copy.Framebuffer)
+        MakeFramebuffer(copy, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
+    const glm::ivec2 wanted(copy.Samples ? copy.Samples : PictureOf(target, copy.Name), layer);
+    if (std::exchange(copy.Attached, wanted) != wanted) {
+        Attach(copy, GL_COLOR_ATTACHMENT0, wanted.x, target, layer);
+        Attach(copy, GL_DEPTH_ATTACHMENT, copy.Depth, target, layer);
+    }
     if (target.IsCube || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("The GPU cannot draw into this target of {} x {}.", target.Width(), target.Height());
     glViewport(0, 0, target.Width(), target.Height());
     glEnable(GL_FRAMEBUFFER_SRGB);
 }
 
-void GpuTextures::EndDrawing(const RenderTexture& target) {
+void GpuTextures::EndDrawing(const RenderTexture& target, int layer) {
     // From here on the encoded bytes are copied as they are.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    if (const Copy& copy = CopyOf(target); copy.Samples) {
+    const Copy& copy = CopyOf(target);
+    // Only the colours are wanted: a tiled GPU need not write the depth back.
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    if (!copy.Samples)
+        return;
+    const int first = layer == AllLayers ? 0 : layer, end = layer == AllLayers ? target.Layers : layer + 1;
+    for (int each = first; each < end; ++each) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+        AttachLayer(GL_READ_FRAMEBUFFER, copy.Samples, target, each);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.Name, 0);
+        AttachLayer(GL_DRAW_FRAMEBUFFER, PictureOf(target, copy.Name), target, each);
         BlitWhole(target);
     }
 }
 
-void GpuTextures::BindForCopy(const RenderTexture& source, uint32_t kind, uint32_t texture) {
+void GpuTextures::BindForCopy(const RenderTexture& source, int layer, uint32_t kind, uint32_t texture) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, CopyOf(source).Name, 0);
+    AttachLayer(GL_READ_FRAMEBUFFER, PictureOf(source, CopyOf(source).Name), source, layer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kind, texture, 0);
 }
 
-Image GpuTextures::Read(const RenderTexture& source) {
-    BindForCopy(source, GL_TEXTURE_2D, 0);
+Image GpuTextures::Read(const RenderTexture& source, int layer) {
+    BindForCopy(source, layer, GL_TEXTURE_2D, 0);
     Image image{source.Width(), source.Height(), {}};
     image.Pixels.resize(static_cast<size_t>(image.Width) * image.Height * Image::Channels);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGB, GL_UNSIGNED_BYTE, image.Pixels.data());
@@ -149,20 +212,14 @@ Image GpuTextures::Read(const RenderTexture& source) {
 }
 
 void GpuTextures::CopyToCubeFace(const RenderTexture& source, const RenderTexture& cube, int face) {
-    BindForCopy(source, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, CopyOf(cube).Name);
+    BindForCopy(source, 0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, CopyOf(cube).Name);
     // A cube's faces have their top row first.
     glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, cube.Height(), cube.Width(), 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 
-void GpuTextures::CopyToNative(const RenderTexture& source, uint32_t texture) {
-    BindForCopy(source, GL_TEXTURE_2D, texture);
-    BlitWhole(source);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-}
-
-void GpuTextures::CopyToWindow(const RenderTexture& source, glm::ivec2 windowSize) {
-    BindForCopy(source, GL_TEXTURE_2D, 0);
+void GpuTextures::CopyToWindow(const RenderTexture& source, int layer, glm::ivec2 windowSize) {
+    BindForCopy(source, layer, GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const glm::ivec2 size(source.Width(), source.Height());
     const Vector2 fit = Vector2(size) / Vector2(windowSize);

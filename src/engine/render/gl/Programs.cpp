@@ -39,8 +39,9 @@ GLuint Link(const std::string& text) {
     return program;
 }
 
-Program Compile(const Material& material, int variant) {
-    std::string defines;
+Program Compile(const Material& material, int variant, OnePass stereo) {
+    // An extension must be named before anything else.
+    std::string defines = variant & StereoVariant ? OnePassPreamble(stereo) : "";
     for (const std::string& keyword : material.Keywords)
         defines += fmt::format("#define {}\n", keyword);
     if (variant & LightmappedVariant)
@@ -74,7 +75,7 @@ const Program* Programs::For(const Material& material, int variant) {
     std::optional<Program>& program = compiled[material.Shader][material.Keywords].at(variant);
     if (!program) {
         try {
-            program = Compile(material, variant);
+            program = Compile(material, variant, stereo);
         } catch (const std::exception& failure) {
             Log::Error("The shader [{}] does not compile: {}", material.Shader, failure.what());
             program.emplace();
