@@ -21,7 +21,7 @@ struct XrSession_T {
 
 struct XrSwapchain_T {
     std::array<GLuint, 3> Textures{};
-    uint32_t Current = 0;
+    uint32_t Current = 0, Layers = 1;
     enum { Released, Acquired, Ready } Stage = Released;
 
     ~XrSwapchain_T() { glDeleteTextures(Textures.size(), Textures.data()); }
@@ -122,11 +122,15 @@ TestRuntime::Eye Receive(const XrCompositionLayerProjectionView& view) {
     const XrSwapchain_T& swapchain = *view.subImage.swapchain;
     if (swapchain.Stage != XrSwapchain_T::Released)
         rt.Faults.push_back("a picture was submitted before its release");
+    if (view.subImage.imageArrayIndex >= swapchain.Layers) {
+        rt.Faults.push_back("a picture was submitted from a layer that its swapchain lacks");
+        return {view.pose};
+    }
     const GLuint texture = swapchain.Textures[swapchain.Current];
     TestRuntime::Eye eye{view.pose, SizeOf(texture, GL_TEXTURE_WIDTH), SizeOf(texture, GL_TEXTURE_HEIGHT)};
     eye.Picture.resize(static_cast<size_t>(eye.Width) * eye.Height);
-    glGetTextureImage(texture, 0, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(eye.Picture.size() * 4),
-                      eye.Picture.data());
+    glGetTextureSubImage(texture, 0, 0, 0, static_cast<GLint>(view.subImage.imageArrayIndex), eye.Width, eye.Height, 1,
+                         GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(eye.Picture.size() * 4), eye.Picture.data());
     return eye;
 }
 
@@ -227,9 +231,14 @@ SERVE(xrEnumerateSwapchainFormats, [](auto, auto... list) { List<int64_t>({GL_RG
 SERVE(xrCreateSwapchain, [](auto, auto info, auto swapchain) {
     Make(swapchain);
     auto& textures = (*swapchain)->Textures;
-    glCreateTextures(GL_TEXTURE_2D, textures.size(), textures.data());
+    (*swapchain)->Layers = info->arraySize;
+    // Layers side by side, as for both eyes, make an array.
+    glCreateTextures(info->arraySize > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, textures.size(), textures.data());
     for (const GLuint texture : textures)
-        glTextureStorage2D(texture, 1, info->format, info->width, info->height);
+        if (info->arraySize > 1)
+            glTextureStorage3D(texture, 1, info->format, info->width, info->height, info->arraySize);
+        else
+            glTextureStorage2D(texture, 1, info->format, info->width, info->height);
 });
 SERVE(xrDestroySwapchain, Free);
 SERVE(xrEnumerateSwapchainImages, [](auto swapchain, auto capacity, auto count, auto images) {

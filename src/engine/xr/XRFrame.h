@@ -15,7 +15,9 @@ struct FieldOfViewTangents {
 struct XRView {
     TrackedPose FromHead;  ///< the eye in the head's space
     FieldOfViewTangents Tangents;
-    uint32_t ColorTexture = 0;  ///< an OpenGL 2D texture, sRGB and not multisampled, for this frame only
+    /// An OpenGL 2D array texture, sRGB and not multisampled, for this frame only: one layer for each eye, in the order
+    /// of the views. Both views name the same one.
+    uint32_t ColorTexture = 0;
     int Width = 0, Height = 0;  ///< pixels
 };
 

@@ -7,6 +7,7 @@
 namespace vessen::inline engine {
 
 XRPresenter::XRPresenter(XRLoader& loader) : loader(loader) {
+    eyes.Layers = 2;
     Graphics::SetPresenter([this](Ref<Camera> camera) { Present(camera); });
     Service<AppWindow>().SetMirroring(true);
 }
@@ -36,24 +37,25 @@ void XRPresenter::Present(Ref<Camera> camera) {
 }
 
 void XRPresenter::Draw(Ref<Camera> camera, const XRFrame& frame) {
-    const Vector2 screen = Graphics::ScreenSize();
-    const View view =
-        camera ? camera->GetView(screen.x / screen.y) : View{.CullingMask = {}, .Background = Color::Black};
+    const Vector2 size = Graphics::ScreenSize();
+    const View view = camera ? camera->GetView(size.x / size.y) : View{.CullingMask = {}, .Background = Color::Black};
     TrackedPose stepped = frame.Head;
     if (const auto* head = dynamic_cast<const TrackedDevice*>(loader.Device(XRNode::Head)))
         stepped = {head->DevicePosition.ReadValue(), head->DeviceRotation.ReadValue()};
 
-    for (const XRView& eye : frame.Views) {
-        target.Resize(eye.Width, eye.Height);
-        target.Native = eye.ColorTexture;
-        Graphics::Render(EyeView(view, stepped, frame.Head, eye), target);
-    }
     if (frame.Views.empty()) {
-        target.Native = 0;
-        target.Resize(Graphics::ScreenSize().x, Graphics::ScreenSize().y);
-        Graphics::Render(view, target);
+        screen.Resize(size.x, size.y);
+        Graphics::Render(view, screen);
+        Graphics::ShowInWindow(screen);
+        return;
     }
-    Graphics::ShowInWindow(target);
+    const XRView& left = frame.Views.front();
+    eyes.Resize(left.Width, left.Height);
+    eyes.Native = left.ColorTexture;
+    Graphics::RenderEyes(
+        {{EyeView(view, stepped, frame.Head, left), EyeView(view, stepped, frame.Head, frame.Views[1])}}, eyes);
+    // The runtime's image already holds the picture.
+    Graphics::ShowInWindow(eyes, 0);
 }
 
 }

@@ -20,7 +20,10 @@ private:
     void Draw(Ref<Camera> camera, const XRFrame& frame);
 
     XRLoader& loader;
-    RenderTexture target;
+    /// Both eyes, resolved into the runtime's image.
+    RenderTexture eyes;
+    /// The window's own picture while the headset wants none.
+    RenderTexture screen;
 };
 
 }

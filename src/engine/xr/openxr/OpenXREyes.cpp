@@ -11,28 +11,35 @@ OpenXREyes::OpenXREyes(const OpenXRInstance& instance, XrSession session) : inst
         Enumerate("describe the eyes", XrViewConfigurationView{XR_TYPE_VIEW_CONFIGURATION_VIEW}, [&](auto... list) {
             return xrEnumerateViewConfigurationViews(instance.Handle(), instance.System(), Stereo, list...);
         });
-    const int64_t format = OpenXRContext::ChooseFormat(session);
-    for (uint32_t eye = 0; eye < Count; ++eye) {
-        const XrSwapchainCreateInfo create{.type = XR_TYPE_SWAPCHAIN_CREATE_INFO,
-                                           .usageFlags = XR_SWAPCHAIN_USAGE_COLOR_ATTACHMENT_BIT |
-                                                         XR_SWAPCHAIN_USAGE_TRANSFER_DST_BIT,
-                                           .format = format,
-                                           .sampleCount = 1,
-                                           .width = sizes.at(eye).recommendedImageRectWidth,
-                                           .height = sizes.at(eye).recommendedImageRectHeight,
-                                           .faceCount = 1,
-                                           .arraySize = 1,
-                                           .mipCount = 1};
-        Swapchain& swapchain = swapchains[eye];
-        swapchain.Handle = Create(xrCreateSwapchain, session, create, "make an eye's pictures");
-        swapchain.Textures = OpenXRContext::TexturesOf(swapchain.Handle.get());
-        views[eye].Width = static_cast<int>(create.width);
-        views[eye].Height = static_cast<int>(create.height);
-        projections[eye] = {.type = XR_TYPE_COMPOSITION_LAYER_PROJECTION_VIEW,
-                            .subImage = {swapchain.Handle.get(), {{0, 0}, {views[eye].Width, views[eye].Height}}}};
-    }
+    MakeSwapchain(sizes, OpenXRContext::ChooseFormat(session));
     if (instance.Has(XR_FB_FOVEATION_CONFIGURATION_EXTENSION_NAME))
         foveation.emplace();
+}
+
+void OpenXREyes::MakeSwapchain(std::span<const XrViewConfigurationView> sizes, int64_t format) {
+    uint32_t width = 0, height = 0;
+    for (const XrViewConfigurationView& eye : sizes.first(Count)) {
+        width = std::max(width, eye.recommendedImageRectWidth);
+        height = std::max(height, eye.recommendedImageRectHeight);
+    }
+    const XrSwapchainCreateInfo create{.type = XR_TYPE_SWAPCHAIN_CREATE_INFO,
+                                       .usageFlags = XR_SWAPCHAIN_USAGE_COLOR_ATTACHMENT_BIT |
+                                                     XR_SWAPCHAIN_USAGE_TRANSFER_DST_BIT,
+                                       .format = format,
+                                       .sampleCount = 1,
+                                       .width = width,
+                                       .height = height,
+                                       .faceCount = 1,
+                                       .arraySize = Count,
+                                       .mipCount = 1};
+    swapchain.Handle = Create(xrCreateSwapchain, session, create, "make the eyes' pictures");
+    swapchain.Textures = OpenXRContext::TexturesOf(swapchain.Handle.get());
+    for (uint32_t eye = 0; eye < Count; ++eye) {
+        views[eye].Width = static_cast<int>(width);
+        views[eye].Height = static_cast<int>(height);
+        projections[eye] = {.type = XR_TYPE_COMPOSITION_LAYER_PROJECTION_VIEW,
+                            .subImage = {swapchain.Handle.get(), {{0, 0}, {views[eye].Width, views[eye].Height}}, eye}};
+    }
 }
 
 uint32_t OpenXREyes::Swapchain::AcquireTexture() const {
@@ -55,6 +62,7 @@ std::span<const XRView> OpenXREyes::Acquire(XrSpace tracking, XrTime time, const
         return {};
 
     const Quaternion toHead = Inverse(head.Rotation);
+    const uint32_t texture = swapchain.AcquireTexture();
     for (uint32_t eye = 0; eye < Count; ++eye) {
         TrackedPose pose = ToEngine(located[eye].pose);
         if (state.viewStateFlags & XR_VIEW_STATE_POSITION_VALID_BIT)
@@ -66,7 +74,7 @@ std::span<const XRView> OpenXREyes::Acquire(XrSpace tracking, XrTime time, const
         const XrFovf& fov = located[eye].fov;
         views[eye].Tangents = {std::tan(fov.angleLeft), std::tan(fov.angleRight), std::tan(fov.angleDown),
                                std::tan(fov.angleUp)};
-        views[eye].ColorTexture = swapchains[eye].AcquireTexture();
+        views[eye].ColorTexture = texture;
         projections[eye].pose = ToRuntime(pose);
         projections[eye].fov = fov;
     }
@@ -81,8 +89,7 @@ const XrCompositionLayerBaseHeader* OpenXREyes::Release() {
     if (!std::exchange(acquired, false))
         return nullptr;
     const XrSwapchainImageReleaseInfo release{XR_TYPE_SWAPCHAIN_IMAGE_RELEASE_INFO};
-    for (const Swapchain& swapchain : swapchains)
-        Check(xrReleaseSwapchainImage(swapchain.Handle.get(), &release), "take a picture back");
+    Check(xrReleaseSwapchainImage(swapchain.Handle.get(), &release), "take a picture back");
     return reinterpret_cast<const XrCompositionLayerBaseHeader*>(&layer);
 }
 
@@ -97,9 +104,8 @@ bool OpenXREyes::TrySetFoveationLevel(FoveationLevel level) {
     if (!foveation || !create || !destroy || !update || XR_FAILED(create(session, &profile, &state.profile)))
         return false;
 
-    const bool set = std::ranges::all_of(swapchains, [&](const Swapchain& swapchain) {
-        return XR_SUCCEEDED(update(swapchain.Handle.get(), reinterpret_cast<XrSwapchainStateBaseHeaderFB*>(&state)));
-    });
+    const bool set =
+        XR_SUCCEEDED(update(swapchain.Handle.get(), reinterpret_cast<XrSwapchainStateBaseHeaderFB*>(&state)));
     destroy(state.profile);
     if (set)
         foveation->Level = level;

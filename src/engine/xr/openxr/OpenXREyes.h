@@ -4,7 +4,7 @@
 
 namespace vessen::inline engine {
 
-/// A swapchain for each eye, and the layer that shows them.
+/// One swapchain whose images hold both eyes, the left in the first layer, and the layer that shows them.
 class OpenXREyes {
 public:
     static constexpr XrViewConfigurationType Stereo = XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO;
@@ -29,9 +29,12 @@ private:
         uint32_t AcquireTexture() const;
     };
 
+    /// Both eyes at the larger of their sizes, so that the GPU can draw them in one pass.
+    void MakeSwapchain(std::span<const XrViewConfigurationView> sizes, int64_t format);
+
     const OpenXRInstance& instance;
     XrSession session;
-    std::array<Swapchain, Count> swapchains;
+    Swapchain swapchain;
     std::array<XRView, Count> views;
     std::array<XrCompositionLayerProjectionView, Count> projections{};
     XrCompositionLayerProjection layer{XR_TYPE_COMPOSITION_LAYER_PROJECTION};
