@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <ctime>
 
 namespace vessen {
 namespace {
@@ -102,14 +103,59 @@ RenderStats DrawOnce() {
     return stats;
 }
 
-/// The most that one eye draws in any of the views.
+/// The main thread's own time on the processor: what drawing costs it, apart from the GPU's work.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A headset's frame: both eyes, each a square picture, 6.4 cm apart, drawn in one pass or one eye after the other.
+struct StereoFrames {
+    static constexpr int Repeats = 5;
+
+    RenderTexture Eyes{512, 512};
+    /// The most in any view, one pass first.
+    std::array<int, 2> DrawCalls{};
+    std::array<std::vector<double>, 2> CpuSeconds;
+
+    StereoFrames() { Eyes.Layers = 2; }
+
+    void Add() {
+        const View head = Camera::Main()->GetView(1.0f);
+        std::array<View, 2> eyes{head, head};
+        eyes[0].Position -= head.Rotation * Axis::Right * 0.032f;
+        eyes[1].Position += head.Rotation * Axis::Right * 0.032f;
+        for (const bool onePass : {true, false}) {
+            const size_t way = onePass ? 0 : 1;
+            // The first draws the GPU's copies of what is new.
+            Graphics::RenderEyes(eyes, Eyes, onePass);
+            for (int repeat = 0; repeat < Repeats; ++repeat) {
+                const double start = ThreadCpuSeconds();
+                const RenderStats stats = Graphics::RenderEyes(eyes, Eyes, onePass);
+                CpuSeconds[way].push_back(ThreadCpuSeconds() - start);
+                DrawCalls[way] = std::max(DrawCalls[way], stats.DrawCalls);
+            }
+            Graphics::Read(Eyes);
+        }
+    }
+
+    void Report(Value& figures) const {
+        figures.Set("stereo_draw_calls", Value::List{DrawCalls[0], DrawCalls[1]});
+        figures.Set("stereo_cpu_ms", Value::List{PercentileMs(CpuSeconds[0], 50), PercentileMs(CpuSeconds[1], 50)});
+    }
+};
+
+/// The most that one eye draws in any of the views, and what a headset's frame costs in them.
 struct Drawn {
     int DrawCalls = 0;
     int64_t Triangles = 0;
+    StereoFrames Stereo;
 
     void Add(const RenderStats& stats) {
         DrawCalls = std::max(DrawCalls, stats.DrawCalls);
         Triangles = std::max(Triangles, stats.Triangles);
+        Stereo.Add();
     }
 };
 
@@ -135,7 +181,9 @@ Routine DrawRoom(Player& player, Drawn* drawn) {
 Routine MeasureRoom(Player& player, Value* rooms) {
     Drawn drawn;
     co_await DrawRoom(player, &drawn);
-    rooms->Set(CurrentRoom().Name(), Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
+    Value room(Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
+    drawn.Stereo.Report(room);
+    rooms->Set(CurrentRoom().Name(), std::move(room));
 }
 
 /// The Garden's figures are taken before it is left.
@@ -208,9 +256,11 @@ Routine Measure(Player& player, Options options, Value* figures) {
     co_await MeasureSteps(&few);
     ExpectIntact(load, load.Clones);
     AddStepFigures(few, "", figures);
-    const RenderStats drawn = DrawOnce();
+    Drawn drawn;
+    drawn.Add(DrawOnce());
     figures->Set("draw_calls", drawn.DrawCalls);
     figures->Set("triangles", drawn.Triangles);
+    drawn.Stereo.Report(*figures);
     co_await MeasureSaving(figures);
     // The Garden is measured from the lift with its own load, before the crowd of the cost test joins it.
     Value rooms;
