@@ -8,13 +8,13 @@
 #define VARYING in
 #endif
 
-// Where STEREO is defined, one draw makes the pictures of both eyes: by multiview (MULTIVIEW), or by drawing each
-// instance twice, once into each layer of the target. EYE is 0 for the left eye, and for a picture of its own.
+// Where STEREO is defined, one draw can make the pictures of both eyes: by multiview (MULTIVIEW), or by drawing each
+// instance uViews times, once into each layer of the target. EYE is 0 for the left eye, and for a picture of its own.
 #if defined(STEREO) && defined(VERTEX) && defined(MULTIVIEW)
 layout(num_views = 2) in;
 #define EYE int(gl_ViewID_OVR)
 #elif defined(STEREO) && defined(VERTEX)
-#define EYE (gl_InstanceID & 1)
+#define EYE (gl_InstanceID % uViews)
 #elif defined(STEREO)
 #define EYE vEye
 #else
@@ -40,6 +40,7 @@ layout(std140, binding = 0) uniform Frame {
     int uLampCount;
     float uHasProbes;
     float uGradeVignette;
+    int uViews;
 };
 
 #define uWorldToClip uWorldToClips[EYE]

@@ -26,7 +26,8 @@ struct FrameValues {
     int LampCount = 0;
     float HasProbes = 0.0f;
     float GradeVignette = 0.0f;
-    float Padding = 0.0f;
+    /// 2 when each instance is drawn once for each eye.
+    int Views = 1;
 
     /// With no light, fade or grade. One view or two, the eyes of a pair.
     static FrameValues Plain(std::span<const View> views);

@@ -106,9 +106,12 @@ void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, 
     if (picture.Stereo && (stereo == OnePass::None || target.Layers != 2 || layer != GpuTextures::AllLayers))
         throw Error("Both eyes are drawn at once only into the two layers of one target, by a GPU that can.");
     Plan(picture, items);
-    meshes.SetInstances(instances, picture.Stereo && stereo == OnePass::Layered ? 2 : 1);
+    const int copies = picture.Stereo && stereo == OnePass::Layered ? 2 : 1;
+    meshes.SetInstances(instances, copies);
+    FrameValues frame = picture.Frame;
+    frame.Views = copies;
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof picture.Frame, &picture.Frame, GL_STREAM_DRAW);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
     textures.BeginDrawing(target, layer);
     glEnable(GL_DEPTH_TEST);
@@ -142,7 +145,7 @@ void GpuPainter::Plan(const Picture& picture, std::span<const DrawItem> items) {
     jobs.clear();
     for (const DrawItem& item : items) {
         const int variant = (item.Lightmap ? LightmappedVariant : 0) |
-                            (picture.Reflection ? ReflectionProbeVariant : 0) | (picture.Stereo ? StereoVariant : 0);
+                            (picture.Reflection ? ReflectionProbeVariant : 0) | (picture.Stereo && stereo == OnePass::Multiview ? StereoVariant : 0);
         if (const Program* program = programs.For(*item.Surface, variant))
             jobs.push_back({&item, program, LikenessOf(item, *program)});
     }

@@ -180,19 +180,23 @@ void GpuTextures::BeginDrawing(const RenderTexture& target, int layer) {
 void GpuTextures::EndDrawing(const RenderTexture& target, int layer) {
     // From here on the encoded bytes are copied as they are.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    const Copy& copy = CopyOf(target);
+    Copy& copy = CopyOf(target);
     // Only the colours are wanted: a tiled GPU need not write the depth back.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
-    if (!copy.Samples)
-        return;
     const int first = layer == AllLayers ? 0 : layer, end = layer == AllLayers ? target.Layers : layer + 1;
-    for (int each = first; each < end; ++each) {
+    for (int each = first; copy.Samples && each < end; ++each) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
         AttachLayer(GL_READ_FRAMEBUFFER, copy.Samples, target, each);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
         AttachLayer(GL_DRAW_FRAMEBUFFER, PictureOf(target, copy.Name), target, each);
         BlitWhole(target);
+    }
+    // A runtime deletes its images with its session, and a new one may come under an old name: none stays attached.
+    if (target.Native) {
+        glFramebufferTexture(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0);
+        if (!copy.Samples)
+            copy.Attached = {0, AllLayers - 1};
     }
 }
 

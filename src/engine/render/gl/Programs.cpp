@@ -40,8 +40,9 @@ GLuint Link(const std::string& text) {
 }
 
 Program Compile(const Material& material, int variant, OnePass stereo) {
-    // An extension must be named before anything else.
-    std::string defines = variant & StereoVariant ? OnePassPreamble(stereo) : "";
+    // An extension must be named before anything else. A layered program draws a single picture as well, so each
+    // shader is compiled once.
+    std::string defines = variant & StereoVariant || stereo == OnePass::Layered ? OnePassPreamble(stereo) : "";
     for (const std::string& keyword : material.Keywords)
         defines += fmt::format("#define {}\n", keyword);
     if (variant & LightmappedVariant)

@@ -22,7 +22,7 @@ struct Program {
     bool HasUniform(PropertyId id) const;
 };
 
-/// The keywords that the renderer itself sets, as bits. A stereo program draws both eyes in one pass.
+/// The keywords that the renderer itself sets, as bits. A stereo program draws both eyes at once by multiview.
 enum ShaderVariant { LightmappedVariant = 1, ReflectionProbeVariant = 2, StereoVariant = 4, ShaderVariantCount = 8 };
 
 /// Compiles programs when they are first needed. They end with the context.
