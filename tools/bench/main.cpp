@@ -114,29 +114,29 @@ double ThreadCpuSeconds() {
 struct StereoFrames {
     static constexpr int Repeats = 5;
 
-    RenderTexture Eyes{512, 512};
+    /// Two layers of 512 × 512, kept for the whole run as a headset keeps its images.
+    RenderTexture* Eyes;
     /// The most in any view, one pass first.
     std::array<int, 2> DrawCalls{};
     std::array<std::vector<double>, 2> CpuSeconds;
-
-    StereoFrames() { Eyes.Layers = 2; }
 
     void Add() {
         const View head = Camera::Main()->GetView(1.0f);
         std::array<View, 2> eyes{head, head};
         eyes[0].Position -= head.Rotation * Axis::Right * 0.032f;
         eyes[1].Position += head.Rotation * Axis::Right * 0.032f;
-        for (const bool onePass : {true, false}) {
+        for (const bool onePass : {false, true}) {
             const size_t way = onePass ? 0 : 1;
             // The first draws the GPU's copies of what is new.
-            Graphics::RenderEyes(eyes, Eyes, onePass);
+            Graphics::RenderEyes(eyes, *Eyes, onePass);
             for (int repeat = 0; repeat < Repeats; ++repeat) {
                 const double start = ThreadCpuSeconds();
-                const RenderStats stats = Graphics::RenderEyes(eyes, Eyes, onePass);
+                const RenderStats stats = Graphics::RenderEyes(eyes, *Eyes, onePass);
                 CpuSeconds[way].push_back(ThreadCpuSeconds() - start);
                 DrawCalls[way] = std::max(DrawCalls[way], stats.DrawCalls);
             }
-            Graphics::Read(Eyes);
+            // Waits for the GPU, so that none of this way's work falls into the other's time.
+            Graphics::Read(*Eyes);
         }
     }
 
@@ -151,6 +151,8 @@ struct Drawn {
     int DrawCalls = 0;
     int64_t Triangles = 0;
     StereoFrames Stereo;
+
+    explicit Drawn(RenderTexture* eyes) : Stereo{eyes} {}
 
     void Add(const RenderStats& stats) {
         DrawCalls = std::max(DrawCalls, stats.DrawCalls);
@@ -178,8 +180,8 @@ Routine DrawRoom(Player& player, Drawn* drawn) {
     }
 }
 
-Routine MeasureRoom(Player& player, Value* rooms) {
-    Drawn drawn;
+Routine MeasureRoom(Player& player, Value* rooms, RenderTexture* eyes) {
+    Drawn drawn(eyes);
     co_await DrawRoom(player, &drawn);
     Value room(Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
     drawn.Stereo.Report(room);
@@ -187,11 +189,11 @@ Routine MeasureRoom(Player& player, Value* rooms) {
 }
 
 /// The Garden's figures are taken before it is left.
-Routine MeasureOtherRooms(Player& player, Value* rooms) {
+Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes) {
     for (const std::string_view room : Rooms) {
         if (CurrentRoom().Name() != room)
             co_await RideTo(player, room);
-        co_await MeasureRoom(player, rooms);
+        co_await MeasureRoom(player, rooms, eyes);
     }
 }
 
@@ -256,7 +258,9 @@ Routine Measure(Player& player, Options options, Value* figures) {
     co_await MeasureSteps(&few);
     ExpectIntact(load, load.Clones);
     AddStepFigures(few, "", figures);
-    Drawn drawn;
+    RenderTexture eyes(512, 512);
+    eyes.Layers = 2;
+    Drawn drawn(&eyes);
     drawn.Add(DrawOnce());
     figures->Set("draw_calls", drawn.DrawCalls);
     figures->Set("triangles", drawn.Triangles);
@@ -265,7 +269,7 @@ Routine Measure(Player& player, Options options, Value* figures) {
     // The Garden is measured from the lift with its own load, before the crowd of the cost test joins it.
     Value rooms;
     co_await LeaveTray(player);
-    co_await MeasureRoom(player, &rooms);
+    co_await MeasureRoom(player, &rooms, &eyes);
 
     if (load.MoreClones > load.Clones) {
         co_await ReturnToTray(player);
@@ -280,7 +284,7 @@ Routine Measure(Player& player, Options options, Value* figures) {
     }
     if (options.Soak)
         co_await Soak(player, figures);
-    co_await MeasureOtherRooms(player, &rooms);
+    co_await MeasureOtherRooms(player, &rooms, &eyes);
     figures->Set("rooms", std::move(rooms));
 }
 
