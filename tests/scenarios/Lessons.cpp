@@ -4,6 +4,7 @@
 #include "core/hud/HelpBubble.h"
 #include "core/player/RealPlayer.h"
 #include "engine/ui/TextBlock.h"
+#include "game/menus/PauseMenu.h"
 #include "game/plants/Inventory.h"
 #include "game/plants/Seed.h"
 #include "game/story/Lessons.h"
@@ -133,6 +134,23 @@ Routine PullingOut(Player& player) {
     co_await Plant(player.Right, Find<PlanterSpot>("Room/Tub/Spot"));
 }
 
+/// The headset's own menu takes the focus while a hand holds the pump: the hand lets go of the handle, and a grip kept
+/// closed all the while does not take it again. The game's pause menu opens meanwhile.
+Routine FocusLost(Player& player, Hand& hand, Ref<PumpNozzle> pump) {
+    co_await hand.Grab(pump->HandlePhysics->GetTransform().Find("Knob"));
+    Expect(static_cast<bool>(hand.Held()), "the pump's handle in hand");
+    player.Body().Focused = false;
+    co_await WaitSteps(2);
+    Expect(!hand.Held(), "a loss of focus to make the hand let go of the handle");
+    player.Body().Focused = true;
+    co_await Wait(0.5f);
+    Expect(!hand.Held(), "a grip closed since before the focus came back to stay empty");
+    co_await hand.Release();
+    Expect(PauseMenu::Instance()->IsGamePaused(), "the pause menu to open as the focus went");
+    co_await player.Left.Press(Button::Menu);
+    co_await WaitUntil([] { return !PauseMenu::Instance()->IsGamePaused(); }, "the pause menu to close", 1.0f);
+}
+
 Routine Harvesting(Player& player) {
     co_await player.Teleport(Vector3(0.4f, 0.0f, 0.4f));
     const std::string spot = Find<PlanterSpot>("Room/Bed/Right")->CurrentPlant ? "Room/Bed/Middle" : "Room/Bed/Right";
@@ -146,6 +164,7 @@ Routine Harvesting(Player& player) {
     co_await ShowHint(player, PumpIt, "hint-pump");
     co_await Pump(player.Right, Find<PumpNozzle>("Room/Collector"));
     co_await ExpectGone(PumpIt, "a pump");
+    co_await FocusLost(player, player.Right, Find<PumpNozzle>("Room/Collector"));
     co_await player.Right.Rest();
 }
 

@@ -30,7 +30,8 @@ void KVRHand::Describe(TypeInfo<KVRHand>& type) {
         .Field("UseButton", &KVRHand::UseButton)
         .Field("PhysicalController", &KVRHand::PhysicalController)
         .Field("NearFieldCollider", &KVRHand::NearFieldCollider)
-        .Field("GhostRenderers", &KVRHand::GhostRenderers);
+        .Field("GhostRenderers", &KVRHand::GhostRenderers)
+        .Method("EndInteraction", &KVRHand::EndInteraction);
     type.ExecuteAfter<PlayerRig>().ExecuteAfter<KappelXRInputDevice>();
 }
 
