@@ -2,6 +2,7 @@
 
 #include "core/assistants/CloneLengthControl.h"
 #include "core/hud/HelpBubble.h"
+#include "core/hud/TextCard.h"
 #include "core/player/RealPlayer.h"
 #include "engine/ui/TextBlock.h"
 #include "game/menus/PauseMenu.h"
@@ -23,6 +24,7 @@ constexpr std::string_view OpenBag = "Open\nSeed Bag",
                            PlantHere = "Let go of the seed over the brass ring to plant it.",
                            Roots = "Plants can be removed by grabbing the roots.",
                            PumpIt = "Pump the handle to harvest fruit.",
+                           TakeIt = "Take the clock glove to choose how long clones last.",
                            Lengths = "Hold the 'cloning' button to change the length of your clone.";
 
 /// A game from its beginning, as the opening leaves it: the seed bag and the length control are off until the lessons
@@ -52,6 +54,13 @@ Routine ShowHint(Player& player, std::string_view text, std::string_view shot) {
     co_await player.LookAt(Spot(Bubble(text)->Bubble) + Axis::Down * 0.15f);
     co_await Wait(0.4f);
     player.Shot(shot);
+}
+
+Ref<TextCard> Card(std::string_view text) {
+    for (const Ref<TextCard>& card : FindObjectsOfType<TextCard>())
+        if (card->Text->Text() == text)
+            return card;
+    return nullptr;
 }
 
 Ref<FruitCollector> Collector() {
@@ -173,11 +182,13 @@ Routine TakeTheGlovesUpgrade(Player& player) {
     Expect(!lengths->IsEnabled(), "no clone lengths before the gloves' upgrade");
     const Ref<KVRInteractableItem> pickup = Find<KVRInteractableItem>("Room/GlovesUpgrade/Pickup");
     co_await player.Teleport(Vector3(0.35f, 0.0f, -1.25f));
-    co_await player.LookAt(pickup);
+    Expect(static_cast<bool>(Card(TakeIt)), "a card above the glove to say what it is for");
+    co_await player.LookAt(Spot(pickup) + Axis::Up * 0.2f);
     player.Shot("gloves-upgrade");
     co_await OffHand(player).Grab(pickup);
     co_await WaitSteps(2);
     Expect(!pickup && lengths->IsEnabled(), "the upgrade to be taken, and the lengths to be selectable");
+    Expect(!Card(TakeIt), "the glove's card to go with it");
     co_await OffHand(player).Reach(player.HeadPosition() + Vector3(-0.15f, -0.35f, 0.4f));
     co_await ShowHint(player, Lengths, "hint-lengths");
     co_await ChooseLength(player, 4);

@@ -44,6 +44,8 @@ public:
     Vector3 Position;
     float FontSize = 50.0f;
     std::optional<Vector3> Forward;
+    /// The card's parent, so that a room that is left takes its hint with it. A restored wait has none.
+    Ref<Transform> Owner;
 
     static void Describe(TypeInfo<HintedWait>& type) {
         type.Extends<SavableRoutine>()
@@ -60,6 +62,8 @@ private:
     void Resume(int from) override {
         if (from == NotStarted || !card) {
             card = TextCard::Spawn(Hint, Position, FontSize, Forward);
+            if (Owner)
+                card->GetTransform().SetParent(Owner);
             if (from == NotStarted)
                 return PauseAt(Waiting, WaitUtils::WaitUntilFixed(Condition, Timeout));
         }
@@ -181,6 +185,7 @@ Routine Flow::WaitWithHint(std::shared_ptr<WaitCondition> condition, std::string
     wait->Position = hintPosition + Axis::Up * heightOffset;
     wait->FontSize = fontSize;
     wait->Forward = forwardDirection;
+    wait->Owner = Ref<Transform>(GetTransform());
     return Routine(wait);
 }
 

@@ -49,12 +49,13 @@ protected:
     /// These listen from now on, for a wait or a test of IsComplete later.
     std::shared_ptr<WaitCondition> ListenForAsync(SavableFunction<bool> listener);
     static std::shared_ptr<WaitCondition> ListenForAsync(SavableFunction<AnyStream> stream);
-    /// Shows a card with the hint, heightOffset above the place, until the wait ends.
-    static Routine WaitWithHint(SavableFunction<bool> condition, std::string hint, const Vector3& hintPosition,
-                                float heightOffset, std::optional<float> timeout = {}, float fontSize = 36.0f);
-    static Routine WaitWithHint(std::shared_ptr<WaitCondition> condition, std::string hint, const Vector3& hintPosition,
-                                float heightOffset, std::optional<float> timeout = {}, float fontSize = 50.0f,
-                                std::optional<Vector3> forwardDirection = {});
+    /// Shows a card with the hint, heightOffset above the place, until the wait ends. The card goes with the flow's
+    /// object, should that be destroyed first.
+    Routine WaitWithHint(SavableFunction<bool> condition, std::string hint, const Vector3& hintPosition,
+                         float heightOffset, std::optional<float> timeout = {}, float fontSize = 36.0f);
+    Routine WaitWithHint(std::shared_ptr<WaitCondition> condition, std::string hint, const Vector3& hintPosition,
+                         float heightOffset, std::optional<float> timeout = {}, float fontSize = 50.0f,
+                         std::optional<Vector3> forwardDirection = {});
     /// Until every one of them is complete.
     static Routine WaitForOneOf(std::vector<std::shared_ptr<WaitCondition>> conditions);
     /// Until the first value that matches, of those that come after the wait begins. Not saved.

@@ -21,6 +21,9 @@ namespace vessen::inline game {
 namespace {
 
 constexpr float CloseToRoots = 2.5f;  // m along the floor
+/// Nothing else says what the glove on its stand is for.
+constexpr std::string_view TakeTheUpgrade = "Take the clock glove to choose how long clones last.";
+constexpr float UpgradeHintHeight = 0.45f;  // m above the glove's middle
 
 PlayerRig& Rig() {
     return *RealPlayer::Instance()->Rig;
@@ -63,7 +66,10 @@ void TeachCloneLengthControl::Describe(TypeInfo<TeachCloneLengthControl>& type) 
 Routine TeachCloneLengthControl::FlowScript() {
     if (!Pickup)
         co_return;
-    co_await WaitForFirst(Pickup->OnBeginInteraction);
+    const Ref<KVRInteractableItem> pickup = Pickup;
+    co_await WaitWithHint(
+        ListenForAsync([pickup] { return pickup ? AnyStream(pickup->OnBeginInteraction) : AnyStream(); }),
+        std::string(TakeTheUpgrade), Pickup->GetTransform().Position(), UpgradeHintHeight, std::nullopt, 36.0f);
 
     FmodAudio::PlayOneShot(FmodEvents::Platforms_Tutorial_AcquireCloningGloves, Pickup->GetTransform().Position());
     Destroy(Pickup->GetGameObject());

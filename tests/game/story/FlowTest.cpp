@@ -196,5 +196,19 @@ TEST_F(FlowTest, AHintStandsAboveItsPlaceWhileTheWaitLasts) {
     EXPECT_TRUE(Keeper<Guide>()->IsFinished());
 }
 
+TEST_F(FlowTest, AHintGoesWithTheFlowThatWaitsOnIt) {
+    Place("Guide");
+    const auto cards = [] {
+        int shown = 0;
+        for (const Ref<TextCard>& card : FindObjectsOfType<TextCard>())
+            shown += !card->Text->Text().empty();
+        return shown;
+    };
+    ASSERT_EQ(cards(), 1);
+    DestroyImmediate(Keeper<Guide>()->GetGameObject());
+    Step();
+    EXPECT_EQ(cards(), 0) << "a room that is left mid-wait leaves no hint standing in the next";
+}
+
 }
 }
