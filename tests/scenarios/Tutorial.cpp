@@ -48,6 +48,21 @@ void SkipTheCrossing(const std::filesystem::path& dataFolder) {
 
 namespace {
 
+/// A door in hand still stops the arc, though other things in hand do not: the way in is through it, not past it.
+/// Then back to the handle, wherever the hop went.
+Routine ArcAgainstTheHeldDoor(Player& player, const Ref<BalconyDoor>& door) {
+    const Vector3 standing = player.Feet();
+    co_await player.Left.AimArc(Vector3(-0.6f, 0.0f, 8.0f));
+    const std::optional<TeleportDestination> landing = player.Left.Teleporter().Destination();
+    Expect(!landing || landing->Position.z > door->Loc_ClosedAnchor->Position().z,
+           "the held door to keep the arc on the balcony");
+    player.Left.Controller().Stick = {};
+    co_await Wait(0.5f);
+    co_await player.Right.Release();
+    co_await player.WalkTo(standing);
+    co_await player.Right.Grab(Handle(door));
+}
+
 /// From the hand-over: the first call, a teleport to the doors, and the left door pulled open.
 Routine OpenTheLeftDoor(Player& player) {
     Expect(VessenLightingManager::TimeOfDay() == TimeOfDay::Night, "the opening to be at night");
@@ -76,6 +91,7 @@ Routine OpenTheLeftDoor(Player& player) {
 
     const Ref<BalconyDoor> door = LeftDoor();
     co_await player.Right.Grab(Handle(door));
+    co_await ArcAgainstTheHeldDoor(player, door);
     co_await player.Right.Reach(Handle(door) + Vector3(0.1f, 0.0f, 0.45f), 0.8f);
     co_await WaitUntil([=] { return door->IsOpen(); }, "the pulled door to open", 1.0f);
     Expect(!player.Right.Held(), "the open door to leave the hand");
