@@ -5,15 +5,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace vessen::inline engine {
 namespace {
 
-[[noreturn]] void Fail(std::string_view action, const Path& path) {
-    const int reason = errno;
-    throw Error("Could not {} [{}]: {}.", action, path.string(), std::strerror(reason));
+[[noreturn]] void Fail(std::string_view action, const Path& path, int reason = errno) {
+    throw FileError(fmt::format("Could not {} [{}]: {}.", action, path.string(), std::strerror(reason)), reason);
 }
 
 class OpenFile {
@@ -28,7 +28,14 @@ public:
             ::close(descriptor);
     }
 
-    std::string ReadAll() {
+    std::string ReadAll(size_t mostBytes) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0)
+            Fail("examine", path);
+        if (!S_ISREG(status.st_mode))
+            throw FileError(fmt::format("Could not read [{}]: it is no plain file.", path.string()), EINVAL);
+        if (static_cast<size_t>(status.st_size) > mostBytes)
+            Fail("read", path, EFBIG);
         std::string bytes;
         char block[65536];
         while (const ssize_t count = ::read(descriptor, block, sizeof block)) {
@@ -36,6 +43,8 @@ public:
                 bytes.append(block, static_cast<size_t>(count));
             else if (errno != EINTR)
                 Fail("read", path);
+            if (bytes.size() > mostBytes)
+                Fail("read", path, EFBIG);
         }
         return bytes;
     }
@@ -84,8 +93,9 @@ OpenFile Create(const Path& path) {
 
 }
 
-std::string Files::Read(const Path& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+std::string Files::Read(const Path& path, size_t mostBytes) {
+    // Without blocking, so that opening a pipe does not wait for a writer.
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
 }
 
 void Files::Write(const Path& path, std::string_view bytes) {
@@ -111,6 +121,33 @@ void Files::WriteSafely(const Path& path, std::string_view bytes) {
     OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+Path Files::PreviousOf(const Path& path) {
+    return path.string() + ".previous";
+}
+
+void Files::WriteKeepingPrevious(const Path& path, std::string_view bytes) {
+    if (std::filesystem::is_regular_file(path)) {
+        const Path previous = PreviousOf(path), temporary = previous.string() + ".tmp";
+        ::unlink(temporary.c_str());
+        // A second name for the present bytes costs no copy; where names cannot be shared, they are copied.
+        if (::link(path.c_str(), temporary.c_str()) == 0) {
+            if (::rename(temporary.c_str(), previous.c_str()) != 0) {
+                const int reason = errno;
+                ::unlink(temporary.c_str());
+                Fail("replace", previous, reason);
+            }
+            // Where the previous generation was already these bytes, the renaming left both names.
+            ::unlink(temporary.c_str());
+            OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+        } else if (errno == EPERM || errno == EXDEV || errno == EMLINK) {
+            WriteSafely(previous, Read(path));
+        } else {
+            Fail("keep the previous generation of", path);
+        }
+    }
+    WriteSafely(path, bytes);
+}
+
 Path Files::KeepCopy(const Path& path) {
     const Path copy = NameAside(path);
     WriteSafely(copy, Read(path));
@@ -122,6 +159,39 @@ Path Files::MoveAside(const Path& path) {
     if (::rename(path.c_str(), aside.c_str()) != 0)
         Fail("rename", path);
     return aside;
+}
+
+void Files::MoveAway(const Path& from, const Path& to) {
+    std::error_code gone;
+    std::filesystem::remove_all(to, gone);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail("rename", from);
+    OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Files::CreateFolders(const Path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return;
+    CreateFolders(FolderOf(folder));
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        Fail("create", folder);
+    OpenFile(FolderOf(folder), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+std::string Files::PlainReason(const std::exception& failure) {
+    const auto* file = dynamic_cast<const FileError*>(&failure);
+    switch (file ? file->Code : 0) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return "the save folder cannot be written";
+    default:
+        return "the disk would not take it";
+    }
 }
 
 }

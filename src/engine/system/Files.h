@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/Error.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,18 +10,42 @@ namespace vessen::inline engine {
 
 using Path = std::filesystem::path;
 
-/// Whole files. Every failure throws an Error that names the path and the reason.
+/// A failing file operation, with the system's reason for it.
+class FileError : public Error {
+public:
+    FileError(const std::string& message, int code) : Error(message), Code(code) {}
+
+    /// The errno of the call that failed.
+    int Code;
+};
+
+/// Whole files. Every failure throws a FileError that names the path and the reason.
 namespace Files {
 
-std::string Read(const Path& path);
+/// Beyond this a file is no file of ours.
+constexpr size_t MostBytes = size_t{1} << 30;
+
+/// Only a regular file is read, so that a pipe or a device in its place cannot stall or flood the reader.
+std::string Read(const Path& path, size_t mostBytes = MostBytes);
 /// For what can be made again. Creates the folder.
 void Write(const Path& path, std::string_view bytes);
 /// For a player's progress: whatever fails or dies meanwhile, the file is afterwards the old one or the new one.
 void WriteSafely(const Path& path, std::string_view bytes);
+/// Where the generation before a file's present one is kept.
+Path PreviousOf(const Path& path);
+/// WriteSafely, after the present file has become the previous generation, written and synced before the new one
+/// replaces it: whatever dies meanwhile, the file and its previous generation are afterwards two successive ones.
+void WriteKeepingPrevious(const Path& path, std::string_view bytes);
 /// Copies an unreadable file to a free name beside it, so that its bytes outlive its replacement. Returns that name.
 Path KeepCopy(const Path& path);
 /// The same by renaming it, which needs no reading.
 Path MoveAside(const Path& path);
+/// Renames a file or folder in one step, over an earlier one of that name, and makes the change durable.
+void MoveAway(const Path& from, const Path& to);
+/// Makes a folder and its parents, each made durable in its own parent.
+void CreateFolders(const Path& folder);
+/// Why a write failed, in words a player understands: the disk is full, or the folder cannot be written.
+std::string PlainReason(const std::exception& failure);
 
 }
 

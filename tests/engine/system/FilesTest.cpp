@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vessen::inline tests {
 
@@ -25,6 +26,35 @@ TEST(Files, AFullDeviceFailsTheWriteAndLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".tmp")));
+}
+
+// What may stand in a save's place: each is refused at once, without waiting on a writer or reading without end.
+TEST(Files, OnlyARegularFileWithinTheBoundIsRead) {
+    const TempFolder folder;
+    const Path pipe = folder / "pipe", zeros = folder / "zeros", big = folder / "big", inner = folder / "inner";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    Files::WriteSafely(big, std::string(2000, 'x'));
+    std::filesystem::create_directory(inner);
+    const struct {
+        Path File;
+        std::string_view Reason;
+    } cases[] = {
+        {pipe, "no plain file"},
+        {zeros, "no plain file"},
+        {big, "File too large"},
+        {inner, "no plain file"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file.string());
+        try {
+            Files::Read(file, 1000);
+            ADD_FAILURE() << "It was read.";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file.string()), HasSubstr(reason)));
+        }
+    }
+    EXPECT_EQ(Files::Read(big, 2000).size(), 2000u);
 }
 
 }
