@@ -131,10 +131,14 @@ Routine CutOffTheFile(Player& player) {
     player.Shot("full");
     co_await Ride(player, Study);
     const std::string whole = Files::Read(GardenFiles().at(0)), half = whole.substr(0, whole.size() / 2);
+    const size_t earlier =
+        AssistantSet::FromJson(Files::Read(GardenFiles(".assistants.previous").at(0))).Recordings.size();
     Files::Write(GardenFiles().at(0), half);
     player.ExpectError("Could not read the solution");
     co_await Ride(player, Garden);
-    ExpectClones(0);
+    // The generation before the damaged one stands in for it.
+    ExpectClones(earlier);
+    Expect(BubbleSays("This room's last save could not be read"), "the player to be told");
     co_await player.Save();
     Expect(Files::Read(GardenFiles(".assistants.damaged").at(0)) == half, "the cut-off file to be kept");
 }

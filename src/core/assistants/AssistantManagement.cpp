@@ -15,15 +15,19 @@ Ref<GameObject> TemplateFor(const IRigInputRecording& recording) {
 }
 
 void Spawn(const AssistantRecording& data, const LoadOptions& options) {
-    if (!data.Recording)
-        throw Error("The clone [{}] has no recording.", data.Identity);
+    data.Check();
     const TransformStruct& start = data.Recording->StartingTransform;
     const Ref<GameObject> object = CoreUtils::SpawnPrefab(
         options.PrefabOverride ? options.PrefabOverride : TemplateFor(*data.Recording), start.Position, start.Rotation,
         {.Parent = options.Parent, .CoordinateSpace = CoreUtils::Space::Self, .SpawnDisabled = true});
     object->SetName(fmt::format("AssistantPlayerRig({})", data.Identity));
     const Ref<Assistant> clone = object->GetComponent<Assistant>();
-    clone->PlayRecording(data, options.Clock, options.Mirrored);
+    try {
+        clone->PlayRecording(data, options.Clock, options.Mirrored);
+    } catch (const std::exception&) {
+        DestroyImmediate(object);
+        throw;
+    }
     object->SetActive(true);
     if (options.UseSpawnEffects)
         clone->TransitionController->StartTransitionInEffect();
@@ -35,8 +39,16 @@ void LoadAssistantsIntoScene(std::vector<AssistantRecording> assistants, const L
     const auto spawnAll = [assistants = std::move(assistants), options] {
         if (options.Parent.WasSet() && !options.Parent)
             return;
-        for (const AssistantRecording& data : assistants)
-            Spawn(data, options);
+        // One clone that cannot be made costs only that clone.
+        for (const AssistantRecording& data : assistants) {
+            try {
+                Spawn(data, options);
+            } catch (const std::exception& failure) {
+                Log::Error("The clone [{}] was left out: {}", data.Identity, failure.what());
+                if (options.OnLeftOut)
+                    options.OnLeftOut(data, failure);
+            }
+        }
     };
     VessenSystemScheduler::ScheduleSystem(options.Spawner ? options.Spawner : Ref<Component>(GameHarness::Instance()),
                                           SystemExecutionTimeslot::GameObjectInstantiation, spawnAll,

@@ -4,6 +4,8 @@
 
 namespace vessen::inline core::AssistantManagement {
 
+using LeftOut = std::function<void(const AssistantRecording&, const std::exception&)>;
+
 struct LoadOptions {
     /// A recording's starting pose is taken to be in its space. No clone comes when it has been destroyed meanwhile.
     Ref<Transform> Parent;
@@ -14,6 +16,8 @@ struct LoadOptions {
     ClockType Clock = ClockType::Global;
     bool UseSpawnEffects = false;
     bool Mirrored = false;
+    /// Told of each clone that could not be made, after it was logged; the others come all the same.
+    LeftOut OnLeftOut;
 };
 
 /// The clones appear in the next GameObjectInstantiation, so at the same point of a step wherever they come from.

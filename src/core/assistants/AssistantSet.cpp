@@ -10,6 +10,19 @@ const std::string& AssistantRecording::RecordingJson() const {
     return Encoded->Json;
 }
 
+void AssistantRecording::Check() const {
+    if (!Recording)
+        throw ContentError("The clone [{}] has no recording.", Identity);
+    if (MinLoopMeasures < 0 || MinLoopMeasures > MostLoopMeasures)
+        throw ContentError("The clone [{}] asks for a loop of {} measures, beyond the {} a clone can have.", Identity,
+                           MinLoopMeasures, MostLoopMeasures);
+    try {
+        Recording->Check();
+    } catch (const ContentError& error) {
+        throw ContentError("The clone [{}] cannot be played: {}", Identity, error.what());
+    }
+}
+
 void AssistantRecording::Describe(TypeInfo<AssistantRecording>& type) {
     type.Field("Recording", &AssistantRecording::Recording)
         .Field("PoseAtStart", &AssistantRecording::PoseAtStart)

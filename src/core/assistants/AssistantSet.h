@@ -18,12 +18,16 @@ struct AssistantRecording {
     int Identity = 0;
     /// 0 loops as soon as the recording allows.
     int MinLoopMeasures = 0;
+    /// The longest loop a clone can be asked for, in measures; far more than a room's music ever takes.
+    static constexpr int MostLoopMeasures = 1024;
     /// Shared by copies. A recording never changes, so it is encoded only once.
     std::shared_ptr<Encoding> Encoded = std::make_shared<Encoding>();
 
     static void Describe(TypeInfo<AssistantRecording>& type);
 
     const std::string& RecordingJson() const;
+    /// Throws ContentError when the clone could not be played back as it stands.
+    void Check() const;
 };
 
 /// The clones of one context, as a room's solution file holds them.

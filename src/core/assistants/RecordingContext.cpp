@@ -19,14 +19,16 @@ void RecordingContext::AddAssistantFromRecording(std::shared_ptr<const IRigInput
          .Mirrored = mirrored});
 }
 
-void RecordingContext::CreateAssistants(const AssistantSet& set, bool useSpawnEffects) {
+void RecordingContext::CreateAssistants(const AssistantSet& set, bool useSpawnEffects,
+                                        const AssistantManagement::LeftOut& onLeftOut) {
     nextIdentity = set.NextIdentity;
     // Encoded while the room loads, so that its first save does not stall a frame of play.
     if (ContextType == Priority::Platform)
         for (const AssistantRecording& clone : set.Recordings)
             clone.RecordingJson();
     AssistantManagement::LoadAssistantsIntoScene(
-        set.Recordings, {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects});
+        set.Recordings,
+        {.Parent = AssistantRoot, .Clock = Clock(), .UseSpawnEffects = useSpawnEffects, .OnLeftOut = onLeftOut});
 }
 
 std::vector<Ref<Assistant>> RecordingContext::EnumerateAssistants() const {

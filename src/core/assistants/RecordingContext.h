@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/assistants/Assistant.h"
+#include "core/assistants/AssistantManagement.h"
 #include "utilities/general/ModifierStack.h"
 
 namespace vessen::inline core {
@@ -23,7 +23,8 @@ public:
     void AddAssistantFromRecording(std::shared_ptr<const IRigInputRecording> recording, Ref<GameObject> prefabOverride,
                                    std::optional<RigPose> poseAtStart, std::optional<RigPose> poseAtEnd,
                                    int minLoopMeasures, bool mirrored);
-    void CreateAssistants(const AssistantSet& set, bool useSpawnEffects);
+    void CreateAssistants(const AssistantSet& set, bool useSpawnEffects,
+                          const AssistantManagement::LeftOut& onLeftOut = {});
 
     std::vector<Ref<Assistant>> EnumerateAssistants() const;
     /// As many as EnumerateAssistants lists, for those who ask in every step.

@@ -32,6 +32,8 @@ public:
     static void Describe(TypeInfo<IRigInputRecording>&) {}
 
     virtual int RecordedFrameCount() const = 0;
+    /// Throws ContentError when it could not be played, as when a device's layout does not hold together.
+    virtual void Check() const = 0;
     /// An input state that replays it in a loop.
     virtual std::unique_ptr<RigInputState> CreateInputState(const PlaybackOptions& options) const = 0;
 

@@ -76,6 +76,11 @@ void XRRigInputRecording::Describe(TypeInfo<XRRigInputRecording>& type) {
     DescribeShared(type);
 }
 
+void XRRigInputRecording::Check() const {
+    for (const InputRecording* device : {&LeftHandRecording, &RightHandRecording, &HeadRecording})
+        device->BuildFakeInputDevice();
+}
+
 std::unique_ptr<RigInputState> XRRigInputRecording::CreateInputState(const PlaybackOptions& options) const {
     return std::make_unique<XRRigInputState>(*this, options);
 }

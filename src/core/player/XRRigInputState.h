@@ -13,6 +13,7 @@ public:
     static void Describe(TypeInfo<XRRigInputRecording>& type);
 
     int RecordedFrameCount() const override { return HeadRecording.Frames.Count(); }
+    void Check() const override;
     std::unique_ptr<RigInputState> CreateInputState(const PlaybackOptions& options) const override;
 };
 

@@ -106,6 +106,10 @@ void LevelSelector::Awake() {
     CoroutineBehaviour::Awake();
     PlatformManager::Instance()->OnPlatformActivated.Subscribe(
         this, [this](Ref<Platform> room) { OnPlatformActivated(room); });
+    PlatformManager::Instance()->OnChangeRefused.Subscribe(this, [this](const std::string& reason) {
+        ShowPaymentError(fmt::format("The lift stays: this room's clones could not be saved, because {}.", reason), {},
+                         0.3f, false);
+    });
     Pointer->OnSelectionChange.Subscribe(this, [this](Ref<LevelSelectSpot>) { UpdateFlipper(); });
     SetState(State::Idle);
 }

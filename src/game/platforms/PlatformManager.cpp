@@ -4,6 +4,7 @@
 #include "core/harness/SessionDiagnostics.h"
 #include "core/harness/VessenCoreSettings.h"
 #include "core/harness/VessenSystemScheduler.h"
+#include "core/hud/PlayerNotice.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/render/Renderer.h"
 #include "game/platforms/GameConfiguration.h"
@@ -55,7 +56,8 @@ Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnScene
                                                       bool triggerSave) {
     const Ref<Platform> room = PlatformList().at(platformIndex);
     if (room == CurrentPlatform && room->IsLoaded()) {
-        if (solutionStands && room->Assistants().empty())
+        // Clones that could not be written are the player's newest; an older file must not come back over them.
+        if (solutionStands && !unsavedSolution && room->Assistants().empty())
             LoadLatestSolution();
         if (onNewPlatformLoaded)
             onNewPlatformLoaded(room->ContentScene.GetScene());
@@ -69,8 +71,16 @@ Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnScene
     changingPlatforms = true;
     Log::Info("(PlatformManager) Changing platforms to [{}] from [{}]", room->Name(),
               CurrentPlatform ? CurrentPlatform->Name() : "None");
-    if (CurrentPlatform && triggerSave)
+    if (CurrentPlatform && triggerSave) {
         co_await SaveManager::Instance()->RequestAndWaitForSave();
+        // Leaving would destroy clones that exist nowhere else. The next save or change tries again.
+        if (unsavedSolution) {
+            Log::Error("(PlatformManager) Staying in [{}]: its clones could not be saved.", CurrentPlatform->Name());
+            changingPlatforms = false;
+            OnChangeRefused.Emit(*unsavedSolution);
+            co_return;
+        }
+    }
     OnPlatformWillBecomeInactive.Emit(CurrentPlatform);
     solutionStands = false;
     if (CurrentPlatform && CurrentPlatform->IsLoaded()) {
@@ -97,11 +107,23 @@ void PlatformManager::Activate(Ref<Platform> room, const OnSceneLoad& onLoaded) 
 
 void PlatformManager::LoadLatestSolution() {
     solutionStands = false;
+    unsavedSolution.reset();
     const SolutionFiles::Solution latest = SolutionFiles::ReadLatest(CurrentPlatform->Name());
     currentSolutionFile = latest.File;
+    leftOutKept = !latest.LeftOut.empty();
+    if (leftOutKept)
+        PlayerNotice::Show(fmt::format("{} of the clones saved in this room could not be brought back. Their "
+                                       "recordings are kept in the save folder.",
+                                       latest.LeftOut.size()));
+    if (latest.RestoredFrom)
+        PlayerNotice::Show(fmt::format("This room's last save could not be read, so its clones come from the save "
+                                       "of {}. The damaged file is kept in the save folder.",
+                                       SaveState::DescribeTime(*latest.RestoredFrom)));
     const Ref<PlatformContent> content = CurrentPlatform->Content();
     if (latest.Clones) {
-        content->Context->CreateAssistants(*latest.Clones, false);
+        content->Context->CreateAssistants(
+            *latest.Clones, false,
+            [this](const AssistantRecording& clone, const std::exception& failure) { OnCloneLeftOut(clone, failure); });
         Log::Info("Loaded latest solution for platform: [{}]. ", latest.File.filename().string());
     } else if (const auto builtIn = CurrentPlatform->PreExistingAssistants) {
         if (const Ref<AssistantSetAsset> set = builtIn->AssetForCurrentDevice())
@@ -113,9 +135,27 @@ void PlatformManager::LoadLatestSolution() {
                                           {.RunIfDisabled = true, .RunOnce = true});
 }
 
-void PlatformManager::SaveCurrentSolution() const {
-    if (solutionStands && CurrentPlatform->IsLoaded())
+void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std::exception&) {
+    // Before the room stands, and so before any save could write over the file.
+    if (!std::exchange(leftOutKept, true) && !SolutionFiles::KeepBytes(currentSolutionFile))
+        currentSolutionFile = SolutionFiles::NewFile(CurrentPlatform->Name());
+    PlayerNotice::Show(fmt::format("Clone {} of this room could not be brought back. Its recording is kept in the "
+                                   "save folder.",
+                                   clone.Identity));
+}
+
+void PlatformManager::SaveCurrentSolution() {
+    if (!solutionStands || !CurrentPlatform->IsLoaded())
+        return;
+    try {
         SolutionFiles::Write(currentSolutionFile, CurrentPlatform->Content()->Context->CollectAssistants());
+        unsavedSolution.reset();
+    } catch (const std::exception& failure) {
+        unsavedSolution = Files::PlainReason(failure);
+        if (const Ref<SaveManager> manager = SaveManager::Instance())
+            manager->ReportWriteFailure(failure);
+        throw;
+    }
 }
 
 void PlatformManager::Save(SaveState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistants/AssistantSet.h"
 #include "core/loading/SceneLoadingManager.h"
 #include "game/platforms/Platform.h"
 
@@ -22,6 +23,9 @@ public:
     Signal<Ref<Platform>> OnPlatformActivated;
     /// Before its clones and its scene go. Empty in a run's first change.
     Signal<Ref<Platform>> OnPlatformWillBecomeInactive;
+    /// A change that was to save the room first stays, because the room's clones could not be written: why, in
+    /// words for the player.
+    Signal<std::string> OnChangeRefused;
     /// Whose baked light a PlatformLightmapFixer copies.
     Ref<Renderer> LightmappedPlatformRenderer;
 
@@ -35,6 +39,8 @@ public:
     Ref<Platform> GetFromName(std::string_view platformName) const;
     Ref<Platform> GetPlatformByName(std::string_view platformName) const;
     bool ChangingPlatforms() const { return changingPlatforms; }
+    /// Why the current room's clones are not on disk as they stand, until a save writes them.
+    const std::optional<std::string>& UnsavedSolution() const { return unsavedSolution; }
 
     /// Swaps the rooms without the lift; run it on a CoroutineBehaviour. It fails during another change, and before
     /// this registry is restored. With `triggerSave` the old room is saved first.
@@ -51,13 +57,18 @@ private:
     std::string WantedPlatformName(const SaveState& state) const;
     void Activate(Ref<Platform> room, const OnSceneLoad& onLoaded);
     void LoadLatestSolution();
-    void SaveCurrentSolution() const;
+    void SaveCurrentSolution();
+    /// Keeps the bytes of a file of which a clone could not be made, and tells the player.
+    void OnCloneLeftOut(const AssistantRecording& clone, const std::exception& failure);
 
     mutable std::vector<Ref<Platform>> platformList;
     bool changingPlatforms = false;
     Path currentSolutionFile;
     /// False while the clones are gone or still to come, when writing them down would erase the player's machine.
     bool solutionStands = false;
+    std::optional<std::string> unsavedSolution;
+    /// The current file's bytes are kept beside it, because some of its clones could not be made.
+    bool leftOutKept = false;
 };
 
 }

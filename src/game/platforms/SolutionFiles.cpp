@@ -9,37 +9,120 @@
 namespace vessen::inline game::SolutionFiles {
 namespace {
 
-AssistantSet Read(const Path& file) {
-    AssistantSet set = AssistantSet::FromJson(Files::Read(file));
-    if (!std::ranges::all_of(set.Recordings,
-                             [](const AssistantRecording& clone) { return clone.Recording != nullptr; }))
-        throw ContentError("a clone has no recording");
-    return set;
+/// Far beyond the biggest room's clones, and below what would starve the game of memory.
+constexpr size_t MostFileBytes = size_t{512} << 20;
+/// "yyyy-MM-dd_HH-mm-ss_": the time stamp that begins each name, and its "_".
+constexpr std::string_view StampShape = "0000-00-00_00-00-00_";
+
+Solution Read(const Path& file) {
+    Solution solution{.File = file, .Clones = AssistantSet::FromJson(Files::Read(file, MostFileBytes))};
+    std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
+    std::erase_if(clones, [&](const AssistantRecording& clone) {
+        try {
+            clone.Check();
+            return false;
+        } catch (const ContentError& error) {
+            solution.LeftOut.emplace_back(error.what());
+            return true;
+        }
+    });
+    if (clones.size() > MostClones) {
+        solution.LeftOut.push_back(
+            fmt::format("{} clones beyond the {} that a room holds", clones.size() - MostClones, MostClones));
+        clones.resize(MostClones);
+    }
+    return solution;
 }
 
+/// The previous generation of a file that could not be read, when it can be.
+std::optional<Solution> ReadPrevious(const Path& file) {
+    const Path previous = Files::PreviousOf(file);
+    if (!std::filesystem::exists(previous))
+        return std::nullopt;
+    try {
+        Solution solution = Read(previous);
+        solution.File = file;
+        std::error_code missing;
+        solution.RestoredFrom = std::filesystem::last_write_time(previous, missing);
+        Log::Info("(PlatformManager) Read the previous generation [{}] in its place", previous.string());
+        return solution;
+    } catch (const std::exception& failure) {
+        Log::Error("(PlatformManager) Could not read the solution [{}] either: {}", previous.string(), failure.what());
+        return std::nullopt;
+    }
+}
+
+}
+
+Path NewFile(std::string_view platformName) {
+    return GameHarness::Instance()->SaveProfileFolder / fmt::format("{:%Y-%m-%d_%H-%M-%S}_{}.{}",
+                                                                    fmt::localtime(std::time(nullptr)), platformName,
+                                                                    AssistantSetAsset::FileExtension);
+}
+
+bool IsFileOf(std::string_view fileName, std::string_view platformName) {
+    const std::string ending = fmt::format("{}.{}", platformName, AssistantSetAsset::FileExtension);
+    if (fileName.size() != StampShape.size() + ending.size() || !fileName.ends_with(ending))
+        return false;
+    for (size_t at = 0; at < StampShape.size(); ++at) {
+        const bool digit = fileName[at] >= '0' && fileName[at] <= '9';
+        if (StampShape[at] == '0' ? !digit : fileName[at] != StampShape[at])
+            return false;
+    }
+    return true;
 }
 
 Solution ReadLatest(std::string_view platformName) {
     const Path& folder = GameHarness::Instance()->SaveProfileFolder;
-    const std::string ending = fmt::format("{}.{}", platformName, AssistantSetAsset::FileExtension);
     const std::vector<Path> files =
-        is_directory(folder) ? Utils::LatestFiles(folder, "*" + ending) : std::vector<Path>();
+        is_directory(folder)
+            ? Utils::LatestFiles(folder, fmt::format("*{}.{}", platformName, AssistantSetAsset::FileExtension))
+            : std::vector<Path>();
     for (const Path& file : files) {
+        if (!IsFileOf(file.filename().string(), platformName))
+            continue;
         try {
-            return {file, Read(file)};
+            Solution solution = Read(file);
+            for (const std::string& reason : solution.LeftOut)
+                Log::Error("(PlatformManager) Left out of the solution [{}]: {}", file.string(), reason);
+            // Bytes that could not be kept must not be written over: the room is saved to a new file.
+            if (!solution.LeftOut.empty() && !KeepBytes(file))
+                solution.File = NewFile(platformName);
+            return solution;
         } catch (const std::exception& failure) {
             Log::Error("(PlatformManager) Could not read the solution [{}]: {}", file.string(), failure.what());
-            Log::Info("(PlatformManager) It is kept as [{}]", Files::MoveAside(file).string());
+            bool aside = false;
+            try {
+                Log::Info("(PlatformManager) It is kept as [{}]", Files::MoveAside(file).string());
+                aside = true;
+            } catch (const std::exception& stuck) {
+                Log::Error("(PlatformManager) It stays where it is: {}", stuck.what());
+            }
+            if (std::optional<Solution> previous = ReadPrevious(file)) {
+                if (!aside)
+                    previous->File = NewFile(platformName);
+                return *std::move(previous);
+            }
         }
     }
     Log::Info("There was no recent solution found for the platform: [{}]", platformName);
-    const std::string name = fmt::format("{:%Y-%m-%d_%H-%M-%S}_{}", fmt::localtime(std::time(nullptr)), ending);
-    Log::Info("Created new solution named: [{}]", name);
-    return {folder / name};
+    Solution fresh{.File = NewFile(platformName)};
+    Log::Info("Created new solution named: [{}]", fresh.File.filename().string());
+    return fresh;
+}
+
+bool KeepBytes(const Path& file) {
+    try {
+        Log::Info("(PlatformManager) The whole of [{}] is kept as [{}]", file.string(), Files::KeepCopy(file).string());
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("(PlatformManager) Could not keep the bytes of [{}]: {}", file.string(), failure.what());
+        return false;
+    }
 }
 
 void Write(const Path& file, const AssistantSet& clones) {
-    Files::WriteSafely(file, clones.ToJson());
+    Files::WriteKeepingPrevious(file, clones.ToJson());
     Log::Info("Current solution saved to: [{}]", file.string());
 }
 

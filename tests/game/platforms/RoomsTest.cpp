@@ -1,10 +1,12 @@
 #include "core/assistants/AssistantSetAsset.h"
 #include "core/assistants/CloningTool.h"
 #include "core/harness/Paths.h"
+#include "core/hud/HelpBubble.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextBlock.h"
 #include "game/bonding/Knife.h"
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformCost.h"
@@ -147,30 +149,164 @@ TEST_F(RoomsTest, QuittingWritesTheClonesThatNoSaveHas) {
     EXPECT_EQ(Room().Assistants().size(), 1u);
 }
 
-TEST_F(RoomsTest, AFullOrReadOnlyDiskIsReportedAndTheRoomsChangeOverWholeFiles) {
+/// The texts of the bubbles on show.
+std::vector<std::string> Bubbles() {
+    std::vector<std::string> texts;
+    for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
+        texts.emplace_back(bubble->GetComponentInChildren<TextBlock>()->Text());
+    return texts;
+}
+
+TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWritesThem) {
     Start();
     RecordClone();
     Save();
-    const auto before = FilesUnder(config.DataFolder);
-    const std::pair<std::string, std::function<DiskFault()>> faults[] = {
-        {Study, [] { return DiskFault::ReadOnly(); }},
-        {Garden, [] { return DiskFault::FullAfter(0); }},
+    // A failed save may have made the present generations the previous ones, which it does not count.
+    const auto present = [&] {
+        auto files = FilesUnder(config.DataFolder);
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".previous"); });
+        return files;
     };
-    for (const auto& [room, makeFault] : faults) {
-        SCOPED_TRACE(room);
+    const auto before = present();
+    const struct {
+        std::string_view Name;
+        std::function<DiskFault()> Fault;
+        std::string_view Reason;
+    } faults[] = {
+        {"read-only", [] { return DiskFault::ReadOnly(); }, "the save folder cannot be written"},
+        {"full", [] { return DiskFault::FullAfter(0); }, "the disk is full"},
+    };
+    size_t clones = 1;
+    for (const auto& [name, makeFault, reason] : faults) {
+        SCOPED_TRACE(name);
         RecordClone();
-        const DiskFault fault = makeFault();
-        Lift().ChangePlatform(room);
-        Settle();
-        EXPECT_EQ(Room().Name(), room);
+        ++clones;
+        {
+            const DiskFault fault = makeFault();
+            Lift().ChangePlatform(Study);
+            Settle();
+        }
+        EXPECT_EQ(Room().Name(), Garden);
+        EXPECT_EQ(Room().Assistants().size(), clones);
+        EXPECT_EQ(Room().Content()->GetTransform().Position(), Vector3());
         EXPECT_THAT(log.TakeErrors(), AllOf(Contains(HasSubstr("savestate.json")), Contains(HasSubstr(".assistants"))));
-        EXPECT_EQ(FilesUnder(config.DataFolder), before);
+        EXPECT_THAT(Bubbles(), Contains(AllOf(HasSubstr("The lift stays"), HasSubstr(reason))));
+        EXPECT_EQ(present(), before);
     }
+    // The player hears of failing saves once until one succeeds.
+    EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("could not be saved: the save folder")).Times(1));
 
+    Lift().ChangePlatform(Study);
+    Settle();
+    EXPECT_EQ(Room().Name(), Study);
+    // The room was saved as it was left.
     Restart();
     Start();
     EXPECT_EQ(Room().Name(), Garden);
-    EXPECT_EQ(Room().Assistants().size(), 1u);
+    EXPECT_EQ(Room().Assistants().size(), clones);
+}
+
+/// The text with its n-th (from 0) occurrence of what changed to what takes its place.
+std::string WithNth(std::string text, std::string_view what, size_t n, std::string_view by) {
+    size_t at = text.find(what);
+    for (; n > 0 && at != std::string::npos; --n)
+        at = text.find(what, at + 1);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), by);
+}
+
+/// The clone set with one field of one clone replaced.
+std::string WithField(const std::string& json, size_t clone, std::string_view name, const Value& by) {
+    Value set = Value::Parse(json);
+    for (auto& [key, value] : set.AsMap())
+        if (key == "Recordings")
+            for (auto& [field, member] : value.AsList().at(clone).AsMap())
+                if (field == name)
+                    member = by;
+    return set.ToJson();
+}
+
+TEST_F(RoomsTest, ADamagedCloneCostsOnlyItselfAndTheFileIsKeptWholeBeforeItIsSavedAgain) {
+    Start();
+    for (int clone = 0; clone < 3; ++clone)
+        RecordClone();
+    Save();
+    const Path file = SolutionFiles::ReadLatest(Garden).File;
+    const std::string played = Files::Read(file);
+    std::string crowded = played;
+    {
+        const size_t first = played.find("{\"Recording\"", played.find("\"Recordings\""));
+        const size_t second = played.find("{\"Recording\"", first + 1);
+        const std::string one = played.substr(first, second - first);
+        for (int copy = 0; copy < 30; ++copy)
+            crowded.insert(first, one);
+    }
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+        size_t Clones;
+    } cases[] = {
+        // Each clone has two hands, then a head.
+        {"a hand's state shrunk under its controls", WithNth(played, R"(\"size\":48)", 2, R"(\"size\":40)"), 2},
+        {"a loop of 2^30 measures", WithField(played, 1, "MinLoopMeasures", Value(int64_t{1} << 30)), 2},
+        {"no recording", WithField(played, 1, "Recording", Value()), 2},
+        {"more clones than a room holds", crowded, SolutionFiles::MostClones},
+    };
+    for (const auto& [name, bytes, clones] : cases) {
+        SCOPED_TRACE(name);
+        for (const std::string& kept : FilesUnder(config.DataFolder) | std::views::keys)
+            if (kept.find(".damaged") != std::string::npos)
+                std::filesystem::remove(config.DataFolder / kept);
+        Restart();
+        Files::WriteSafely(file, bytes);
+        Start();
+        EXPECT_EQ(Room().Assistants().size(), clones);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Left out")));
+        EXPECT_THAT(Bubbles(), Contains(HasSubstr("could not be brought back")));
+        Save();
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+        Restart();
+        Start();
+        EXPECT_EQ(Room().Assistants().size(), clones);
+    }
+}
+
+TEST_F(RoomsTest, ADamagedFileThatCannotBeSetAsideStaysAndTheRoomStartsAllTheSame) {
+    Start();
+    RecordClone();
+    Save();
+    const Path file = SolutionFiles::ReadLatest(Garden).File;
+    const std::string cut = Files::Read(file).substr(0, 100);
+    Restart();
+    Files::WriteSafely(file, cut);
+    int activated = 0;
+    {
+        const DiskFault fault = DiskFault::ReadOnly();
+        StartHarness();
+        Scenes::LoadNow(SceneLoadingManager::MainScenePath);
+        Rooms().OnPlatformActivated.Subscribe(Rooms(), [&] { ++activated; });
+        Settle();
+    }
+    EXPECT_EQ(activated, 1);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("stays where it is")));
+    EXPECT_EQ(Files::Read(file), cut);
+}
+
+TEST(SolutionFilesTest, ARoomReadsOnlyFilesOfItsWholeName) {
+    const struct {
+        std::string_view File, Room;
+        bool Its;
+    } cases[] = {
+        {"2021-05-03_14-07-09_Platform_Act1_Garden.assistants", "Platform_Act1_Garden", true},
+        {"2021-05-03_14-07-09_Platform_Act1_Garden.assistants", "Garden", false},
+        {"2021-05-03_14-07-09_Platform_Act1_Garden.assistants", "Act1_Garden", false},
+        {"2021-05-03_14-07-09_My_Platform_Act1_Garden.assistants", "Platform_Act1_Garden", false},
+        {"2021-05-03_14-07-09_Platform_Act1_Garden.assistants.damaged", "Platform_Act1_Garden", false},
+        {"Platform_Act1_Garden.assistants", "Platform_Act1_Garden", false},
+        {"2021-05-03-14-07-09_Platform_Act1_Garden.assistants", "Platform_Act1_Garden", false},
+    };
+    for (const auto& [file, room, its] : cases)
+        EXPECT_EQ(SolutionFiles::IsFileOf(file, room), its) << file << " of " << room;
 }
 
 TEST_F(RoomsTest, ASinkingRoomCanBeRedirectedButNotARisingOne) {

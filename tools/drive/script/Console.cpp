@@ -148,7 +148,7 @@ Routine TryLever(Player& player) {
 
 bool BubbleSays(std::string_view text) {
     return std::ranges::any_of(FindObjectsOfType<HelpBubble>(), [text](const Ref<HelpBubble>& bubble) {
-        return bubble->GetComponentInChildren<TextBlock>()->Text() == text;
+        return bubble->GetComponentInChildren<TextBlock>()->Text().find(text) != std::string::npos;
     });
 }
 

@@ -23,7 +23,7 @@ Routine FeedToReveal(Player& player, Ref<LevelToken> token);
 /// Pulls the lift's lever as far as it goes; whether it engaged is for the game to say.
 Routine TryLever(Player& player);
 
-/// Whether a help bubble with exactly this text is up.
+/// Whether a help bubble that says this, alone or among more, is up.
 bool BubbleSays(std::string_view text);
 
 }

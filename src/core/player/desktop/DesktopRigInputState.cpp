@@ -44,6 +44,11 @@ void DesktopRigInputRecording::Describe(TypeInfo<DesktopRigInputRecording>& type
     DescribeShared(type);
 }
 
+void DesktopRigInputRecording::Check() const {
+    KeyboardRecording.BuildFakeInputDevice();
+    MouseRecording.BuildFakeInputDevice();
+}
+
 std::unique_ptr<RigInputState> DesktopRigInputRecording::CreateInputState(const PlaybackOptions& options) const {
     return std::make_unique<DesktopRigInputState>(*this, options);
 }

@@ -13,6 +13,7 @@ public:
     static void Describe(TypeInfo<DesktopRigInputRecording>& type);
 
     int RecordedFrameCount() const override { return KeyboardRecording.Frames.Count(); }
+    void Check() const override;
     std::unique_ptr<RigInputState> CreateInputState(const PlaybackOptions& options) const override;
 };
 
