@@ -74,6 +74,7 @@ int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
 int __real_unlink(const char* path);
+int __real_link(const char* from, const char* to);
 
 int __wrap_open(const char* path, int flags, ...) {
     va_list rest;
@@ -118,6 +119,10 @@ int __wrap_rename(const char* from, const char* to) {
 
 int __wrap_unlink(const char* path) {
     return Fails(Kind::ReadOnly, EROFS) ? -1 : __real_unlink(path);
+}
+
+int __wrap_link(const char* from, const char* to) {
+    return FailsNow() || Fails(Kind::ReadOnly, EROFS) ? -1 : __real_link(from, to);
 }
 }
 

@@ -10,7 +10,7 @@ namespace vessen::inline tests {
 /// Only a test program linked with the wrappers that tests/CMakeLists.txt names can hold one.
 class DiskFault {
 public:
-    /// The file operation (open, write, sync, close or rename) that fails with EIO, counted from the next.
+    /// The file operation (open, write, sync, close, rename or link) that fails with EIO, counted from the next.
     static DiskFault AtOperation(int index);
     /// Writes fill this many more bytes, and then fail with ENOSPC.
     static DiskFault FullAfter(size_t bytes);

@@ -4,6 +4,7 @@
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/harness/XRSystem.h"
+#include "core/hud/PlayerNotice.h"
 #include "core/serialization/ErrorWatch.h"
 #include "core/serialization/IdentityManager.h"
 #include "engine/reflect/Guard.h"
@@ -53,10 +54,30 @@ void SaveManager::ReadProfile() {
     const std::string file = SaveState::GetSaveFilePath();
     if (CurrentSaveState.ReadFromProfile())
         Log::Info("(SaveManager) Loaded Save State from the profile: {}", file);
+    if (const auto& restored = CurrentSaveState.RestoredFrom())
+        pendingNotice = fmt::format("Your last save could not be read, so the game goes on from the one before it, "
+                                    "of {}. The damaged file is kept in the save folder.",
+                                    SaveState::DescribeTime(*restored));
     else
         Log::Info("(SaveManager) New game. Restore phase initiated but there is no saved state in the selected "
                   "profile: [{}].",
                   file);
+}
+
+void SaveManager::ReportWriteFailure(const std::exception& failure) {
+    writeFailed = true;
+    if (!std::exchange(failureTold, true))
+        PlayerNotice::Show(fmt::format("Your game could not be saved: {}. Nothing is lost while you play on, and the "
+                                       "game tries again at the next save.",
+                                       Files::PlainReason(failure)));
+}
+
+void SaveManager::TellOfTheSaveRead() {
+    if (CurrentSaveState.DecodeFailures() > 0 && !std::exchange(decodeFailureTold, true))
+        pendingNotice = "Part of your save could not be read, and that part starts afresh. The save as it was is kept "
+                        "in the save folder.";
+    if (pendingNotice)
+        PlayerNotice::Show(*std::exchange(pendingNotice, {}));
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -80,6 +101,8 @@ void SaveManager::Visit(Ref<SavableBehaviour> savable, std::string_view activity
 
 void SaveManager::RestorePass() {
     constexpr int MostPasses = 50;
+    if (pendingNotice)
+        TellOfTheSaveRead();
     if (toRestore.empty())
         return;
     // What one pass spawns or wakes is restored by the next.
@@ -101,6 +124,7 @@ void SaveManager::RestorePass() {
     for (const Ref<SavableBehaviour>& unrestored : std::exchange(toRestore, {}))
         Unregister(unrestored);
     Log::Info("(SaveManager) Finished restoring game state.");
+    TellOfTheSaveRead();
 }
 
 bool SaveManager::HeadsetCameOff() {
@@ -125,6 +149,8 @@ void SaveManager::SaveNow() {
               toSave.size(), fmt::join(locationsThatRequestedSave, "\n"));
     locationsThatRequestedSave.clear();
     lastSaveTime = Time::Now();
+    writeFailed = false;
+    TellOfTheSaveRead();
 
     for (const Ref<SavableBehaviour>& savable : std::vector(toSave)) {
         Visit(savable, "saving", [&] {
@@ -133,7 +159,14 @@ void SaveManager::SaveNow() {
         });
     }
     CurrentSaveState.PutGlobal(SaveKeyTotalPlayTime, static_cast<float>(totalPlayTimeOffset + Time::Now()));
-    CurrentSaveState.WriteToProfile();
+    try {
+        CurrentSaveState.WriteToProfile();
+    } catch (const std::exception& failure) {
+        ReportWriteFailure(failure);
+        throw;
+    }
+    if (!writeFailed)
+        failureTold = false;
     lastSaveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Log::Info("(SaveManager) Finished saving the game.");
 }

@@ -29,6 +29,9 @@ public:
     /// For sequences that must not be saved halfway. Requests wait meanwhile.
     void SetNoSaving(bool noSaving) { noSavingAllowed = noSaving; }
     bool NoSavingAllowed() const { return noSavingAllowed; }
+    /// For a file of the save that could not be written, the profile's own or a component's: the player hears why,
+    /// once until a save writes everything again.
+    void ReportWriteFailure(const std::exception& failure);
     /// Wall-clock seconds that the last save took, files included: for measuring, never for gameplay.
     double LastSaveSeconds() const { return lastSaveSeconds; }
 
@@ -41,6 +44,8 @@ private:
     void SavePass();
     bool HeadsetCameOff();
     void SaveNow();
+    /// Once: that the save read was an earlier one, or that part of it could not be read.
+    void TellOfTheSaveRead();
     /// Reports what the action logs or throws as the component's failure at "saving" or "restoring".
     void Visit(Ref<SavableBehaviour> savable, std::string_view activity, const std::function<void()>& action);
 
@@ -52,6 +57,13 @@ private:
     bool headsetOnPrevious = false;
     bool saveRequested = false;
     bool noSavingAllowed = false;
+    /// A file of the running save could not be written.
+    bool writeFailed = false;
+    /// The player has heard of a failed save since the last that succeeded.
+    bool failureTold = false;
+    bool decodeFailureTold = false;
+    /// What the player is to hear of the save that was read, once the game is there to show it.
+    std::optional<std::string> pendingNotice;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "engine/system/Base64.h"
 #include "engine/system/Compression.h"
 
+#include <fmt/chrono.h>
 #include <ranges>
 
 namespace vessen::inline core {
@@ -51,12 +52,34 @@ std::string Unpack(std::string_view text) {
     return Inflate({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
+/// Far beyond the largest save, and below what would starve the game of memory.
+constexpr size_t MostFileBytes = size_t{64} << 20;
+
+/// Every value is JSON text, whatever its encoding but the packed one; one that is not was damaged.
 Entries ReadEntries(const Path& file) {
+    Entries entries;
     try {
-        return JsonUtils::FromJson<Entries>(Files::Read(file));
+        entries = JsonUtils::FromJson<Entries>(Files::Read(file, MostFileBytes));
     } catch (const ContentError& error) {
         throw ContentError("The save file [{}] is damaged: {}", file.string(), error.what());
     }
+    for (const auto& [key, text] : entries) {
+        try {
+            Value::Parse(text);
+        } catch (const std::exception& error) {
+            try {
+                Value::Parse(Unpack(text));
+            } catch (const std::exception&) {
+                throw ContentError("The save file [{}] is damaged at [{}]: {}", file.string(), key, error.what());
+            }
+        }
+    }
+    return entries;
+}
+
+std::filesystem::file_time_type WrittenAt(const Path& file) {
+    std::error_code missing;
+    return std::filesystem::last_write_time(file, missing);
 }
 
 }
@@ -93,6 +116,7 @@ SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type
         return Decoded::Value;
     } catch (const std::exception& error) {
         Log::Error("SaveState exception deserializing value for key: {} with message: {}", key, error.what());
+        ++decodeFailures;
         return Decoded::Failure;
     }
 }
@@ -123,6 +147,11 @@ const std::string& SaveState::GetRawString(std::string_view subKey) const {
                 fmt::to_string(fmt::join(std::views::keys(saveState), "\n")));
 }
 
+std::string SaveState::DescribeTime(std::filesystem::file_time_type time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(time));
+    return fmt::format("{:%m/%d/%y %I:%M%p}", fmt::localtime(seconds));
+}
+
 Path SaveState::GetSaveFilePath(const std::optional<Path>& overrideSaveFolder) {
     const Path folder = overrideSaveFolder ? *overrideSaveFolder : GameHarness::Instance()->SaveProfileFolder;
     if (folder.empty())
@@ -131,15 +160,27 @@ Path SaveState::GetSaveFilePath(const std::optional<Path>& overrideSaveFolder) {
 }
 
 bool SaveState::ReadFromProfile(const std::optional<Path>& overrideSaveFolder) {
-    const Path file = GetSaveFilePath(overrideSaveFolder);
-    unreadFile = file;
+    const Path file = GetSaveFilePath(overrideSaveFolder), previous = Files::PreviousOf(file);
     const bool exists = std::filesystem::exists(file);
-    if (exists) {
+    if (!exists && !std::filesystem::exists(previous))
+        return false;
+    restoredFrom.reset();
+    decodeFailures = 0;
+    unreadFile = file;
+    try {
+        if (!exists)
+            throw Error("The save file [{}] is missing.", file.string());
         saveState = ReadEntries(file);
         soundFile = file;
+        unreadFile.clear();
+    } catch (const std::exception& error) {
+        if (!std::filesystem::exists(previous))
+            throw;
+        Log::Error("{} Reading its previous generation [{}].", error.what(), previous.string());
+        saveState = ReadEntries(previous);
+        restoredFrom = WrittenAt(previous);
     }
-    unreadFile.clear();
-    return exists;
+    return true;
 }
 
 bool SaveState::WouldLoseUnreadFile(const Path& file) const {
@@ -157,11 +198,18 @@ bool SaveState::WouldLoseUnreadFile(const Path& file) const {
 
 void SaveState::WriteToProfile(const std::optional<Path>& overrideSaveFolder) {
     const Path file = GetSaveFilePath(overrideSaveFolder);
-    if (WouldLoseUnreadFile(file)) {
+    mayRotate = mayRotate && decodeFailures == 0;
+    const bool unread = WouldLoseUnreadFile(file);
+    if (unread || (!mayRotate && file == soundFile && std::filesystem::exists(file) && !keptDamaged)) {
         const Path copy = Files::KeepCopy(file);
-        Log::Warning("Kept the unreadable save file as [{}].", copy.string());
+        Log::Warning("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable", copy.string());
+        keptDamaged = !unread;
     }
-    Files::WriteSafely(file, JsonUtils::ToJson(saveState, Value::Style::Indented));
+    const std::string json = JsonUtils::ToJson(saveState, Value::Style::Indented);
+    if (!unread && mayRotate)
+        Files::WriteKeepingPrevious(file, json);
+    else
+        Files::WriteSafely(file, json);
     soundFile = file;
     if (unreadFile == file)
         unreadFile.clear();

@@ -86,12 +86,20 @@ public:
     /// Throws when there is none.
     const std::string& GetRawString(std::string_view subKey) const;
 
-    /// False, with nothing changed, when the profile has no file; throws when it cannot be read. The folder is the
+    /// False, with nothing changed, when the profile has no file. A file that cannot be read, or holds a value that
+    /// is no JSON, gives way to its previous generation; throws when neither can be read. The folder is the
     /// harness's profile unless given.
     bool ReadFromProfile(const std::optional<Path>& overrideSaveFolder = {});
-    /// Throws with the old file left whole. An old file that could not be read is first copied aside.
+    /// Throws with the old file left whole. The old file becomes the previous generation when it was sound; one that
+    /// could not be read, or whose values did not all decode, is copied aside instead.
     void WriteToProfile(const std::optional<Path>& overrideSaveFolder = {});
+    /// When the last read took the previous generation, because the latest could not be read: when that was written.
+    const std::optional<std::filesystem::file_time_type>& RestoredFrom() const { return restoredFrom; }
+    /// Values that failed to decode since the file was read.
+    int DecodeFailures() const { return decodeFailures; }
     static Path GetSaveFilePath(const std::optional<Path>& overrideSaveFolder = {});
+    /// A file's time as the player reads it, in local time: "12/29/26 05:07PM".
+    static std::string DescribeTime(std::filesystem::file_time_type time);
     static std::string CombineKeys(std::string_view baseKey, std::string_view subKey);
 
 private:
@@ -108,6 +116,13 @@ private:
     std::map<std::string, std::string, std::less<>> saveState{{"Version", std::string(Version)}};
     /// The file that it last read or wrote in full, and the one that it last failed to read.
     Path soundFile, unreadFile;
+    std::optional<std::filesystem::file_time_type> restoredFrom;
+    mutable int decodeFailures = 0;
+    /// Once a value failed to decode, no save of this store may become a previous generation: the one on disk is the
+    /// last good copy.
+    bool mayRotate = true;
+    /// The partly unreadable file that was read has been copied aside.
+    bool keptDamaged = false;
 };
 
 }

@@ -2,22 +2,30 @@
 
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
+#include "engine/reflect/Guard.h"
 #include "engine/ui/TextBlock.h"
 #include "game/menus/ProfileAccess.h"
 #include "game/menus/VolumePanel.h"
 #include "game/platforms/PlatformNameTable.h"
 
-#include <charconv>
-#include <fmt/chrono.h>
-
 namespace vessen::inline game {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view FolderPrefix = "SaveProfile_";
+/// A cleared profile's folder is first renamed to this ending, so that a slot is never found half deleted.
+constexpr std::string_view ClearedEnding = ".cleared";
 
 Path FolderOf(int slot) {
-    return GameHarness::Instance()->SaveProfileParent() / fmt::format("{}{}", FolderPrefix, slot);
+    return GameHarness::Instance()->UserDataFolder.ProfileOfSlot(slot);
+}
+
+/// What clears that were cut short left behind.
+void RemoveCleared() {
+    std::error_code missing;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(GameHarness::Instance()->SaveProfileParent(), missing))
+        if (entry.path().filename().string().ends_with(ClearedEnding))
+            Guard(nullptr, "removing a cleared save slot", [&] { fs::remove_all(entry.path()); });
 }
 
 /// Days, hours and minutes.
@@ -32,8 +40,7 @@ std::string LastPlayedLine(const Path& folder) {
     const auto written = fs::last_write_time(SaveState::GetSaveFilePath(folder), missing);
     if (missing)
         return {};
-    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    return fmt::format("Last played: {:%m/%d/%y %I:%M%p}\n", fmt::localtime(time));
+    return fmt::format("Last played: {}\n", SaveState::DescribeTime(written));
 }
 
 }
@@ -62,12 +69,8 @@ std::map<int, Path> SaveSlotPanel::SaveProfiles() {
     std::error_code missing;
     for (const fs::directory_entry& entry :
          fs::directory_iterator(GameHarness::Instance()->SaveProfileParent(), missing)) {
-        const std::string name = entry.path().filename();
-        int slot = -1;
-        if (name.starts_with(FolderPrefix))
-            std::from_chars(name.data() + FolderPrefix.size(), name.data() + name.size(), slot);
-        if (entry.is_directory() && slot >= 0 && name == FolderOf(slot).filename())
-            profiles[slot] = entry;
+        if (const auto slot = UserData::SlotOfProfile(entry.path().filename().string()); slot && entry.is_directory())
+            profiles[*slot] = entry;
     }
     return profiles;
 }
@@ -83,6 +86,7 @@ int SaveSlotPanel::GetCurrentSaveSlot() {
 void SaveSlotPanel::Awake() {
     Selector->OnSelectButton.Subscribe(this, [this](int slot) { ChooseSlot(slot); });
     DeleteButton->OnClick.Subscribe(this, [this] { OnDeleteClicked(); });
+    RemoveCleared();
     UpdateUi();
 }
 
@@ -90,7 +94,7 @@ void SaveSlotPanel::ChooseSlot(int slot) {
     Path& active = GameHarness::Instance()->SaveProfileFolder;
     if (active == FolderOf(slot))
         return;
-    fs::create_directories(FolderOf(slot));
+    Files::CreateFolders(FolderOf(slot));
     active = FolderOf(slot);
     deleteButtonConfirming = false;
     UpdateUi();
@@ -102,8 +106,12 @@ void SaveSlotPanel::OnDeleteClicked() {
     if (deleteButtonConfirming)
         return UpdateUi();
     const Path folder = FolderOf(GetCurrentSaveSlot());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // Renamed in one step, the slot is either whole or gone; what is deleted after is no longer a profile.
+    Guard(this, "clearing the save slot", [&] {
+        Files::MoveAway(folder, folder.string() + std::string(ClearedEnding));
+        RemoveCleared();
+        Files::CreateFolders(folder);
+    });
     UpdateUi();
     MainMenuPanels->UpdateSettingsUi();
 }
@@ -132,11 +140,14 @@ std::string SaveSlotPanel::Summary(int slot, const Path& folder) const {
     const SaveState profile = ProfileAccess::Read(folder).value_or(SaveState());
     const auto room =
         PlatformNameTable->FindByReferenceName(profile.GetGlobal<std::string>("CurrentPlatform").value_or(""));
+    const std::string restored = profile.RestoredFrom() ? fmt::format("Restored from the save of {}\n",
+                                                                      SaveState::DescribeTime(*profile.RestoredFrom()))
+                                                        : "";
     // The name table has a line for each room of the game, so its length is the number there are to unlock.
-    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/{} rooms unlocked\n{}\nTotal time played: {}\n",
+    return fmt::format("<size=150%>Save Slot {}{}</size> \n\n{}/{} rooms unlocked\n{}\n{}Total time played: {}\n",
                        slot + 1, room ? ": " + room->DisplayName : "",
                        profile.GetGlobal<int>("ActivatedPlatformsCount").value_or(0), PlatformNameTable->Entries.size(),
-                       LastPlayedLine(folder), PlayTime(profile));
+                       LastPlayedLine(folder), restored, PlayTime(profile));
 }
 
 }

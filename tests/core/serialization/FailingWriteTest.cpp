@@ -28,7 +28,8 @@ TEST_F(FailingWriteTest, TheProfileIsTheOldOneOrTheNewOne) {
         if (!failed)
             break;
     }
-    EXPECT_EQ(keptOld, 5) << "opening, writing, syncing, closing and renaming";
+    EXPECT_EQ(keptOld, 10) << "keeping the previous generation (linking, renaming, opening, syncing and closing the "
+                              "folder), then opening, writing, syncing, closing and renaming";
 }
 
 TEST_F(FailingWriteTest, AFullDiskOrReadOnlyFolderIsReportedAndLeavesTheOldSaveWhole) {
@@ -57,7 +58,11 @@ TEST_F(FailingWriteTest, AFullDiskOrReadOnlyFolderIsReportedAndLeavesTheOldSaveW
             Step(10);
         }
         EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr(profile.string()), HasSubstr(reason))));
-        EXPECT_EQ(FilesUnder(profile), before);
+        // The present generation may have become the previous one too.
+        auto after = FilesUnder(profile);
+        if (after.contains("savestate.json.previous"))
+            EXPECT_EQ(after.extract("savestate.json.previous").mapped(), before.at("savestate.json"));
+        EXPECT_EQ(after, before);
     }
 
     Store().PutGlobal("Chapter", 3);

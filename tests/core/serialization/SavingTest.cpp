@@ -220,6 +220,70 @@ TEST_F(SavingTest, ADamagedFileIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged2"), "[]");
 }
 
+TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOver) {
+    const Path file = SaveState::GetSaveFilePath();
+    Store().PutGlobal("Chapter", 1);
+    Save();
+    Store().PutGlobal("Chapter", 2);
+    Save();
+    const std::string latest = Files::Read(file);
+    const auto broken = [&](std::string_view value) {
+        std::string bytes = latest;
+        const size_t at = bytes.find(R"("Chapter": "2")");
+        return bytes.replace(at, 14, fmt::format(R"("Chapter": "{}")", value));
+    };
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+    } cases[] = {
+        {"cut short", latest.substr(0, latest.size() / 2)},
+        {"no object", "[]"},
+        {"a value that is no JSON", broken("abc")},
+        {"a value cut short", broken("[1.0,2")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Files::WriteSafely(file, bytes);
+        Restart();
+        Step();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(file.string())));
+        EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("goes on from the one before it")));
+        EXPECT_EQ(Store().GetGlobal<int>("Chapter"), 1);
+        EXPECT_TRUE(Store().RestoredFrom());
+        // Until a save succeeds, the good generation stays the previous one, and the damaged bytes are kept.
+        Save();
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+        EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "1")"));
+        std::filesystem::remove(file.string() + ".damaged");
+        // Both generations from here on are good.
+        Store().PutGlobal("Chapter", 2);
+        Save();
+    }
+}
+
+TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy) {
+    const Path file = SaveState::GetSaveFilePath();
+    Store().PutGlobal("Chapter", 1);
+    Save();
+    Store().PutGlobal("Chapter", 2);
+    Save();
+    SaveState damaged;
+    damaged.ReadFromProfile();
+    damaged.PutGlobal("Chapter", std::string("two"));
+    damaged.WriteToProfile();
+    const std::string bytes = Files::Read(file);
+    Restart();
+    Step();
+    EXPECT_EQ(Store().GetGlobal<int>("Chapter").value_or(0), 0);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Chapter")));
+    for (int save = 0; save < 2; ++save)
+        Save();
+    EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("Part of your save could not be read")).Times(1));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
+    EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "2")"));
+}
+
 TEST_F(SavingTest, ASecondSetOfManagersDestroysItself) {
     const auto first = SaveManager::Instance();
     LoadObjects(R"({"template": "Assets/Core/Serialization/ProfileInstanceManagers"})");
