@@ -34,8 +34,17 @@ void LoopingManager::Save(SaveState& state) {
 
 void LoopingManager::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
-    state.GetInto("CurrentFrame", currentFrame);
+    RestoreFrame(state, currentFrame);
     SessionDiagnostics::SendGameEvent("profile_instance_start", "");
+}
+
+void LoopingManager::RestoreFrame(SaveState& state, int& frame) {
+    const std::optional<int> saved = state.Get<int>("CurrentFrame");
+    if (saved && (*saved < 0 || *saved > MostFrames))
+        return Log::Error("The saved clock frame {} lies outside 0 to {}. The clock goes on from {}.", *saved,
+                          MostFrames, frame);
+    if (saved)
+        frame = *saved;
 }
 
 int LoopingManager::CurrentFrame(ClockType type) {

@@ -12,6 +12,12 @@ public:
     static constexpr int BeatsPerMeasure = 4;
     static constexpr float BeatLengthSeconds = MeasureLengthSeconds / BeatsPerMeasure;
 
+    /// A clock counts no further than this: at 90 steps a second, over four months of play.
+    static constexpr int MostFrames = std::numeric_limits<int>::max() / 2;
+
+    /// Takes a clock's saved frame under "CurrentFrame" when it lies from 0 to MostFrames, where the clock can run on
+    /// without overflowing; otherwise logs the error and leaves the frame as it is.
+    static void RestoreFrame(SaveState& state, int& frame);
     /// Throws unless exactly one is loaded.
     static LoopingManager& Instance();
     static int FramesPerMeasure() { return FramesPerBeat() * BeatsPerMeasure; }

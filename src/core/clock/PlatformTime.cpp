@@ -31,7 +31,7 @@ void PlatformTime::Save(SaveState& state) {
 
 void PlatformTime::Restore(SaveState& state) {
     SavableBehaviour::Restore(state);
-    state.GetInto("CurrentFrame", currentFrame);
+    LoopingManager::RestoreFrame(state, currentFrame);
     // The clones jump to the restored phase now, so that their hands do not sweep there through the room.
     for (const Ref<Assistant>& clone : Assistant::AllAssistants()) {
         clone->Rig().Input->UpdatePlaybackDevices();

@@ -68,5 +68,25 @@ TEST_F(LoopClockTest, EachClockResumesAtItsOwnSavedFrameAndPosesItsClonesAtOnce)
     EXPECT_NEAR(restoredHand.x, 0.3f, 1e-4f);
 }
 
+TEST_F(LoopClockTest, ASavedFrameWhereTheClockWouldOverflowIsRefused) {
+    LoadObjects(R"({"name": "RoomClock", "components": {"PlatformTime": {}}})", "Room");
+    Step(20);
+    Save();
+    const Path file = SaveState::GetSaveFilePath();
+    for (const std::string_view frame : {"2147483647", "-5"}) {
+        SCOPED_TRACE(frame);
+        Value saved = Value::Parse(Files::Read(file));
+        for (Value::Member& member : saved.AsMap())
+            if (member.Name.ends_with("/CurrentFrame"))
+                member.Content = Value(std::string(frame));
+        Files::WriteSafely(file, saved.ToJson(Value::Style::Indented));
+        Restart();
+        Step(2);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("lies outside")).Times(2));
+        for (const ClockType clock : {ClockType::Global, ClockType::Platform})
+            EXPECT_THAT(LoopingManager::CurrentFrame(clock), AllOf(testing::Ge(0), testing::Lt(100)));
+    }
+}
+
 }
 }
