@@ -89,12 +89,13 @@ void GameHarness::PruneUserDataFolders() const {
 }
 
 Path GameHarness::ChooseSaveProfile() const {
-    const std::vector<Path> profiles = Subfolders(SaveProfileParent());
+    std::vector<Path> profiles = Subfolders(SaveProfileParent());
+    std::erase_if(profiles, [](const Path& folder) { return !UserData::SlotOfProfile(folder.filename().string()); });
     if (!profiles.empty())
         return *std::ranges::max_element(profiles, {},
                                          [](const Path& profile) { return WriteTime(profile / "savestate.json"); });
-    const Path first = SaveProfileParent() / "SaveProfile_0";
-    fs::create_directories(first);
+    const Path first = UserDataFolder.ProfileOfSlot(0);
+    Files::CreateFolders(first);
     return first;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/system/Error.h"
 #include "engine/system/Log.h"
 
+#include <charconv>
+
 namespace vessen::inline core {
 namespace {
 
@@ -88,6 +90,22 @@ std::set<std::string> UserData::LoadFavorites() {
 
 void UserData::SaveFavorites(const std::set<std::string>& guids) {
     Files::WriteSafely(FavoritesPath(), JsonUtils::ToJson(std::vector(guids.begin(), guids.end())));
+}
+
+std::optional<int> UserData::SlotOfProfile(std::string_view folderName) {
+    constexpr std::string_view Prefix = "SaveProfile_";
+    if (!folderName.starts_with(Prefix))
+        return std::nullopt;
+    const std::string_view digits = folderName.substr(Prefix.size());
+    int slot = -1;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+    if (failure != std::errc() || end != digits.data() + digits.size() || slot < 0 || digits != std::to_string(slot))
+        return std::nullopt;
+    return slot;
+}
+
+Path UserData::ProfileOfSlot(int slot) const {
+    return SaveProfileParent() / fmt::format("SaveProfile_{}", slot);
 }
 
 }

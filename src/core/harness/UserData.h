@@ -24,6 +24,9 @@ public:
 
     const Path& DirectoryPath() const { return directory; }
     Path SaveProfileParent() const { return directory / "SaveProfiles"; }
+    /// "SaveProfile_" and the slot's number, and nothing else: a copy beside it is no profile.
+    static std::optional<int> SlotOfProfile(std::string_view folderName);
+    Path ProfileOfSlot(int slot) const;
     std::string Name() const { return directory.filename(); }
     /// Renames the folder. A failure is logged.
     void SetName(const std::string& name);
