@@ -16,6 +16,10 @@ std::shared_ptr<ReplayInputMachine> BuildReplayMachine(const InputRecording& rec
     }
 }
 
+/// The fixed steps that a display can give, from 500 Hz down to 20 Hz, in seconds. Others would stall the game or
+/// race it.
+constexpr float LeastStep = 1.0f / 500.0f, MostStep = 1.0f / 20.0f;
+
 }
 
 void VessenInputSystem::StartPlayback(const std::string& name) {
@@ -24,14 +28,21 @@ void VessenInputSystem::StartPlayback(const std::string& name) {
         Log::Warning("There were no devices captured in the selected recording!");
         return;
     }
+    // The whole recording is checked before any of it is taken over.
+    const float step = playback.Globals.FixedTimeStep;
+    if (!(step >= LeastStep && step <= MostStep))
+        throw ContentError("The selected input recording has no fixed time step that a display can give: [{}] s.",
+                           step);
+    std::vector<std::shared_ptr<ReplayInputMachine>> devices;
+    for (const InputRecording& recording : playback.Inputs)
+        devices.push_back(BuildReplayMachine(recording));
     AdoptRecordedGlobals();
     Log::Info("\tPlaying [{}] frames of captured input.", PlaybackLength());
     if (playback.RepoInfo)
         Log::Info("\tInput Recording captured on git commit: [{}] branch: [{}]", playback.RepoInfo->CommitSha,
                   playback.RepoInfo->BranchName);
     NonDeterminism = playback.NonDeterminism;
-    for (const InputRecording& recording : playback.Inputs)
-        fakeDevices.push_back(BuildReplayMachine(recording));
+    fakeDevices = std::move(devices);
     // Last, so that a recording that cannot be played leaves the run on live input.
     sessionState = SessionState::Playback;
 }
@@ -40,9 +51,6 @@ void VessenInputSystem::AdoptRecordedGlobals() const {
     GameHarness& harness = *GameHarness::Instance();
     const GlobalInputs& recorded = playback.Globals;
     const GlobalInputs live = GlobalInputs::Live();
-    if (!(recorded.FixedTimeStep > 0.0f))
-        throw ContentError("The selected input recording has no fixed time step.");
-
     if (recorded.FixedTimeStep != live.FixedTimeStep) {
         Log::Warning("The selected input recording has a different fixed time step [{:.10f}] than the setup fixed "
                      "timestep [{:.10f}]. Overriding the current time step, but note that you will likely see judder!",

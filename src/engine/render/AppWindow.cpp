@@ -23,13 +23,19 @@ struct AppWindow::Native {
 
 namespace {
 
+/// Frames that quitting waits for that step at most, so that a step that never comes cannot keep the game open.
+constexpr int MostFramesToQuit = 30;
+
 /// As a headset does when its game is closed: what saves on a pause gets one more step to do so.
 void PauseThenQuit(Engine& engine) {
     engine.SetPaused(true);
-    if (Time::TimeScale() > 0.0f)
-        engine.Loop().Append(Stage::FixedUpdate, "QuitAfterStep", [&engine] { engine.Quit(); });
-    else
-        engine.Quit();
+    if (Time::TimeScale() <= 0.0f)
+        return engine.Quit();
+    engine.Loop().Append(Stage::FixedUpdate, "QuitAfterStep", [&engine] { engine.Quit(); });
+    engine.Loop().Append(Stage::EarlyUpdate, "QuitWithoutStep", [&engine, frames = 0]() mutable {
+        if (++frames > MostFramesToQuit)
+            engine.Quit();
+    });
 }
 
 }

@@ -190,13 +190,17 @@ TEST_F(RunReplayTest, ARecordingThatCannotBePlayedLeavesTheRunOnLiveInput) {
     for (const auto& [json, level, line] :
          {std::tuple{R"({"Inputs": [], "NonDeterminism": null})", LogLevel::Warning, "no devices captured"},
           {R"({"Inputs": [{"DeviceLayoutName": "Odd", "Frames": []}], "Globals": {"FixedTimeStep": 0.0125}})",
-           LogLevel::Error, "Could not build fake device with layout: [Odd][]"}}) {
+           LogLevel::Error, "Could not build fake device with layout: [Odd][]"},
+          {R"({"Inputs": [{"DeviceLayoutName": "Odd", "Frames": []}], "Globals": {"FixedTimeStep": 1e30}})",
+           LogLevel::Error, "no fixed time step that a display can give"}}) {
         Restart();
         Store(json);
         StartRun(Replay);
         Step();
         EXPECT_THAT(log.Take(level), Contains(HasSubstr(line)));
         EXPECT_TRUE(VessenInputSystem::Instance().QueryMachine<XRHMD>().Device());
+        // Nothing of it was taken over.
+        EXPECT_EQ(GameHarness::FixedFPSTarget(), 72.0f);
     }
 }
 
