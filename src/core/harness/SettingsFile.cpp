@@ -28,6 +28,9 @@ private:
     Path file;
 };
 
+/// Far more than any settings file holds; a larger one is no settings file, and is neither read nor echoed.
+constexpr size_t MostBytes = 1 << 20;
+
 }
 
 bool ReadSettingsFile(const ClassInfo& type, void* settings) {
@@ -35,7 +38,7 @@ bool ReadSettingsFile(const ClassInfo& type, void* settings) {
     try {
         if (!std::filesystem::exists(file))
             return false;
-        const std::string text = Files::Read(file);
+        const std::string text = Files::Read(file, MostBytes);
         SettingsReader reader(file);
         type.ReadFields(settings, Value::Parse(text), reader);
         Log::Info("Loaded {} from [{}]:\n{}", type.Name, file.string(), text);

@@ -52,6 +52,7 @@ void SaveManager::Awake() {
 
 void SaveManager::ReadProfile() {
     const std::string file = SaveState::GetSaveFilePath();
+    RemoveHalfWritten(SaveState::GetSaveFilePath().parent_path());
     if (CurrentSaveState.ReadFromProfile())
         Log::Info("(SaveManager) Loaded Save State from the profile: {}", file);
     if (const auto& restored = CurrentSaveState.RestoredFrom())
@@ -78,6 +79,17 @@ void SaveManager::TellOfTheSaveRead() {
                         "in the save folder.";
     if (pendingNotice)
         PlayerNotice::Show(*std::exchange(pendingNotice, {}));
+}
+
+void SaveManager::RemoveHalfWritten(const Path& folder) {
+    std::error_code missing;
+    // Only one game runs on a profile, and it has written nothing yet: a temporary file is one that a kill left.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, missing))
+        if (entry.path().extension() == ".tmp" && entry.is_regular_file())
+            Guard(this, "removing a half-written file", [&] {
+                std::filesystem::remove(entry.path());
+                Log::Info("(SaveManager) Removed the half-written [{}]", entry.path().string());
+            });
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

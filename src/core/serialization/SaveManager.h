@@ -40,6 +40,8 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void ReadProfile();
+    /// What saves cut short by a kill left in the profile's folder.
+    void RemoveHalfWritten(const Path& folder);
     void RestorePass();
     void SavePass();
     bool HeadsetCameOff();

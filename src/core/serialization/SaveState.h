@@ -83,6 +83,8 @@ public:
 
     /// Answers whether there was such a value.
     bool Clear(std::string_view subKey);
+    /// Whether there is a value under the full key, readable or not.
+    bool HasGlobal(std::string_view key) const { return saveState.contains(key); }
     /// Throws when there is none.
     const std::string& GetRawString(std::string_view subKey) const;
 

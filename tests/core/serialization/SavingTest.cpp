@@ -1,6 +1,7 @@
 #include "core/serialization/CoreUtils.h"
 #include "core/serialization/WeakRef.h"
 #include "engine/xr/SimulatedHeadset.h"
+#include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
 
 namespace vessen {
@@ -282,6 +283,18 @@ TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy)
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
     EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "2")"));
+}
+
+TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {
+    Save();
+    const Path folder = SaveState::GetSaveFilePath().parent_path();
+    for (const std::string_view name : {"savestate.json.tmp", "savestate.json.previous.tmp", "room.assistants.tmp"})
+        Files::Write(folder / name, "{");
+    Restart();
+    const auto files = FilesUnder(folder);
+    EXPECT_TRUE(files.contains("savestate.json"));
+    for (const auto& [name, bytes] : files)
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
 TEST_F(SavingTest, ASecondSetOfManagersDestroysItself) {
