@@ -50,7 +50,8 @@ void MainMenuPanels::Awake() {
 void MainMenuPanels::UpdateSettingsUi() {
     SettingsPanel->GetComponentInChildren<GameSettingsPanel>()->UpdateUi();
     VolumePanel->GetComponentInChildren<game::VolumePanel>()->UpdateUi();
-    const bool played = ProfileAccess::ReadActive().GetGlobal<int>(ClockFrameKey).value_or(0) >= 1;
+    // Whatever its clock says, a profile that has one continues when started.
+    const bool played = ProfileAccess::ReadActive().HasGlobal(ClockFrameKey);
     NewContinueButton->Label->SetText(played ? "Continue" : "New Game");
     ErrorMessage->GetGameObject().SetActive(false);
 }

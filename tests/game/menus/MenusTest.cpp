@@ -1,3 +1,4 @@
+#include "core/harness/GameHarness.h"
 #include "core/harness/XRSystem.h"
 #include "core/hud/GlobalFade.h"
 #include "core/hud/HelpBubble.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/menus/GameSettingsPanel.h"
+#include "game/menus/MainMenuPanels.h"
 #include "game/menus/PauseMenu.h"
 #include "openxr_runtime/TestRuntime.h"
 #include "support/HarnessTest.h"
@@ -108,6 +110,50 @@ protected:
         return std::sqrt(energy);
     }
 };
+
+TEST_F(MainMenu, TheSlotsSayWhatStartingWillDoAndWhatTheSaveWasRestoredFrom) {
+    StartHarness();
+    const Path profiles = GameHarness::Instance()->SaveProfileParent(),
+               file = profiles / "SaveProfile_0/savestate.json";
+    const auto profile = [](std::string_view clock) {
+        return fmt::format(R"({{"Version": "2", "{}": "{}", "ActivatedPlatformsCount": "9"}})",
+                           MainMenuPanels::ClockFrameKey, clock);
+    };
+    // A copy of a profile beside it is no profile, and a slot that a clear left half deleted is gone.
+    Files::WriteSafely(file, profile("-5"));
+    Files::WriteSafely(profiles / "SaveProfile_0.cleared/savestate.json", profile("7"));
+    const struct {
+        std::string_view Name, Clock, Start;
+    } cases[] = {
+        {"a clock below 1", "-5", "Continue"},
+        {"a clock that does not decode", R"(\"x\")", "Continue"},
+        {"a clock never set", "", "New Game"},
+    };
+    for (const auto& [name, clock, start] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        Files::WriteSafely(file, clock.empty() ? R"({"Version": "2"})" : profile(clock));
+        Files::WriteSafely(profiles / "SaveProfile_0 - copy/savestate.json", profile("7"));
+        StartHarness();
+        EXPECT_EQ(GameHarness::Instance()->SaveProfileFolder, file.parent_path());
+        Open();
+        Step();
+        EXPECT_EQ(Find("Panels/Main/Start")->GetComponentInChildren<TextBlock>()->Text(), start);
+        EXPECT_FALSE(std::filesystem::exists(profiles / "SaveProfile_0.cleared"));
+        log.TakeErrors();
+    }
+
+    Restart();
+    Files::WriteSafely(file, profile("7"));
+    Files::WriteKeepingPrevious(file, "{\"Version\": \"2\", \"Half");
+    StartHarness();
+    Open();
+    Step();
+    EXPECT_THAT(Find("Panels/Left/Slots/Summary")->GetComponentInChildren<TextBlock>()->Text(),
+                AllOf(HasSubstr("Restored from the save of"), HasSubstr("\n\n9/")));
+    EXPECT_EQ(Find("Panels/Main/Start")->GetComponentInChildren<TextBlock>()->Text(), "Continue");
+    log.TakeErrors();
+}
 
 TEST_F(MainMenu, TheMusicInTheMixFollowsItsSlider) {
     const double full = LoudnessWithMusicAt(1.0f);
