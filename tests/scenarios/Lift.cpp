@@ -139,6 +139,7 @@ Routine CutOffTheFile(Player& player) {
     // The generation before the damaged one stands in for it.
     ExpectClones(earlier);
     Expect(BubbleSays("This room's last save could not be read"), "the player to be told");
+    player.Shot("restored");
     co_await player.Save();
     Expect(Files::Read(GardenFiles(".assistants.damaged").at(0)) == half, "the cut-off file to be kept");
 }

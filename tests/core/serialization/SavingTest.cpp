@@ -45,6 +45,15 @@ protected:
                    R"({"components": {"Keeper": {}}, "children": [{"name": "Head", "components": {"Keeper": {}}}]})");
     }
 
+    /// Chapter 1 in the previous generation, chapter 2 in the latest; answers the file.
+    Path SaveTwoChapters() {
+        for (const int chapter : {1, 2}) {
+            Store().PutGlobal("Chapter", chapter);
+            Save();
+        }
+        return SaveState::GetSaveFilePath();
+    }
+
     int SavesLogged() {
         return static_cast<int>(
             std::ranges::count(log.Take(LogLevel::Info), "(SaveManager) Finished saving the game."));
@@ -222,11 +231,7 @@ TEST_F(SavingTest, ADamagedFileIsKeptBeforeItIsReplaced) {
 }
 
 TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOver) {
-    const Path file = SaveState::GetSaveFilePath();
-    Store().PutGlobal("Chapter", 1);
-    Save();
-    Store().PutGlobal("Chapter", 2);
-    Save();
+    const Path file = SaveTwoChapters();
     const std::string latest = Files::Read(file);
     const auto broken = [&](std::string_view value) {
         std::string bytes = latest;
@@ -263,11 +268,7 @@ TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOv
 }
 
 TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy) {
-    const Path file = SaveState::GetSaveFilePath();
-    Store().PutGlobal("Chapter", 1);
-    Save();
-    Store().PutGlobal("Chapter", 2);
-    Save();
+    const Path file = SaveTwoChapters();
     SaveState damaged;
     damaged.ReadFromProfile();
     damaged.PutGlobal("Chapter", std::string("two"));
