@@ -9,7 +9,7 @@ namespace {
 
 constexpr float Seconds = 10.0f;  ///< game seconds on show: long enough for two sentences read slowly
 constexpr float Ahead = 0.7f;     ///< m before the eyes, at arm's length
-constexpr float Below = 0.15f;    ///< m under the eyes, where it does not hide the room
+constexpr float Below = 0.25f;    ///< m under the line of sight to the bubble's foot, so that its text sits in view
 
 }
 
@@ -20,9 +20,8 @@ void Show(std::string_view text) {
         return;
     Guard(player.Get(), "showing a notice", [&] {
         const Transform& head = player->Rig->Head->GetTransform();
-        Vector3 forward = ProjectOnPlane(head.Forward(), Axis::Up);
-        forward = Length(forward) > 1e-3f ? Normalized(forward) : Axis::Forward;
-        HelpBubble::Spawn(head.Position() + forward * Ahead + Axis::Down * Below, {}, text, false, Seconds);
+        // Where the player looks, also when that is down at something in their hands.
+        HelpBubble::Spawn(head.Position() + head.Forward() * Ahead - head.Up() * Below, {}, text, false, Seconds);
     });
 }
 
