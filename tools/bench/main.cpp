@@ -161,14 +161,44 @@ struct Drawn {
     }
 };
 
+/// The whole of every frame while it lives, from the start of one frame to the start of the next: loading, stepping,
+/// drawing and the script alike.
+class FrameTimes {
+public:
+    FrameTimes() {
+        Engine::Current().Loop().Prepend(Stage::EarlyUpdate, Hook, [this] { Tick(); });
+    }
+    ~FrameTimes() { Engine::Current().Loop().Remove(Hook); }
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+
+    /// To the microsecond.
+    double LongestMs() const { return std::round(longest * 1e6) / 1e3; }
+
+private:
+    static constexpr std::string_view Hook = "TimeFrames";
+
+    void Tick() {
+        const auto now = std::chrono::steady_clock::now();
+        if (last)
+            longest = std::max(longest, std::chrono::duration<double>(now - *last).count());
+        last = now;
+    }
+
+    std::optional<std::chrono::steady_clock::time_point> last;
+    double longest = 0.0;  // s
+};
+
 /// The lift's ride, as the console's lever starts it once a room is chosen: the bench measures rides, and leaves the
-/// console's handling to the scenarios.
-Routine RideTo(Player& player, std::string_view room) {
+/// console's handling to the scenarios. Gives the longest frame of the ride, in ms.
+Routine RideTo(Player& player, std::string_view room, double* longestFrameMs) {
     co_await GoToLift(player);
+    const FrameTimes frames;
     PlatformTransition::Instance()->ChangePlatform(std::string(room));
     Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), room, "the room");
+    *longestFrameMs = std::max(*longestFrameMs, frames.LongestMs());
 }
 
 /// From the lift, where a ride leaves the player: towards the room's middle, and round about.
@@ -180,20 +210,25 @@ Routine DrawRoom(Player& player, Drawn* drawn) {
     }
 }
 
-Routine MeasureRoom(Player& player, Value* rooms, RenderTexture* eyes) {
+/// With the longest frame of the ride there, when there was one.
+Routine MeasureRoom(Player& player, Value* rooms, RenderTexture* eyes, std::optional<double> rideFrameMs = {}) {
     Drawn drawn(eyes);
     co_await DrawRoom(player, &drawn);
     Value room(Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
     drawn.Stereo.Report(room);
+    if (rideFrameMs)
+        room.Set("ride_frame_ms_max", *rideFrameMs);
     rooms->Set(CurrentRoom().Name(), std::move(room));
 }
 
-/// The Garden's figures are taken before it is left.
-Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes) {
+/// The Garden's figures are taken before it is left. Gives the longest frame of all the rides.
+Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes, double* longestFrameMs) {
     for (const std::string_view room : Rooms) {
+        double ride = 0.0;
         if (CurrentRoom().Name() != room)
-            co_await RideTo(player, room);
-        co_await MeasureRoom(player, rooms, eyes);
+            co_await RideTo(player, room, &ride);
+        *longestFrameMs = std::max(*longestFrameMs, ride);
+        co_await MeasureRoom(player, rooms, eyes, ride);
     }
 }
 
@@ -225,15 +260,17 @@ Routine Soak(Player& player, Value* figures) {
     constexpr int Settling = 10;  // rides, after which whatever is loaded once has been
     MemoryUse settled;
     constexpr size_t Stops = Rooms.size() + 1;
+    double longestFrameMs = 0.0;
     for (int ride = 1; ride <= SoakRides; ++ride) {
         const size_t stop = static_cast<size_t>(ride) % Stops;
-        co_await RideTo(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1));
+        co_await RideTo(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1), &longestFrameMs);
         co_await Wait(SoakSeconds / SoakRides);
         if (ride == Settling)
             settled = MemoryUse::Now();
     }
     const MemoryUse end = MemoryUse::Now();
     figures->Set("soak_rides", SoakRides);
+    figures->Set("soak_ride_frame_ms_max", longestFrameMs);
     figures->Set("soak_game_hours", SoakSeconds / 3600.0f);
     figures->Set("soak_rss_mb", Value::List{Rounded(settled.ResidentMb, 0.1), Rounded(end.ResidentMb, 0.1)});
     figures->Set("soak_heap_mb", Value::List{Rounded(settled.HeapMb, 0.1), Rounded(end.HeapMb, 0.1)});
@@ -284,7 +321,9 @@ Routine Measure(Player& player, Options options, Value* figures) {
     }
     if (options.Soak)
         co_await Soak(player, figures);
-    co_await MeasureOtherRooms(player, &rooms, &eyes);
+    double longestRideFrameMs = 0.0;
+    co_await MeasureOtherRooms(player, &rooms, &eyes, &longestRideFrameMs);
+    figures->Set("ride_frame_ms_max", longestRideFrameMs);
     figures->Set("rooms", std::move(rooms));
 }
 
