@@ -11,16 +11,31 @@ const Value& AssetLibrary::Json(const std::string& file) {
     return found != files.end() ? found->second : files[file] = Assets::ReadJson(file);
 }
 
+std::set<std::string> AssetLibrary::ParsedFiles() const {
+    std::set<std::string> names;
+    for (const auto& [file, json] : files)
+        names.insert(names.end(), file);
+    return names;
+}
+
+void AssetLibrary::AddParsed(const std::string& file, Value json) {
+    files.try_emplace(file, std::move(json));
+}
+
+bool AssetLibrary::HasFile(const std::string& file) const {
+    return files.contains(file) || Assets::FindFile(file);
+}
+
 const Value* AssetLibrary::FindDescription(const std::string& path) {
-    if (Assets::FindFile(path + ".asset"))
+    if (HasFile(path + ".asset"))
         return &Json(path + ".asset");
     const size_t slash = path.rfind('/');
     const std::string collection = path.substr(0, slash) + ".assets";
-    return Assets::FindFile(collection) ? Json(collection).Find(path.substr(slash + 1)) : nullptr;
+    return HasFile(collection) ? Json(collection).Find(path.substr(slash + 1)) : nullptr;
 }
 
 bool AssetLibrary::Exists(const std::string& path) {
-    return Assets::FindFile(path + ".template") || FindDescription(path);
+    return HasFile(path + ".template") || FindDescription(path);
 }
 
 std::set<std::string> AssetLibrary::List(std::string_view folder) {
@@ -42,7 +57,7 @@ std::set<std::string> AssetLibrary::List(std::string_view folder) {
 Object& AssetLibrary::Load(const std::string& path) {
     if (const Ref<Object> known = loaded[path])
         return *known;
-    if (Assets::FindFile(path + ".template"))
+    if (HasFile(path + ".template"))
         return HierarchyBuilder::BuildTemplate(path, loaded[path]);
     const Value* description = FindDescription(path);
     if (!description)

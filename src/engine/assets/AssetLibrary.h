@@ -16,8 +16,14 @@ public:
     std::set<std::string> List(std::string_view folder);
     /// A file's JSON, parsed once.
     const Value& Json(const std::string& file);
+    /// The files whose JSON is at hand.
+    std::set<std::string> ParsedFiles() const;
+    /// JSON parsed elsewhere, unless the file's is at hand already.
+    void AddParsed(const std::string& file, Value json);
 
 private:
+    /// Whether the file's JSON is at hand or on disk.
+    bool HasFile(const std::string& file) const;
     /// Null when the path names no asset.
     const Value* FindDescription(const std::string& path);
     Object& MakeAsset(const std::string& key, const std::string& path, const Value& description);

@@ -18,10 +18,14 @@ std::string Asset::ToString() const {
 }
 
 std::optional<Path> Assets::FindFile(std::string_view path) {
+    return FindFileIn(Engine::Current().Config().AssetRoots, path);
+}
+
+std::optional<Path> Assets::FindFileIn(const std::vector<Path>& roots, std::string_view path) {
     // Saves name scenes and assets too, so a path must not lead out of the content.
     if (!path.starts_with("Assets/") || path.find("..") != path.npos)
         return std::nullopt;
-    for (const Path& root : Engine::Current().Config().AssetRoots)
+    for (const Path& root : roots)
         if (std::error_code missing; std::filesystem::is_regular_file(root / path, missing))
             return root / path;
     return std::nullopt;

@@ -11,6 +11,8 @@ namespace Assets {
 
 /// Where a path with its extension lies on disk: in the checkout, or else among what the build baked.
 std::optional<Path> FindFile(std::string_view path);
+/// The same among the given roots, for a thread that must not ask the engine.
+std::optional<Path> FindFileIn(const std::vector<Path>& roots, std::string_view path);
 std::string ReadFile(std::string_view path);
 Value ReadJson(std::string_view path);
 /// The files with an extension in and below a folder, as sorted paths that begin "Assets/".

@@ -35,6 +35,30 @@ struct FileWriter {
     }
 };
 
+/// A file's content before any asset is made of it, which a thread of its own may read.
+struct Decoded {
+    struct Image {
+        bool Cube = false;
+        int Width = 0, Height = 0;
+        PixelFormat Format{};
+        std::vector<uint8_t> Pixels;
+    };
+    struct Reflection {
+        std::string Id;
+        Image Cube;
+    };
+    struct Grid {
+        Vector3 Origin, Spacing;
+        glm::ivec3 Counts;
+        std::vector<LightProbe> Probes;
+    };
+
+    std::vector<Image> Lightmaps;
+    std::vector<BakedLighting::RendererEntry> Renderers;
+    std::vector<Reflection> ReflectionProbes;
+    std::optional<Grid> Probes;
+};
+
 struct FileReader {
     std::string_view Path, Rest;
 
@@ -60,39 +84,65 @@ struct FileReader {
         return list;
     }
 
-    Ref<Texture> TakeTexture(bool cube) {
-        const Ref<Texture> texture = Assets::Create<Texture>();
-        texture->IsCube = texture->HasMipMaps = cube;
-        const int width = Take<int>(), height = Take<int>();
-        const auto format = Take<PixelFormat>();
-        texture->SetPixels(width, height, format, TakeList<std::vector<uint8_t>>());
-        return texture;
+    Decoded::Image TakeImage(bool cube) {
+        Decoded::Image image{.Cube = cube};
+        image.Width = Take<int>();
+        image.Height = Take<int>();
+        image.Format = Take<PixelFormat>();
+        image.Pixels = TakeList<std::vector<uint8_t>>();
+        return image;
     }
 };
 
-Ref<BakedLighting> Decode(std::string_view path, std::string_view bytes) {
+Decoded DecodeBytes(std::string_view path, std::string_view bytes) {
     if (!bytes.starts_with(Mark))
         throw ContentError("[{}] is not baked lighting of this version", path);
     FileReader file{path, bytes.substr(Mark.size())};
-    const Ref<BakedLighting> baked = Assets::Create<BakedLighting>();
+    Decoded decoded;
     for (size_t left = file.Take<size_t>(); left > 0; --left)
-        baked->Lightmaps.push_back(file.TakeTexture(false));
+        decoded.Lightmaps.push_back(file.TakeImage(false));
     for (size_t left = file.Take<size_t>(); left > 0; --left)
-        baked->Renderers.push_back({file.TakeList<std::string>(), file.Take<int>(), file.Take<Vector4>()});
+        decoded.Renderers.push_back({file.TakeList<std::string>(), file.Take<int>(), file.Take<Vector4>()});
     for (size_t left = file.Take<size_t>(); left > 0; --left)
-        baked->ReflectionProbes.push_back({file.TakeList<std::string>(), file.TakeTexture(true)});
+        decoded.ReflectionProbes.push_back({file.TakeList<std::string>(), file.TakeImage(true)});
     if (file.Take<uint8_t>()) {
-        LightProbes& grid = *(baked->Probes = Assets::Create<LightProbes>());
+        Decoded::Grid& grid = decoded.Probes.emplace();
         grid.Origin = file.Take<Vector3>();
         grid.Spacing = file.Take<Vector3>();
         grid.Counts = file.Take<glm::ivec3>();
         grid.Probes = file.TakeList<std::vector<LightProbe>>();
+    }
+    return decoded;
+}
+
+Ref<Texture> MakeTexture(Decoded::Image&& image) {
+    const Ref<Texture> texture = Assets::Create<Texture>();
+    texture->IsCube = texture->HasMipMaps = image.Cube;
+    texture->SetPixels(image.Width, image.Height, image.Format, std::move(image.Pixels));
+    return texture;
+}
+
+Ref<BakedLighting> MakeAssets(Decoded decoded) {
+    const Ref<BakedLighting> baked = Assets::Create<BakedLighting>();
+    for (Decoded::Image& map : decoded.Lightmaps)
+        baked->Lightmaps.push_back(MakeTexture(std::move(map)));
+    baked->Renderers = std::move(decoded.Renderers);
+    for (Decoded::Reflection& probe : decoded.ReflectionProbes)
+        baked->ReflectionProbes.push_back({std::move(probe.Id), MakeTexture(std::move(probe.Cube))});
+    if (decoded.Probes) {
+        LightProbes& grid = *(baked->Probes = Assets::Create<LightProbes>());
+        grid.Origin = decoded.Probes->Origin;
+        grid.Spacing = decoded.Probes->Spacing;
+        grid.Counts = decoded.Probes->Counts;
+        grid.Probes = std::move(decoded.Probes->Probes);
     }
     return baked;
 }
 
 struct LoadedFiles {
     std::map<std::string, Ref<BakedLighting>> ByPath;
+    /// Decoded ahead of a load, until that load asks for them.
+    std::map<std::string, Decoded> Prepared;
 };
 
 using IdTable = std::map<std::string, Ref<Component>>;
@@ -117,13 +167,33 @@ VESSEN_REGISTER(BakedLighting);
 VESSEN_REGISTER(BakedLightingLoader);
 
 Ref<BakedLighting> BakedLighting::Load(std::string_view path) {
-    Ref<BakedLighting>& loaded = Service<LoadedFiles>().ByPath[std::string(path)];
-    if (!loaded && Assets::FindFile(path))
-        loaded = Decode(path, Assets::ReadFile(path));
+    LoadedFiles& files = Service<LoadedFiles>();
+    Ref<BakedLighting>& loaded = files.ByPath[std::string(path)];
+    if (loaded)
+        return loaded;
+    if (const auto prepared = files.Prepared.find(std::string(path)); prepared != files.Prepared.end()) {
+        loaded = MakeAssets(std::move(prepared->second));
+        files.Prepared.erase(prepared);
+    } else if (Assets::FindFile(path)) {
+        loaded = MakeAssets(DecodeBytes(path, Assets::ReadFile(path)));
+    }
     return loaded;
 }
 
+std::function<void()> BakedLighting::Prepare(const std::string& path, const ScenePreparation::ContentFiles& files) {
+    const std::optional<std::string> bytes = files.Read(path);
+    if (!bytes)
+        return {};
+    auto decoded = std::make_shared<Decoded>(DecodeBytes(path, *bytes));
+    return [path, decoded] {
+        LoadedFiles& loaded = Service<LoadedFiles>();
+        if (!loaded.ByPath[path])
+            loaded.Prepared[path] = std::move(*decoded);
+    };
+}
+
 void BakedLighting::Unload(std::string_view path) {
+    Service<LoadedFiles>().Prepared.erase(std::string(path));
     std::map<std::string, Ref<BakedLighting>>& loaded = Service<LoadedFiles>().ByPath;
     const auto found = loaded.find(std::string(path));
     if (found == loaded.end())

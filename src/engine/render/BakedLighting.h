@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/ScenePreparation.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
 
@@ -25,6 +26,9 @@ public:
 
     /// By a path such as "Assets/Game/Main.day.lighting", once. Empty when there is none; throws for a damaged one.
     static Ref<BakedLighting> Load(std::string_view path);
+    /// Reads and decodes the file off the main thread, ahead of a Load; what it gives back hands the result over on the
+    /// main thread. Empty when there is no file; throws for a damaged one.
+    static std::function<void()> Prepare(const std::string& path, const ScenePreparation::ContentFiles& files);
     /// Destroys what Load made of the file, maps and probes with it, for a scene that no longer needs it.
     static void Unload(std::string_view path);
     /// The file's bytes.

@@ -10,13 +10,17 @@ VESSEN_REGISTER(Texture);
 VESSEN_REGISTER(RenderTexture);
 
 void Texture::SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::span<const uint8_t> pixels) {
+    SetPixels(newWidth, newHeight, newFormat, std::vector<uint8_t>(pixels.begin(), pixels.end()));
+}
+
+void Texture::SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::vector<uint8_t>&& pixels) {
     const size_t pixelSize = newFormat == PixelFormat::Hdr ? 8 : newFormat == PixelFormat::Single ? 1 : 4;
     if (newWidth <= 0 || newHeight <= 0 || pixels.size() != pixelSize * newWidth * newHeight * (IsCube ? CubeFaces : 1))
         throw Error("{} bytes do not fill a texture of {} x {}.", pixels.size(), newWidth, newHeight);
     width = newWidth;
     height = newHeight;
     format = newFormat;
-    bytes.assign(pixels.begin(), pixels.end());
+    bytes = std::move(pixels);
     ++version;
 }
 

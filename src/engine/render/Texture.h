@@ -23,6 +23,8 @@ public:
 
     /// These throw unless the pixels fill the size exactly.
     void SetPixels(int width, int height, PixelFormat format, std::span<const uint8_t> bytes);
+    /// The same, keeping the bytes given rather than a copy.
+    void SetPixels(int width, int height, PixelFormat format, std::vector<uint8_t>&& bytes);
     void SetHdrPixels(int width, int height, std::span<const Vector4> linearColors);
 
     int Width() const { return width; }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/HierarchyBuilder.h"
+#include "engine/assets/ScenePreparation.h"
 #include "engine/scene/World.h"
 
 namespace vessen::inline engine {
@@ -16,7 +17,9 @@ std::string WithExtension(std::string_view path) {
 }
 
 std::shared_ptr<AsyncOperation> LoadAfter(int steps, std::string_view path, LoadSceneParameters parameters) {
-    return List().Enqueue(steps, [file = WithExtension(path), parameters] { List().Load(file, parameters); });
+    std::string file = WithExtension(path);
+    ScenePreparation::Begin(file);
+    return List().Enqueue(steps, [file = std::move(file), parameters] { List().Load(file, parameters); });
 }
 
 }
@@ -69,6 +72,7 @@ void SceneList::Integrate() {
 
 Ref<Scene> SceneList::Load(const std::string& path, LoadSceneParameters parameters) {
     // Built outside every scene first, so that a refused file leaves the world as it was.
+    ScenePreparation::Finish(path);
     GameObject& holder = HierarchyBuilder::BuildScene(path);
     if (parameters.Mode == LoadSceneMode::Single)
         while (!All.empty())
@@ -108,6 +112,10 @@ std::shared_ptr<AsyncOperation> Scenes::LoadAsync(std::string_view path, LoadSce
 
 std::shared_ptr<AsyncOperation> Scenes::UnloadAsync(Ref<Scene> scene) {
     return List().Enqueue(List().AsyncSteps, [scene] { List().Unload(scene); });
+}
+
+void Scenes::Prepare(std::string_view path) {
+    ScenePreparation::Begin(WithExtension(path));
 }
 
 void Scenes::SetAsyncSteps(int steps) {

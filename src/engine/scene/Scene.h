@@ -67,7 +67,9 @@ struct LoadedScene {
     LoadSceneMode Mode;
 };
 
-/// Scenes come and go in the frame's IntegrateScenes phase, in the order asked. A path may leave out ".scene".
+/// Scenes come and go in the frame's IntegrateScenes phase, in the order asked. A path may leave out ".scene". Until a
+/// load is due, its files are read and parsed off the main thread; when it is due it waits for them, so the step at
+/// which a scene comes never depends on how fast they were read.
 namespace Scenes {
 
 /// In the next integration phase.
@@ -75,6 +77,9 @@ std::shared_ptr<AsyncOperation> Load(std::string_view path, LoadSceneParameters 
 /// In the first integration phase after AsyncSteps further fixed steps, or after none while time stands still.
 std::shared_ptr<AsyncOperation> LoadAsync(std::string_view path, LoadSceneParameters parameters = {});
 std::shared_ptr<AsyncOperation> UnloadAsync(Ref<Scene> scene);
+/// Starts reading and parsing, off the main thread, what a load of the scene that is likely to come will need, so
+/// that the load takes less of the frame in which it is made. It changes nothing in the world.
+void Prepare(std::string_view path);
 void SetAsyncSteps(int steps);
 /// Adds a scene inside this call, for start-up and tools; the first becomes the active one. Throws ContentError.
 Ref<Scene> LoadNow(std::string_view path, bool localPhysics = false);

@@ -1,12 +1,27 @@
 #include "game/lighting/SceneLightingDataStore.h"
 
 #include "engine/render/BakedLighting.h"
+#include "engine/system/Engine.h"
 #include "engine/system/Log.h"
 #include "game/lighting/SceneLightingData.h"
 
 namespace vessen::inline game {
 
 VESSEN_REGISTER(SceneLightingDataStore);
+
+// A room's light is the largest thing that its load reads, so it is read and decoded before the load is due.
+VESSEN_START_HOOK(PrepareSceneLighting, StartRank::Game) {
+    ScenePreparation::AddPreparer([](const std::string& sceneFile, const ScenePreparation::ContentFiles& files) {
+        std::vector<std::function<void()>> handOvers;
+        for (const std::string& path : SceneLightingDataStore::LightingPathsOf(sceneFile))
+            if (std::function<void()> handOver = BakedLighting::Prepare(path, files))
+                handOvers.push_back(std::move(handOver));
+        return [handOvers] {
+            for (const std::function<void()>& handOver : handOvers)
+                handOver();
+        };
+    });
+}
 
 void SceneLightingDataStore::SerializedPair::Describe(TypeInfo<SerializedPair>& type) {
     type.Field("EditTimeId", &SerializedPair::EditTimeId).Field("Reference", &SerializedPair::Reference);
@@ -36,7 +51,11 @@ void SceneLightingDataStore::OnDestroy() {
 }
 
 std::array<std::string, 2> SceneLightingDataStore::LightingPaths() const {
-    const std::string stem = Path(GetGameObject().GetScene()->FilePath()).replace_extension();
+    return LightingPathsOf(GetGameObject().GetScene()->FilePath());
+}
+
+std::array<std::string, 2> SceneLightingDataStore::LightingPathsOf(std::string_view sceneFile) {
+    const std::string stem = Path(sceneFile).replace_extension();
     return {stem + ".day.lighting", stem + ".night.lighting"};
 }
 

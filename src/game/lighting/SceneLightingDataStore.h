@@ -29,6 +29,8 @@ public:
     static Ref<SceneLightingDataStore> GetStore(const Scene& scene);
     /// Empty for an unknown id.
     Ref<Object> Get(const std::string& id) const;
+    /// The day's and the night's light of a scene, by its file.
+    static std::array<std::string, 2> LightingPathsOf(std::string_view sceneFile);
     void GlobalObjectIdentifiersToObjects(std::span<const std::string> ids,
                                           std::vector<Ref<Object>>& outputObjects) const;
 

@@ -16,6 +16,12 @@ Ref<Platform> CurrentRoom() {
     return PlatformManager::Instance()->CurrentPlatform;
 }
 
+/// The room's files are read while the old room sinks, so that its load, when due, makes only its objects.
+void PrepareRoom(std::string_view name) {
+    if (const Ref<Platform> room = PlatformManager::Instance()->GetPlatformByName(name))
+        Scenes::Prepare(room->ContentScene.ScenePath());
+}
+
 void MoveWithClones(const PlatformContent& content, PlatformContent::TransitionDirection direction) {
     content.Transition(direction);
     content.AssistantsRoot()->SetParent(content.MovingTransform, Keep::LocalPose);
@@ -36,8 +42,10 @@ void PlatformTransition::Awake() {
 
 void PlatformTransition::ChangePlatform(std::string platformName) {
     if (changingPlatforms) {
-        if (TakesRequests())
+        if (TakesRequests()) {
+            PrepareRoom(platformName);
             pendingTarget = std::move(platformName);
+        }
         return;
     }
     // Without a room this throws, before a ride has begun that nothing would end.
@@ -50,6 +58,7 @@ void PlatformTransition::ChangePlatform(std::string platformName) {
     liftSound.Start();
     MoveWithClones(content, Out);
     PlatformStartedTransitionOut.Emit(room);
+    PrepareRoom(platformName);
     pendingTarget = std::move(platformName);
     SessionDiagnostics::SendGameEvent("leave_platform", room->Name());
 }

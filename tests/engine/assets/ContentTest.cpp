@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/assets/ScenePreparation.h"
+
 namespace vessen::inline tests {
 namespace {
 
@@ -108,6 +110,43 @@ TEST_F(Content, FaultsAreRefusedWithFileObjectAndField) {
         EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("Culprit"), HasSubstr(field))));
     }
     EXPECT_THAT(Scenes::All(), ElementsAre(before));
+}
+
+void RemoveFiles(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths)
+        std::filesystem::remove(*Assets::FindFile(path));
+}
+
+TEST_F(Content, APreparedSceneIsBuiltFromWhatWasReadAhead) {
+    WriteAsset("Assets/Test/Stand.scene", R"({"objects": [{"template": "Assets/Test/Pair"},
+        {"name": "Plain", "components": {"Gong": {"Metal": "Assets/Test/Alloys/Brass"}}}]})");
+    Scenes::Prepare("Assets/Test/Stand");
+    ScenePreparation::Finish("Assets/Test/Stand.scene");
+    RemoveFiles({"Assets/Test/Stand.scene", "Assets/Test/Pair.template", "Assets/Test/Alloys.assets"});
+
+    Scenes::Load("Assets/Test/Stand");
+    Step();
+    EXPECT_EQ(Find<Gong>("Pair/Small")->Metal->Weight, 1) << "through the template and the base it names";
+    EXPECT_EQ(Find<Gong>("Plain")->Metal->Ring, 2);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(Content, APreparersWorkIsHandedOverByTheLoadOfItsSceneAlone) {
+    std::map<std::string, int> handedOver;
+    ScenePreparation::AddPreparer([&handedOver](const std::string& scene, const ScenePreparation::ContentFiles&) {
+        return [&handedOver, scene] { ++handedOver[scene]; };
+    });
+    WriteAsset("Assets/Test/A.scene", R"({"objects": []})");
+    WriteAsset("Assets/Test/B.scene", R"({"objects": []})");
+    Scenes::Prepare("Assets/Test/A");
+    Scenes::Prepare("Assets/Test/B");
+    Scenes::Load("Assets/Test/B", {LoadSceneMode::Additive});
+    Step();
+    EXPECT_THAT(handedOver, ElementsAre(std::pair{std::string("Assets/Test/B.scene"), 1}));
+    Scenes::Load("Assets/Test/A", {LoadSceneMode::Additive});
+    Step();
+    EXPECT_THAT(handedOver, ElementsAre(std::pair{std::string("Assets/Test/A.scene"), 1},
+                                        std::pair{std::string("Assets/Test/B.scene"), 1}));
 }
 
 }

@@ -63,6 +63,16 @@ TEST_F(LightingTest, AnUnloadedBakeLetsGoOfItsMapsAndComesBackFromItsFile) {
     EXPECT_EQ(Service<Lighting>().Lightmaps.size(), 1u) << "the new map takes the place of the old";
 }
 
+TEST_F(LightingTest, ABakeDecodedAheadOfItsLoadNeedsNoFileThen) {
+    Bake("Assets/Day.lighting", "#C09040", 0);
+    const std::function<void()> handOver = BakedLighting::Prepare(
+        "Assets/Day.lighting", ScenePreparation::ContentFiles(Engine::Current().Config().AssetRoots));
+    std::filesystem::remove(*Assets::FindFile("Assets/Day.lighting"));
+    handOver();
+    Apply("Assets/Day.lighting");
+    EXPECT_THAT(Toward(Wall), LooksLike("#C09040"));
+}
+
 TEST_F(LightingTest, TheBakeShadesTheSunAndReplacesBakedLamps) {
     LoadObjects(R"({"name": "Sun", "components": {"Light": {"Type": "Directional", "Color": "#A00000"}}},
                    {"name": "Lamp", "position": [1, 0, 1], "components": {"Light": {"Color": "#0F0"}}})",
