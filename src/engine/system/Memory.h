@@ -5,7 +5,8 @@ namespace vessen::inline engine {
 namespace Memory {
 
 /// Gives the pages that freed allocations leave behind back to the system. The heap keeps them otherwise, and a
-/// process that lets much go at once, as at a scene's end, stays as large as it ever was. Costs a walk of the heap.
+/// process that lets much go at once, as at a scene's end, stays as large as it ever was. The walk of the heap that
+/// it costs is made on a thread of its own, so the pages go back soon after the call rather than within it.
 void ReleaseFreed();
 
 }
