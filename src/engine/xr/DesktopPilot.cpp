@@ -51,7 +51,7 @@ void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight se
     // Leaning along the line of sight brings the hand further without moving the aim.
     const float leanedBy = (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
     const bool inReach = seen.Surface && lean + *seen.Surface <= PilotArm::MaxReach;
-    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.Hinge, seen.Mark, seen.Panel}
+    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.CanMove, seen.Hinge, seen.Mark, seen.Panel}
                    : Sight{.Mark = seen.Mark, .Panel = seen.Panel};
     lean += leanedBy;
     body.Head = HeadPose();
@@ -60,6 +60,9 @@ void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight se
     arm.Steer(leftActive ? body.Left : body.Right, orders, gaze, seconds);
     otherArm.Idle(leftActive ? body.Right : body.Left, gaze, seconds);
     hasTarget = inReach && !arm.IsClosed();
+    const Vector3 ahead = body.Head.Rotation * Axis::Forward;
+    const std::optional<float> closing = arm.ClosingReach(gaze, orders.Touch);
+    closingPoint = closing ? std::optional(body.Head.Position + ahead * (*closing - lean)) : std::nullopt;
     PressButtons(body, input);
 }
 

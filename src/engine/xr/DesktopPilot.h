@@ -16,6 +16,9 @@ public:
     bool HasTarget() const { return hasTarget; }
     /// The hand that the mouse has is closed on something.
     bool IsHolding() const { return (leftActive ? leftArm : rightArm).IsClosed(); }
+    /// Where the hand that the mouse has closes, or would close at a click, when that is in the air or short of
+    /// scenery, in the room. None while it goes to a thing or holds one.
+    const std::optional<Vector3>& ClosingPoint() const { return closingPoint; }
     /// It is being walked against the edge of the play space.
     bool IsAtEdge() const { return atEdge; }
 
@@ -34,6 +37,7 @@ private:
     float height = SimulatedBody::EyeHeight;
     float lean = 0.0f;
     bool hasTarget = false;
+    std::optional<Vector3> closingPoint;
     bool atEdge = false;
 };
 

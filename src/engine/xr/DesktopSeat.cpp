@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/KeyCard.h"
+#include "engine/xr/ReachMark.h"
 
 namespace vessen::inline engine {
 namespace {
@@ -40,6 +41,8 @@ void DesktopSeat::SetTaken(bool value) {
     Service<AppWindow>().SetMouseCaptured(value);
     if (card && !card->IsMarkedForDestruction())
         card->GetGameObject().SetActive(value);
+    if (mark && !mark->IsMarkedForDestruction())
+        mark->GetGameObject().SetActive(value);
 }
 
 void DesktopSeat::Step(SimulatedBody& body) {
@@ -54,7 +57,10 @@ void DesktopSeat::Step(SimulatedBody& body) {
     if (!card) {
         card = Instantiate(Assets::Load<KeyCard>("Assets/Core/Simulator/KeyCard"));
         Scenes::DontDestroyOnLoad(card->GetGameObject());
+        mark = Instantiate(Assets::Load<ReachMark>("Assets/Core/Simulator/ReachMark"));
+        Scenes::DontDestroyOnLoad(mark->GetGameObject());
     }
+    mark->Show(IsAtPanel() ? std::nullopt : pilot.ClosingPoint(), body.Head);
     if (!std::exchange(cardKeyWasDown, input.Keys.Has(Key::H)) && cardKeyWasDown)
         keysWanted = !keysWanted;
     card->Keys->SetActive(keysWanted && !IsAtPanel());
@@ -103,8 +109,11 @@ Sight DesktopSeat::Look(const SimulatedBody& body) {
     lookedAt = hit ? hit->HitCollider->AttachedRigidbody() : nullptr;
     if (!hit)
         return seen;
-    seen.Surface = hit->Distance;
+    // How far along the line of sight the thing itself is: a wide cast touches a knob that the line passes by short of
+    // it, and a hand that closed there would close on nothing.
+    seen.Surface = std::max(hit->Distance, Dot(hit->Point - eye.Position(), eye.Forward()));
     seen.IsHandle = IsHandle(*hit->HitCollider);
+    seen.CanMove = static_cast<bool>(lookedAt);
 
     if (const Ref<HingeJoint> joint = lookedAt ? lookedAt->GetComponent<HingeJoint>() : nullptr) {
         const Transform& arm = joint->GetTransform();

@@ -6,6 +6,7 @@
 namespace vessen::inline engine {
 
 class KeyCard;
+class ReachMark;
 
 /// Joins the pilot to the window: it holds the mouse, finds what the head looks at, and keeps the key card up to date.
 /// It reads the world only to choose poses, so a recording of those poses replays without it.
@@ -29,6 +30,7 @@ private:
 
     DesktopPilot pilot;
     Ref<KeyCard> card;
+    Ref<ReachMark> mark;
     std::vector<RaycastHit> hits;
     Ref<Rigidbody> lookedAt;
     Ref<Rigidbody> carried;  ///< what the hand closed on

@@ -15,7 +15,7 @@ constexpr Vector3 Slant{-0.6f, 0.5f, 1.0f};
 constexpr float AimDistance = 2.0f;
 
 constexpr float MinReach = 0.2f;        ///< m
-constexpr float FreeReach = 0.6f;       ///< m, when nothing in reach is looked at
+constexpr float FreeReach = 0.6f;       ///< m at which an empty hand closes in the air, until the wheel moves it
 constexpr float GrabStandOff = 0.03f;   ///< m short of the surface, so as not to knock the thing away
 constexpr float TouchDepth = 0.02f;     ///< m past the surface, so as to press a button
 constexpr float Arrived = 0.02f;        ///< m from its goal
@@ -49,6 +49,8 @@ Vector3 LobVelocity(const Vector3& way, float wantedSpeed) {
 }
 
 }
+
+PilotArm::PilotArm(float side) : side(side), depth(FreeReach) {}
 
 void PilotArm::Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds) {
     aside = false;
@@ -91,6 +93,7 @@ void PilotArm::Enter(Mode next) {
     if (next == Mode::Resting || next == Mode::LettingGo)
         byWheel = keepsHold = closed = false;
     slanted &= next != Mode::Resting;
+    closingOn.reset();
     if (next == Mode::Holding)
         closed = true;
     hinge.reset();
@@ -112,17 +115,17 @@ void PilotArm::ChooseMode(const SimulatedController& hand, const ArmOrders& orde
     case Mode::Out:
         if (clicked)
             Enter(Mode::Closing);
-        else if (const bool out = orders.Touch || orders.Push > 0.0f || (byWheel && reach > MinReach);
-                 out != (mode == Mode::Out))
+        else if (const bool out = orders.Touch || orders.Push != 0.0f || byWheel; out != (mode == Mode::Out))
             Enter(out ? Mode::Out : Mode::Resting);
         break;
     case Mode::Closing:
         slanted |= gaze.Seen.IsHandle;
         if (arrived) {
+            const std::optional<Ray> thingHinge = closingOn ? closingOn->Hinge : gaze.Seen.Hinge;
             Enter(Mode::Holding);
             grabDirection = gaze.Head.Rotation * Axis::Forward;
             byWheel = carrying = false;
-            hinge = gaze.Seen.Hinge;
+            hinge = thingHinge;
             onHinge = hand.Pose.Position;
         }
         break;
@@ -147,27 +150,60 @@ void PilotArm::ChooseMode(const SimulatedController& hand, const ArmOrders& orde
 }
 
 void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds) {
-    if (mode != Mode::Out && mode != Mode::Closing && mode != Mode::Holding)
-        return;
-    if (orders.Push != 0.0f) {
-        if (mode == Mode::Out && !byWheel && !orders.Touch)
-            reach = RestPlace.z;
-        byWheel = true;
-        reach += orders.Push;
-    } else if (mode == Mode::Holding) {
-        // A lever keeps the lean that reached it. A fruit goes over what is looked at within reach, so that letting go
-        // drops it there; looked away from everything, it is drawn in, and the head comes upright again.
-        carrying |= Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
-        if (carrying && !byWheel) {
-            const float over = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface - CarryStandOff : Length;
-            if (gaze.Seen.Surface || reach > Length)
-                reach = MoveTowards(reach, over, DrawInSpeed * seconds);
+    if (mode == Mode::Holding) {
+        if (orders.Push != 0.0f) {
+            byWheel = true;
+            reach += orders.Push;
+        } else {
+            // A lever keeps the lean that reached it. A fruit goes over what is looked at within reach, so that letting
+            // go drops it there; looked away from everything, it is drawn in, and the head comes upright again.
+            carrying |= Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
+            if (carrying && !byWheel) {
+                const float over = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface - CarryStandOff : Length;
+                if (gaze.Seen.Surface || reach > Length)
+                    reach = MoveTowards(reach, over, DrawInSpeed * seconds);
+            }
         }
-    } else if (!byWheel) {
-        const float past = mode == Mode::Closing ? -GrabStandOff : TouchDepth;
-        reach = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface + past : FreeReach;
+    } else if (mode == Mode::Out || mode == Mode::Closing) {
+        if (orders.Push != 0.0f) {
+            depth = Clamp(depth + orders.Push, MinReach, MaxReach);
+            // Scrolled all the way in, it comes back to rest.
+            byWheel = orders.Push > 0.0f || depth > MinReach;
+        }
+        // The hand keeps to the thing once it has set out for it, even if the gaze has moved on: a slow picture
+        // shows it late, and a drag often begins before the hand has closed.
+        if (GoesToThing(gaze, orders.Touch) && mode == Mode::Closing) {
+            reach = EmptyReach(gaze, true, orders.Touch);
+            closingOn = ClosingTarget{gaze.Head.Position + gaze.Head.Rotation * Axis::Forward * (reach - gaze.Lean),
+                                      gaze.Seen.Hinge};
+        } else if (closingOn) {
+            const Vector3 unleaned = gaze.Head.Position - gaze.Head.Rotation * Axis::Forward * gaze.Lean;
+            reach = Distance(unleaned, closingOn->Point);
+        } else {
+            reach = EmptyReach(gaze, mode == Mode::Closing, orders.Touch);
+        }
+    } else {
+        return;
     }
     reach = Clamp(reach, MinReach, MaxReach);
+}
+
+bool PilotArm::GoesToThing(const Gaze& gaze, bool touching) {
+    return gaze.Seen.Surface && (gaze.Seen.CanMove || touching);
+}
+
+float PilotArm::EmptyReach(const Gaze& gaze, bool closing, bool touching) const {
+    const std::optional<float>& surface = gaze.Seen.Surface;
+    if (GoesToThing(gaze, touching))
+        return gaze.Lean + *surface + (closing ? -GrabStandOff : TouchDepth);
+    return surface ? std::min(depth, gaze.Lean + *surface - GrabStandOff) : depth;
+}
+
+std::optional<float> PilotArm::ClosingReach(const Gaze& gaze, bool touching) const {
+    const bool empty = mode == Mode::Resting || mode == Mode::Out || mode == Mode::Closing;
+    if (!empty || aiming || GoesToThing(gaze, touching))
+        return std::nullopt;
+    return Clamp(EmptyReach(gaze, true, touching), MinReach, MaxReach);
 }
 
 void PilotArm::LeadRoundHinge(const ArmOrders& orders, const Gaze& gaze) {
@@ -210,6 +246,8 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
         return hand.Pose.Position;
     if (hinge)
         return gaze.Head.Position + ClampLength(onHinge - gaze.Head.Position, Length + Arrived);
+    if (closingOn)
+        return gaze.Head.Position + ClampLength(closingOn->Point - gaze.Head.Position, Length);
     return fromHead(Axis::Forward * Clamp(reach - gaze.Lean, MinReach, Length));
 }
 

@@ -23,9 +23,11 @@ struct ArmOrders {
 struct Sight {
     std::optional<float> Surface;  ///< m from the head to what a hand would go to
     bool IsHandle = false;         ///< it is small and can move
-    std::optional<Ray> Hinge;      ///< the axis that it turns about, in the room
-    std::optional<float> Mark;     ///< m from the head to what a throw would be meant for
-    std::optional<float> Panel;    ///< m from the head to a panel that a pointing hand can click
+    /// It has a body of its own, so a hand goes to it to take it. An empty hand stops short of scenery.
+    bool CanMove = false;
+    std::optional<Ray> Hinge;    ///< the axis that it turns about, in the room
+    std::optional<float> Mark;   ///< m from the head to what a throw would be meant for
+    std::optional<float> Panel;  ///< m from the head to a panel that a pointing hand can click
 };
 
 /// The head, as an arm needs to know it.
@@ -37,15 +39,16 @@ struct Gaze {
     Vector2 Turn;    ///< degrees to the right and down in this step
 };
 
-/// Moves one simulated hand. It rests low in the view, goes out along the line of sight to what is looked at, closes
-/// once it is there, and then carries what it holds over what is looked at, or leads it round its hinge.
+/// Moves one simulated hand. It rests low in the view, goes out along the line of sight to the thing looked at, or to
+/// the depth that the wheel set where there is none, closes once it is there, and then carries what it holds over what
+/// is looked at, or leads it round its hinge.
 class PilotArm {
 public:
     static constexpr float Length = 0.8f;    ///< m from the eyes
     static constexpr float MaxReach = 1.8f;  ///< m with a lean: from standing, just enough for the floor
 
     /// -1 for the left, 1 for the right.
-    explicit PilotArm(float side) : side(side) {}
+    explicit PilotArm(float side);
 
     /// For the hand that the mouse has.
     void Steer(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
@@ -54,14 +57,25 @@ public:
     /// How far the head has to lean for this hand to get where it is going, in metres.
     float WantedLean() const;
     bool IsClosed() const { return closed; }
+    /// Where an empty hand closes, or would close at a click, when that is in the air or against scenery: m along the
+    /// line of sight from where the head is when it does not lean. None while it goes to a thing, holds or throws.
+    std::optional<float> ClosingReach(const Gaze& gaze, bool touching) const;
 
 private:
     enum class Mode { Resting, Out, Closing, Holding, WindingUp, Swinging, LettingGo };
+    struct ClosingTarget {
+        Vector3 Point;
+        std::optional<Ray> Hinge;
+    };
 
     void Drive(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
     void Enter(Mode next);
     void ChooseMode(const SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze);
     void ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seconds);
+    /// Where an empty hand goes along the line of sight: to the thing looked at, or else to the depth that the wheel
+    /// set, short of any scenery in the way.
+    float EmptyReach(const Gaze& gaze, bool closing, bool touching) const;
+    static bool GoesToThing(const Gaze& gaze, bool touching);
     void LeadRoundHinge(const ArmOrders& orders, const Gaze& gaze);
     void BeginSwing(const SimulatedController& hand, const Gaze& gaze);
     Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
@@ -74,7 +88,8 @@ private:
     Mode mode = Mode::Resting;
     float modeSeconds = 0.0f;
     float reach = 0.0f;    ///< m from where the head is when it does not lean
-    bool byWheel = false;  ///< the wheel has set the reach, so it does not follow the surface
+    float depth;           ///< m from the head at which an empty hand closes in the air; the wheel sets it
+    bool byWheel = false;  ///< the wheel has put it out, so it stays out
     bool closed = false;
     bool grabWasDown = false;
     bool keepsHold = false;  ///< it was left holding, and lets go at the end of the next click
@@ -85,8 +100,10 @@ private:
     Vector3 grabDirection;
     std::optional<Ray> hinge;  ///< of what it holds
     Vector3 onHinge;           ///< its place on the circle about that
-    Vector3 wrist;             ///< degrees
-    Vector3 swingVelocity;     ///< m/s
+    /// The thing that it closes on, as last seen, in the room.
+    std::optional<ClosingTarget> closingOn;
+    Vector3 wrist;          ///< degrees
+    Vector3 swingVelocity;  ///< m/s
 };
 
 /// The share of the way to its goal that something covers in a step, when it lags by so many seconds.

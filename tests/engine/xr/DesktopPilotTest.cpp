@@ -13,7 +13,8 @@ protected:
         for (int i = 0; i < RoundToInt(seconds / StepSeconds); ++i) {
             const Vector3 before = body.Right.Pose.Position;
             const auto distance = target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt;
-            pilot.Step(body, input, {.Surface = distance, .Hinge = hinge, .Mark = distance, .Panel = panel},
+            pilot.Step(body, input,
+                       {.Surface = distance, .CanMove = targetMoves, .Hinge = hinge, .Mark = distance, .Panel = panel},
                        StepSeconds);
             input.Mouse.Delta = input.Mouse.Scroll = {};
             velocity = (body.Right.Pose.Position - before) / StepSeconds;
@@ -54,6 +55,7 @@ protected:
     SimulatedBody body;
     DesktopState input;
     std::optional<Vector3> target;
+    bool targetMoves = true;  ///< it is a thing, not scenery
     std::optional<Ray> hinge;
     std::optional<float> panel;
     Vector3 velocity;
@@ -104,6 +106,55 @@ TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor
         EXPECT_EQ(body.Right.Grip, 0.0f);
         EXPECT_NEAR(body.Head.Position.y, SimulatedBody::EyeHeight, 0.01f);
     }
+}
+
+TEST_F(DesktopPilotTest, AnEmptyHandClosesInTheAirAtTheDepthThatTheWheelSetShortOfScenery) {
+    targetMoves = false;
+    // Notches of the wheel, how far off the scenery under the dot is, and where the hand closes.
+    for (const auto& [notches, scenery, closes] :
+         {std::tuple(0.0f, 1.7f, 0.6f), {-4.0f, 1.7f, 0.36f}, {7.0f, 3.0f, 0.78f}, {0.0f, 0.5f, 0.47f}}) {
+        LookAt(130.0f, scenery);
+        input.Mouse.Scroll.y = notches;
+        Run(0.5f);
+        const Vector3 ahead = body.Head.Rotation * Axis::Forward, expected = body.Head.Position + ahead * closes;
+        ASSERT_TRUE(pilot.ClosingPoint()) << scenery;
+        EXPECT_VECTOR_NEAR(*pilot.ClosingPoint(), expected, 0.01f) << scenery;
+        ClickAndWaitForGrip(50);
+        ASSERT_GT(body.Right.Grip, 0.0f);
+        EXPECT_VECTOR_NEAR(body.Right.Pose.Position, expected, 0.03f) << scenery;
+        EXPECT_FALSE(pilot.ClosingPoint());
+        Run(1.0f);
+    }
+    // A thing under the dot takes the hand to it, wherever the wheel left the depth.
+    targetMoves = true;
+    LookAt(0.0f, 1.2f);
+    EXPECT_FALSE(pilot.ClosingPoint());
+    ClickAndWaitForGrip(80);
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target, 0.06f);
+}
+
+TEST_F(DesktopPilotTest, AHandThatSetOutForAHandleClosesOnItAndLeadsItThoughTheGazeHasMovedOn) {
+    LookAt(130.0f, 1.2f);
+    const Vector3 knob = *target;
+    const Ray seenHinge{knob + Axis::Down * 0.3f, Axis::Right};
+    hinge = seenHinge;
+    Click(true);
+    Run(StepSeconds);
+    // A slow picture: the drag begins before the hand is there, and the knob leaves the line of sight.
+    target.reset();
+    hinge.reset();
+    input.Mouse.Delta.y = -60.0f;
+    for (int i = 0; i < 100 && body.Right.Grip == 0.0f; ++i)
+        Run(StepSeconds);
+    ASSERT_GT(body.Right.Grip, 0.0f);
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Position, knob, 0.07f);
+
+    const Vector3 grip = body.Right.Pose.Position - seenHinge.Origin;
+    input.Mouse.Delta.y = -120.0f;
+    Run(0.5f);
+    const Vector3 pulled = body.Right.Pose.Position - seenHinge.Origin;
+    EXPECT_NEAR(Length(pulled), Length(grip), 0.01f);
+    EXPECT_LT(pulled.z, grip.z - 0.1f);
 }
 
 TEST_F(DesktopPilotTest, AtTheEdgeOfThePlaySpaceTheHandStillReachesWhatIsLookedAtOverIt) {

@@ -28,7 +28,8 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
         return;
     }
     LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}},
-        {"name": "Ball", "position": [0, 1.6, 1.3], "components": {"SphereCollider": {"Radius": 0.1}}})");
+        {"name": "Ball", "position": [0, 1.6, 1.3],
+         "components": {"SphereCollider": {"Radius": 0.1}, "Rigidbody": {"IsKinematic": true}}})");
     setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
     XRManager::Get().InitializeLoader();
     XRManager::Get().StartSubsystems();
