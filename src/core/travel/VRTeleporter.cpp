@@ -5,6 +5,7 @@
 #include "core/travel/TeleportTool.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/xr/SimulatedHeadset.h"
 
 namespace vessen::inline core {
 namespace {
@@ -39,6 +40,7 @@ void VRTeleporter::Awake() {
     PositionMarker->SetActive(true);
     teleportNavigation = FindObjectOfType<TeleportNavigation>();
     rig = GetComponentInParent<PlayerRig>();
+    SimulatedHeadset::SetTeleportArc(StickArc{Strength, Angle, -ArcGravity.y});
 }
 
 void VRTeleporter::ToggleDisplay(bool active) {

@@ -27,4 +27,12 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
     return distance >= 0.0f ? std::optional(distance) : std::nullopt;
 }
 
+std::optional<float> FlatterElevation(const Vector3& way, float speed, float gravity) {
+    const float far = Length(ProjectOnPlane(way, Axis::Up)), square = speed * speed;
+    const float spare = square * square - gravity * (gravity * far * far + 2.0f * way.y * square);
+    if (spare < 0.0f)
+        return std::nullopt;
+    return std::atan2(square - std::sqrt(spare), gravity * far) * RadToDeg;
+}
+
 }

@@ -65,4 +65,8 @@ struct Plane {
     std::optional<float> Raycast(const Ray& ray) const;
 };
 
+/// Degrees above level at which something thrown at this speed, in m/s, under this gravity, in m/s², follows the
+/// flatter of the two paths through a point this way off; none when the point is out of its range.
+std::optional<float> FlatterElevation(const Vector3& way, float speed, float gravity);
+
 }

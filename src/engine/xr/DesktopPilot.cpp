@@ -1,5 +1,7 @@
 #include "engine/xr/DesktopPilot.h"
 
+#include "engine/xr/SimulatedHeadset.h"
+
 #include <utility>
 
 namespace vessen::inline engine {
@@ -29,6 +31,8 @@ ArmOrders ReadOrders(const DesktopState& input) {
     const MouseState& mouse = input.Mouse;
     ArmOrders orders{mouse.Buttons.Has(MouseButton::Left), input.Keys.Has(Key::LeftShift), input.Keys.Has(Key::F)};
     orders.Aim = input.Keys.Has(Key::Space) || input.Keys.Has(Key::UpArrow);
+    if (orders.Aim)
+        orders.Arc = SimulatedHeadset::TeleportArc();
     if (input.Keys.Has(Key::Q) || mouse.Buttons.Has(MouseButton::Middle))
         orders.Wrist = {-mouse.Delta.y * WristPerPixel, mouse.Scroll.y * WristPerNotch, -mouse.Delta.x * WristPerPixel};
     else

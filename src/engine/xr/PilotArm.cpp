@@ -37,6 +37,8 @@ constexpr float SwingLength = 0.5f;    ///< m at full speed before the hand open
 constexpr float Gravity = 9.81f;       ///< m/s²
 constexpr float NearestMark = 1.0f;    ///< m: the swing itself would pass anything nearer
 
+constexpr float HighestArc = 45.0f;  ///< degrees up: the furthest that an arc goes, for a dot beyond its reach
+
 constexpr float LeaveHingeAngle = 45.0f;  ///< degrees that the gaze strays from a handle before the hand follows it
 
 /// The flatter throw that covers this way, as fast as asked or as it must be. Out of range, it gets as near as it can.
@@ -251,8 +253,18 @@ Vector3 PilotArm::Goal(const SimulatedController& hand, const Gaze& gaze) const 
     return fromHead(Axis::Forward * Clamp(reach - gaze.Lean, MinReach, Length));
 }
 
-Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze) const {
+Quaternion PilotArm::Pointing(const ArmOrders& orders, const Gaze& gaze, const Vector3& from) const {
     const Vector3 mirror(side, 1.0f, 1.0f);
+    // An aiming hand throws its arc onto what the dot is on, or, with nothing there, along the line of sight.
+    if (mode == Mode::Resting && orders.Aim && orders.Arc) {
+        const Vector3 ahead = gaze.Head.Rotation * Axis::Forward;
+        const Vector3 way = gaze.Seen.Mark ? gaze.Head.Position + ahead * *gaze.Seen.Mark - from : ahead;
+        const float elevation = gaze.Seen.Mark
+                                    ? FlatterElevation(way, orders.Arc->Speed, orders.Arc->Gravity).value_or(HighestArc)
+                                    : std::asin(Clamp(ahead.y, -1.0f, 1.0f)) * RadToDeg;
+        const Quaternion inRoom = Euler(orders.Arc->Tilt - elevation, std::atan2(way.x, way.z) * RadToDeg, 0.0f);
+        return Inverse(gaze.Head.Rotation) * inRoom;
+    }
     // A resting hand's pointer meets the dot on a panel, so that a click goes to what the dot is on.
     if (mode == Mode::Resting)
         return LookRotation(Axis::Forward * gaze.Seen.Panel.value_or(AimDistance) - RestingPlace() * mirror);
@@ -271,8 +283,9 @@ void PilotArm::Move(SimulatedController& hand, const ArmOrders& orders, const Ga
     else
         position += ClampLength((Goal(hand, gaze) - position) * Easing(seconds, Lag), MaxSpeed * seconds);
 
-    hand.Pose.Rotation =
-        Slerp(hand.Pose.Rotation, gaze.Head.Rotation * Pointing(orders, gaze) * Euler(wrist), Easing(seconds, Lag));
+    // An aiming hand turns at once, so that its arc keeps up with the dot.
+    const Quaternion pointing = gaze.Head.Rotation * Pointing(orders, gaze, position) * Euler(wrist);
+    hand.Pose.Rotation = orders.Arc ? pointing : Slerp(hand.Pose.Rotation, pointing, Easing(seconds, Lag));
     // It opens at once, so that a throw leaves at the swing's full speed.
     hand.Grip = closed ? MoveTowards(hand.Grip, 1.0f, seconds / SqueezeSeconds) : 0.0f;
     modeSeconds += seconds;

@@ -7,6 +7,13 @@
 
 namespace vessen::inline engine {
 
+/// How the teleport arc of a pushed stick leaves the hand.
+struct StickArc {
+    float Speed = 0.0f;    ///< m/s
+    float Tilt = 0.0f;     ///< degrees up from the hand's forward
+    float Gravity = 0.0f;  ///< m/s²
+};
+
 /// What the person at the mouse asks of a hand in one step.
 struct ArmOrders {
     bool Grab = false;
@@ -14,6 +21,8 @@ struct ArmOrders {
     bool Throw = false;
     /// The stick is pushed, so the hand has to point where the head looks.
     bool Aim = false;
+    /// While it aims, the arc that it throws, so that the hand can point it at the dot.
+    std::optional<StickArc> Arc;
     float Push = 0.0f;  ///< m outwards
     /// Degrees of pitch, yaw and roll to add, while the wrist is being turned.
     std::optional<Vector3> Wrist;
@@ -80,7 +89,7 @@ private:
     void BeginSwing(const SimulatedController& hand, const Gaze& gaze);
     Vector3 Goal(const SimulatedController& hand, const Gaze& gaze) const;
     void Move(SimulatedController& hand, const ArmOrders& orders, const Gaze& gaze, float seconds);
-    Quaternion Pointing(const ArmOrders& orders, const Gaze& gaze) const;
+    Quaternion Pointing(const ArmOrders& orders, const Gaze& gaze, const Vector3& from) const;
     /// Where it rests in the head's space, for the right hand.
     const Vector3& RestingPlace() const;
 

@@ -31,7 +31,16 @@ bool SimulatedHeadset::IsAtWindow() {
 namespace {
 
 bool leftHanded = false;
+std::optional<StickArc> teleportArc;
 
+}
+
+void SimulatedHeadset::SetTeleportArc(const std::optional<StickArc>& arc) {
+    teleportArc = arc;
+}
+
+const std::optional<StickArc>& SimulatedHeadset::TeleportArc() {
+    return teleportArc;
 }
 
 void SimulatedHeadset::SetLeftHanded(bool left) {

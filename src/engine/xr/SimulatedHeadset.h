@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Signal.h"
+#include "engine/xr/PilotArm.h"
 #include "engine/xr/SimulatedBody.h"
 #include "engine/xr/XRLoader.h"
 
@@ -35,6 +36,9 @@ public:
     /// follow it.
     static void SetLeftHanded(bool left);
     static bool IsLeftHanded();
+    /// How the game's teleport arc leaves a hand whose stick is pushed, so that the window can aim it at the dot.
+    static void SetTeleportArc(const std::optional<StickArc>& arc);
+    static const std::optional<StickArc>& TeleportArc();
 
     XRLoaderKind Kind() const override { return XRLoaderKind::Simulated; }
     XRRuntimeInfo RuntimeInfo() const override { return {"Simulated headset", "1"}; }

@@ -1,4 +1,5 @@
 #include "engine/xr/DesktopPilot.h"
+#include "engine/xr/SimulatedHeadset.h"
 #include "support/EngineTest.h"
 
 namespace vessen::inline tests {
@@ -155,6 +156,25 @@ TEST_F(DesktopPilotTest, AHandThatSetOutForAHandleClosesOnItAndLeadsItThoughTheG
     const Vector3 pulled = body.Right.Pose.Position - seenHinge.Origin;
     EXPECT_NEAR(Length(pulled), Length(grip), 0.01f);
     EXPECT_LT(pulled.z, grip.z - 0.1f);
+}
+
+TEST_F(DesktopPilotTest, AnAimingHandThrowsItsArcOntoTheDotAsSoonAsTheDotMoves) {
+    constexpr StickArc Arc{5.5f, 10.0f, 4.9f};
+    SimulatedHeadset::SetTeleportArc(Arc);
+    input.Keys.Set(Key::Space, true);
+    for (const auto& [pixels, distance] : {std::pair(150.0f, 3.0f), {-100.0f, 5.0f}, {60.0f, 1.5f}}) {
+        LookAt(pixels, distance);
+        Run(2.0f * StepSeconds);
+        const Quaternion& aim = body.Right.Pose.Rotation;
+        const Vector3 velocity = AngleAxis(-Arc.Tilt, aim * Axis::Right) * (aim * Axis::Forward) * Arc.Speed;
+        float miss = Infinity;
+        for (float t = 0.0f; t < 2.0f; t += 0.002f)
+            miss = std::min(
+                miss,
+                Distance(body.Right.Pose.Position + velocity * t + Axis::Down * 0.5f * Arc.Gravity * t * t, *target));
+        EXPECT_LT(miss, 0.05f) << distance;
+    }
+    SimulatedHeadset::SetTeleportArc(std::nullopt);
 }
 
 TEST_F(DesktopPilotTest, AtTheEdgeOfThePlaySpaceTheHandStillReachesWhatIsLookedAtOverIt) {

@@ -13,12 +13,9 @@ constexpr int SettlingSteps = 12;
 /// How to hold the teleporter so that the flatter of the two possible arcs passes through the point.
 Quaternion AimThrough(const VRTeleporter& teleporter, const Vector3& point) {
     const Vector3 way = point - teleporter.GetTransform().Position();
-    const float far = Length(ProjectOnPlane(way, Axis::Up)), gravity = Length(VRTeleporter::ArcGravity);
-    const float speedSquared = teleporter.Strength * teleporter.Strength;
-    const float spare = speedSquared * speedSquared - gravity * (gravity * far * far + 2.0f * way.y * speedSquared);
-    Expect(spare >= 0.0f, fmt::format("{:.2f} to be within the arc's range", point));
-    const float elevation = std::atan2(speedSquared - std::sqrt(spare), gravity * far) * RadToDeg;
-    return Euler(teleporter.Angle - elevation, TeleportDestination::YawOf(way), 0.0f);
+    const std::optional<float> elevation = FlatterElevation(way, teleporter.Strength, Length(VRTeleporter::ArcGravity));
+    Expect(elevation.has_value(), fmt::format("{:.2f} to be within the arc's range", point));
+    return Euler(teleporter.Angle - *elevation, TeleportDestination::YawOf(way), 0.0f);
 }
 
 /// Lets a stick spring back, and waits for the move that this starts and for its fade.
