@@ -198,7 +198,11 @@ float PilotArm::EmptyReach(const Gaze& gaze, bool closing, bool touching) const 
     const std::optional<float>& surface = gaze.Seen.Surface;
     if (GoesToThing(gaze, touching))
         return gaze.Lean + *surface + (closing ? -GrabStandOff : TouchDepth);
-    return surface ? std::min(depth, gaze.Lean + *surface - GrabStandOff) : depth;
+    if (!surface)
+        return depth;
+    // Once the wheel has set a depth, the hand keeps to it, short of what lies beyond.
+    const float onSurface = gaze.Lean + *surface - GrabStandOff;
+    return byWheel ? std::min(depth, onSurface) : onSurface;
 }
 
 std::optional<float> PilotArm::ClosingReach(const Gaze& gaze, bool touching) const {

@@ -109,11 +109,15 @@ TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatIsLookedAtFromNearbyToTheFloor
     }
 }
 
-TEST_F(DesktopPilotTest, AnEmptyHandClosesInTheAirAtTheDepthThatTheWheelSetShortOfScenery) {
+TEST_F(DesktopPilotTest, AnEmptyHandClosesInTheAirAtTheDepthThatTheWheelSet) {
     targetMoves = false;
-    // Notches of the wheel, how far off the scenery under the dot is, and where the hand closes.
-    for (const auto& [notches, scenery, closes] :
-         {std::tuple(0.0f, 1.7f, 0.6f), {-4.0f, 1.7f, 0.36f}, {7.0f, 3.0f, 0.78f}, {0.0f, 0.5f, 0.47f}}) {
+    // Notches of the wheel, how far off the scenery under the dot is, and where the hand closes: on scenery in reach
+    // unless the wheel has just set a depth, and else at the depth last set.
+    for (const auto& [notches, scenery, closes] : {std::tuple(0.0f, 3.0f, 0.6f),
+                                                   {0.0f, 1.7f, 1.67f},
+                                                   {-4.0f, 1.7f, 0.36f},
+                                                   {7.0f, 3.0f, 0.78f},
+                                                   {0.0f, 0.5f, 0.47f}}) {
         LookAt(130.0f, scenery);
         input.Mouse.Scroll.y = notches;
         Run(0.5f);
