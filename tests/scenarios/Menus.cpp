@@ -4,6 +4,7 @@
 #include "core/player/RealPlayer.h"
 #include "core/player/XRRigInputState.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/TextBlock.h"
 #include "game/dialogue/SubtitleDisplay.h"
@@ -44,6 +45,42 @@ namespace {
 
 const std::string Slots = "Panels/Left/Slots/", Clear = Slots + "Clear", Pause = "PauseMenu/Settings/";
 
+/// The whole board, in a window's picture of 16 by 9.
+bool WhollyInView(std::string_view board) {
+    const Transform& panel = Find(board)->GetTransform();
+    const Rect rect = panel.GetGameObject().GetComponent<LayoutRect>()->LocalRect();
+    const View view = Camera::Main()->GetView(16.0f / 9.0f);
+    for (const Vector2& corner :
+         {rect.Min(), rect.Max(), Vector2(rect.x, rect.Max().y), Vector2(rect.Max().x, rect.y)}) {
+        const Vector3 seen = Inverse(view.Rotation) * (panel.TransformPoint(Vector3(corner, 0.0f)) - view.Position);
+        if (seen.z <= 0.0f || seen.x < view.Left * seen.z || seen.x > view.Right * seen.z ||
+            seen.y < view.Bottom * seen.z || seen.y > view.Top * seen.z)
+            return false;
+    }
+    return true;
+}
+
+/// The same way as now, so many degrees below the horizon.
+Routine LookAhead(Player& player, float pitch) {
+    const Vector3 ahead = player.HeadRotation() * Axis::Forward;
+    co_await player.LookAt(player.HeadPosition() +
+                           Euler(pitch, std::atan2(ahead.x, ahead.z) * RadToDeg, 0.0f) * Axis::Forward);
+}
+
+/// Opened by a head that looks down at the floor, or up, the menu's boards are still whole in sight.
+Routine TheMenuFitsTheView(Player& player) {
+    for (const float pitch : {22.0f, -14.0f}) {
+        co_await LookAhead(player, pitch);
+        co_await player.Right.Press(Button::Primary);
+        co_await Wait(1.0f);
+        player.Shot(pitch > 0 ? "pause-looking-down" : "pause-looking-up");
+        Expect(WhollyInView("PauseMenu/Settings") && WhollyInView("PauseMenu/Right/Volume"),
+               fmt::format("the pause menu whole in sight, opened {} degrees down", pitch));
+        co_await player.Right.Press(Button::Primary);
+        co_await Wait(0.5f);
+    }
+}
+
 void SkipTheOpening(const std::filesystem::path& dataFolder) {
     Files::Write(dataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
 }
@@ -81,6 +118,8 @@ Routine StartAndComeBack(Player& player, size_t& rooms) {
     co_await Arrive("Main");
     rooms = PlatformManager::Instance()->PlatformList().size();
 
+    co_await TheMenuFitsTheView(player);
+    co_await LookAhead(player, 0.0f);
     co_await player.Right.Press(Button::Primary);
     co_await Wait(1.0f);
     player.Shot("pause");
