@@ -91,8 +91,10 @@ void ChallengeTextConstruction::Describe(TypeInfo<ChallengeTextConstruction>& ty
 void ChallengeTextConstruction::OnLoaded() {
     const ChallengeItem& line = *GetComponentInParent<ChallengeItem>(Inactive::Include);
     GetComponentInChildren<TextBlock>(Inactive::Include)
-        ->SetText(fmt::format("{}{} {}{}", PrependText, line.MetricMeasure,
-                              line.Metric ? line.Metric->UnitOfMeasure : "units", AppendText));
+        ->SetText(fmt::format("{}{}{}", PrependText,
+                              line.Metric ? line.Metric->Quantity(static_cast<float>(line.MetricMeasure))
+                                          : fmt::format("{} units", line.MetricMeasure),
+                              AppendText));
 }
 
 }

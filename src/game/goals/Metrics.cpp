@@ -12,7 +12,12 @@ VESSEN_REGISTER(CloneNumberMetric);
 VESSEN_REGISTER(MetricsDisplay);
 
 void Metric::Describe(TypeInfo<Metric>& type) {
-    type.Field("UnitOfMeasure", &Metric::UnitOfMeasure);
+    type.Field("UnitOfMeasure", &Metric::UnitOfMeasure).Field("UnitOfOne", &Metric::UnitOfOne);
+}
+
+std::string Metric::Quantity(std::optional<float> value) const {
+    const std::string& unit = value == 1.0f && !UnitOfOne.empty() ? UnitOfOne : UnitOfMeasure;
+    return fmt::format("{} {}", value ? fmt::to_string(*value) : "---", unit);
 }
 
 void ThroughputMetric::Describe(TypeInfo<ThroughputMetric>& type) {
@@ -64,9 +69,7 @@ void MetricsDisplay::Describe(TypeInfo<MetricsDisplay>& type) {
 }
 
 void MetricsDisplay::Awake() {
-    Metric->ValueStream.Subscribe(this, [this](std::optional<float> value) {
-        Text->SetText(fmt::format("{} {}", value ? fmt::to_string(*value) : "---", Metric->UnitOfMeasure));
-    });
+    Metric->ValueStream.Subscribe(this, [this](std::optional<float> value) { Text->SetText(Metric->Quantity(value)); });
 }
 
 }

@@ -19,8 +19,12 @@ public:
     /// Empty while nothing has been measured.
     ReactiveProperty<std::optional<float>> ValueStream;
     std::string UnitOfMeasure = "units";
+    /// The unit after exactly one, where it differs ("clone"); empty: the same.
+    std::string UnitOfOne;
 
     static void Describe(TypeInfo<Metric>& type);
+    /// The amount with its unit: "1 clone", "2 clones", "--- clones" while nothing is measured.
+    std::string Quantity(std::optional<float> value) const;
 
     virtual bool IsChallengeSatisfied(float challengeMeasure) const = 0;
 };
@@ -53,7 +57,10 @@ public:
     ReadFromStyle ReadFrom = ReadFromStyle::Puzzle;
     Ref<AssistantRecordPlayer> RecordPlayer;
 
-    CloneNumberMetric() { UnitOfMeasure = "clones"; }
+    CloneNumberMetric() {
+        UnitOfMeasure = "clones";
+        UnitOfOne = "clone";
+    }
     static void Describe(TypeInfo<CloneNumberMetric>& type);
 
     int CurrentClones() const;

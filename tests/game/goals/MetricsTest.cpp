@@ -1,4 +1,5 @@
 #include "game/goals/Metrics.h"
+#include "engine/ui/TextBlock.h"
 #include "support/EngineTest.h"
 
 namespace vessen::inline tests {
@@ -18,6 +19,17 @@ TEST_F(MetricsTest, AClonePuzzleAllowsOneCloneUpToItsTargetAndNoOtherWayOfCounti
     metric.ReadFrom = static_cast<CloneNumberMetric::ReadFromStyle>(2);
     Step();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Invalid enum")));
+}
+
+TEST_F(MetricsTest, TheBoardCountsOneCloneInTheSingular) {
+    LoadObjects(R"({"name": "Board", "components": {"CloneNumberMetric": {}, "TextBlock": {},
+                    "MetricsDisplay": {"Metric": ".", "Text": "."}}})");
+    CloneNumberMetric& metric = *Find<CloneNumberMetric>("Board");
+    for (const auto& [clones, shown] : std::vector<std::pair<std::optional<float>, std::string>>{
+             {1.0f, "1 clone"}, {2.0f, "2 clones"}, {0.0f, "0 clones"}, {std::nullopt, "--- clones"}}) {
+        metric.ValueStream.SetValue(clones);
+        EXPECT_EQ(Find<TextBlock>("Board")->Text(), shown);
+    }
 }
 
 }
