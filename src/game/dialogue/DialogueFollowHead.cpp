@@ -4,6 +4,14 @@
 #include "engine/system/Time.h"
 
 namespace vessen::inline game {
+namespace {
+
+/// Upwards positive.
+float Pitch(const Quaternion& rotation) {
+    return std::asin(Clamp((rotation * Axis::Forward).y, -1.0f, 1.0f)) * RadToDeg;
+}
+
+}
 
 VESSEN_REGISTER(DialogueFollowHead);
 
@@ -11,6 +19,7 @@ void DialogueFollowHead::Describe(TypeInfo<DialogueFollowHead>& type) {
     type.Field("Target", &DialogueFollowHead::Target)
         .Field("LerpTime", &DialogueFollowHead::LerpTime)
         .Field("AngularDeadband", &DialogueFollowHead::AngularDeadband)
+        .Field("PitchDeadband", &DialogueFollowHead::PitchDeadband)
         .Field("PositionDeadband", &DialogueFollowHead::PositionDeadband)
         .Field("UseFixedUpdate", &DialogueFollowHead::UseFixedUpdate);
 }
@@ -40,7 +49,9 @@ const Transform& DialogueFollowHead::Followed() const {
 void DialogueFollowHead::Follow() {
     const Transform& head = Followed();
     const float angle = targetRotation ? Angle(head.Rotation(), *targetRotation) : 180.0f;
-    if (angle > AngularDeadband || Distance(head.Position(), targetPosition) > PositionDeadband) {
+    const float pitch = targetRotation ? std::abs(Pitch(head.Rotation()) - Pitch(*targetRotation)) : 180.0f;
+    if (angle > AngularDeadband || pitch > PitchDeadband ||
+        Distance(head.Position(), targetPosition) > PositionDeadband) {
         targetPosition = head.Position();
         targetRotation = head.Rotation();
         previousPosition = GetTransform().Position();

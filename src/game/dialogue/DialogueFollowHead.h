@@ -10,8 +10,11 @@ class DialogueFollowHead final : public Component {
 public:
     /// Without one, the real player's head.
     Ref<Transform> Target;
-    float LerpTime = 1.25f;         ///< s
-    float AngularDeadband = 0.0f;   ///< degrees
+    float LerpTime = 1.25f;        ///< s
+    float AngularDeadband = 0.0f;  ///< degrees
+    /// Tighter than the angular deadband, so that what hangs below the line of sight stays below it when the head
+    /// looks down at something.
+    float PitchDeadband = 180.0f;   ///< degrees
     float PositionDeadband = 0.0f;  ///< m
     bool UseFixedUpdate = true;
 

@@ -128,5 +128,16 @@ TEST_F(DialogueTest, TheFollowerHoldsStillWithinItsDeadbandsAndDropsRoll) {
     EXPECT_VECTOR_NEAR(follower.GetTransform().Up(), Axis::Up, 1e-4f);
 }
 
+// Looking down at what is talked about, within the angular deadband, must not bring the subtitles over it.
+TEST_F(DialogueTest, TheFollowerGoesDownWithAHeadThatLooksDown) {
+    Transform& head = GameObject::Create("Head")->GetTransform();
+    DialogueFollowHead& follower = *FindObjectOfType<DialogueFollowHead>();
+    follower.Target = head;
+    follower.SnapToTarget();
+    head.SetRotation(Euler(8, 0, 0));
+    Wait(follower.LerpTime * 1.5f);
+    EXPECT_NEAR(follower.GetTransform().EulerAngles().x, 8, 0.1f);
+}
+
 }
 }
