@@ -50,6 +50,10 @@ AudioSystem::AudioSystem() {
 
 AudioSystem::~AudioSystem() = default;
 
+bool AudioSystem::DeviceMissing() const {
+    return !mixer && Mode() == SoundMode::Device;
+}
+
 EventInstance AudioSystem::Create(const EventDescription& event) {
     auto slot = std::ranges::find_if(slots, [](const Slot& candidate) { return !candidate.Live; });
     if (slot == slots.end())

@@ -57,6 +57,8 @@ public:
     void LoadSampleData(const EventDescription& event);
     void UnloadSampleData(const EventDescription& event);
 
+    /// True when a sound device was asked for and none could be opened: the game runs on, silent.
+    bool DeviceMissing() const;
     /// The system's default comes first. Empty when there is no sound.
     std::vector<AudioDriver> Drivers() const;
     int CurrentDriver() const { return driver; }

@@ -6,6 +6,7 @@
 #include "core/loading/SceneLoadingManager.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/XRManager.h"
 #include "game/dialogue/DialogueFollowHead.h"
@@ -48,7 +49,8 @@ VESSEN_REGISTER(Bootstrapper);
 void Bootstrapper::Describe(TypeInfo<Bootstrapper>& type) {
     type.Field("PreRollTimeline", &Bootstrapper::PreRollTimeline)
         .Field("FollowHead", &Bootstrapper::FollowHead)
-        .Field("InfoBox", &Bootstrapper::InfoBox);
+        .Field("InfoBox", &Bootstrapper::InfoBox)
+        .Field("SoundNotice", &Bootstrapper::SoundNotice);
     // Restarting the headset after the harness has set it up would undo that.
     type.ExecuteBefore<GameHarnessActivator>();
 }
@@ -58,6 +60,9 @@ void Bootstrapper::Awake() {
         StopXR();
     Log::Info("(Bootstrapper) XRSystem Start");
     XRSystem::Start();
+    SoundNotice->SetText(Service<AudioSystem>().DeviceMissing()
+                             ? "No sound device was found, so the story will be told in subtitles."
+                             : "");
 }
 
 void Bootstrapper::OnApplicationQuit() {

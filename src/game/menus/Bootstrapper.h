@@ -20,6 +20,8 @@ public:
     /// Carries the logos.
     Ref<DialogueFollowHead> FollowHead;
     Ref<TextBlock> InfoBox;
+    /// Says, under the logos, that there will be no sound.
+    Ref<TextBlock> SoundNotice;
 
     static void Describe(TypeInfo<Bootstrapper>& type);
 

@@ -3,6 +3,7 @@
 #include "core/coroutines/WaitUtils.h"
 #include "core/player/RealPlayer.h"
 #include "core/player/XRRigInputState.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/TextBlock.h"
 #include "game/dialogue/SubtitleDisplay.h"
 #include "game/menus/ProfileAccess.h"
@@ -69,7 +70,10 @@ void GameSettingsPanel::UpdateUi() {
         ApplyHandedness(*leftHanded);
     Handedness->SetSelected(leftHanded.value_or(false) ? 0 : 1);
 
-    const int subtitles = settings.GetGlobal<int>(SubtitlesKey).value_or(0);
+    // Without sound the story is only read, so the subtitles are on until the player says otherwise.
+    const int subtitles = settings.GetGlobal<int>(SubtitlesKey)
+                              .value_or(static_cast<int>(Service<AudioSystem>().DeviceMissing() ? SubtitleChoice::Large
+                                                                                                : SubtitleChoice::Off));
     Subtitles->SetSelected(subtitles);
     ApplySubtitles(subtitles);
 }

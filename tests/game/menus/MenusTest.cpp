@@ -8,8 +8,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
+#include "game/dialogue/SubtitleDisplay.h"
 #include "game/menus/GameSettingsPanel.h"
 #include "game/menus/MainMenuPanels.h"
+#include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseMenu.h"
 #include "openxr_runtime/TestRuntime.h"
 #include "support/HarnessTest.h"
@@ -29,6 +31,7 @@ TEST_F(FirstScene, WithoutARuntimeItSaysSoOnScreenAndStays) {
     Step(600);
     log.TakeErrors();
     EXPECT_THAT(Find<TextBlock>("Camera/InfoBox")->Text(), HasSubstr("A VR runtime was not found"));
+    EXPECT_EQ(Find<TextBlock>("Logos/SoundNotice")->Text(), "") << "with no sound asked for, nothing is missing";
 
     const View view = Camera::Main()->GetView(16.0f / 9.0f);
     const Image shown = Graphics::Capture(view, 640, 360);
@@ -153,6 +156,35 @@ TEST_F(MainMenu, TheSlotsSayWhatStartingWillDoAndWhatTheSaveWasRestoredFrom) {
                 AllOf(HasSubstr("Restored from the save of"), HasSubstr("\n\n9/")));
     EXPECT_EQ(Find("Panels/Main/Start")->GetComponentInChildren<TextBlock>()->Text(), "Continue");
     log.TakeErrors();
+}
+
+/// A sound device asked for where there can be none: the sound library is given no way to reach one.
+SoundMode DeviceThatCannotOpen() {
+    setenv("ALSOFT_DRIVERS", "none-such", 1);
+    return SoundMode::Device;
+}
+
+class Silent : public HarnessTest {
+protected:
+    Silent() : HarnessTest(DisplayMode::None, DeviceThatCannotOpen()) {}
+};
+
+TEST_F(Silent, TheGameSaysSoOnceAndShowsSubtitlesUntilThePlayerChoosesOtherwise) {
+    ASSERT_TRUE(Service<AudioSystem>().DeviceMissing());
+    log.Take(LogLevel::Warning);
+    Scenes::LoadNow("Assets/Core/Bootstrap/Bootstrap");
+    Step();
+    EXPECT_THAT(Find<TextBlock>("Logos/SoundNotice")->Text(), HasSubstr("subtitles"));
+
+    SimulatedHeadset::UseScripted();
+    Scenes::LoadNow("Assets/Game/MainMenu/MainMenu");
+    LoadObjects(R"({"template": "Assets/Game/Dialogue/Dialogue"})");
+    GameSettingsPanel& settings = *Find<GameSettingsPanel>("Panels/Right/Settings");
+    settings.UpdateUi();
+    EXPECT_TRUE(SubtitleDisplay::Instance()->SubtitlesEnabled());
+    Find<ButtonSelector>("Panels/Right/Settings/Subtitles")->OnSelectButton.Emit(0);
+    settings.UpdateUi();
+    EXPECT_FALSE(SubtitleDisplay::Instance()->SubtitlesEnabled()) << "the player's own choice";
 }
 
 TEST_F(MainMenu, TheMusicInTheMixFollowsItsSlider) {
