@@ -5,6 +5,7 @@
 #include "core/travel/TeleportTool.h"
 #include "core/travel/VRTeleporter.h"
 #include "engine/ui/TextBlock.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/lighting/VessenLightingManager.h"
 #include "game/platforms/MainSceneObjectReferences.h"
@@ -116,7 +117,14 @@ Routine ThroughTheBalconyDoors(Player& player) {
     co_await WaitUntil(ShutAndLocked, "the doors to shut and lock behind the player", 1.0f);
     Expect(MainSceneObjectReferences::Instance()->BalconyTeleportBlocker->IsActiveSelf(),
            "the arc to be kept off the balcony");
-    co_await Wait(1.5f);
+    // With the radio's call left ringing, Fennick says where the nursery is.
+    co_await WaitUntil(
+        [] {
+            const Ref<DialogueSceneAsset> playing = DialogueManager::Instance()->PlayingScene();
+            return playing && playing->Identifier == "chip_in_16";
+        },
+        "the remark that points to the nursery", 2.0f);
+    co_await Wait(0.5f);
     co_await player.Face(Vector3(0.0f, 1.4f, 10.1f));
     player.Shot("doors-shut");
 

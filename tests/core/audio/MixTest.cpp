@@ -88,7 +88,7 @@ TEST_F(MixTest, EveryEventButTheSilencesIsAudibleAndNoneClips) {
         else
             EXPECT_THAT(peak, AllOf(::testing::Gt(0.015f), ::testing::Lt(1.0f)));
     }
-    EXPECT_EQ(events, 279);
+    EXPECT_EQ(events, 280);
     EXPECT_EQ(snapshots, 3);
 }
 

@@ -25,7 +25,7 @@ struct VoicesTest : EngineTest {
 // in order, one speaker at a time, and none after the sound has ended.
 TEST_F(VoicesTest, EverySceneSpeaksItsOwnScreenplayWithSubtitlesInTime) {
     const std::vector<std::string> scenes = Scenes();
-    EXPECT_EQ(scenes.size(), 59u);
+    EXPECT_EQ(scenes.size(), 60u);
     for (const std::string& name : scenes) {
         SCOPED_TRACE(name);
         const Ref<DialogueSceneAsset> scene = Assets::Load<DialogueSceneAsset>("Assets/Dialogue/" + name);
