@@ -24,6 +24,8 @@ void CollisionTracker::StartCollision(Collider& collider) {
     const Entry entry{collider, collider.AttachedRigidbody(), true};
     if (freed.empty()) {
         currentColliding.push_back(entry);
+        // Every place may be freed at once, and freeing one happens in a step that must not allocate.
+        freed.reserve(currentColliding.capacity());
     } else {
         currentColliding[freed.back()] = entry;
         freed.pop_back();
