@@ -15,7 +15,9 @@ constexpr std::string_view CopyEnding = ".plain";
 std::vector<std::filesystem::path> SavedFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() != ".tmp" && entry.path().extension() != CopyEnding)
+        // A save keeps its previous generation under a second name, which costs no bytes to write.
+        if (const std::filesystem::path ending = entry.path().extension();
+            entry.is_regular_file() && ending != ".tmp" && ending != CopyEnding && ending != ".previous")
             files.push_back(entry.path());
     std::ranges::sort(files);
     return files;
