@@ -18,6 +18,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 /// A running engine with the game's assets, an empty data folder, and no window or sound unless asked for.
+/// How far an upright stroke on a panel, from `top` to `bottom` in its own space, leans in a flat picture taken from
+/// the eye: sideways over down, 0 for upright. A panel turned away from the picture's plane leans its ends outwards.
+inline float LeanSeen(const Transform& eye, const Transform& panel, const Vector2& top, const Vector2& bottom) {
+    const auto seen = [&](const Vector2& point) {
+        const Vector3 local = eye.InverseTransformPoint(panel.TransformPoint({point, 0}));
+        return Vector2(local.x, local.y) / local.z;
+    };
+    const Vector2 stroke = seen(top) - seen(bottom);
+    return stroke.x / stroke.y;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);

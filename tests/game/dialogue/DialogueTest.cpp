@@ -139,5 +139,19 @@ TEST_F(DialogueTest, TheFollowerGoesDownWithAHeadThatLooksDown) {
     EXPECT_NEAR(follower.GetTransform().EulerAngles().x, 8, 0.1f);
 }
 
+// The window shows the head's picture flat, where a panel tilted up to the eyes leans its letters out like italics.
+TEST_F(DialogueTest, ThePanelsLettersStandUprightInTheHeadsPicture) {
+    Transform& head = GameObject::Create("Head")->GetTransform();
+    head.SetPose({0, 1.6f, 0}, Euler(10, 30, 0));
+    DialogueFollowHead& follower = *FindObjectOfType<DialogueFollowHead>();
+    follower.Target = head;
+    follower.SnapToTarget();
+    for (const GameObject* panel : {FindObjectOfType<SubtitleDisplay>()->Viewport.Get(),
+                                    FindObjectOfType<DialogueScroller>()->CanvasObject.Get()})
+        for (const float x : {-420.0f, 0.0f, 420.0f})
+            EXPECT_NEAR(LeanSeen(head, panel->GetTransform(), {x, 0}, {x, -40}), 0.0f, 0.005f)
+                << panel->Name() << " at " << x;
+}
+
 }
 }

@@ -175,6 +175,11 @@ TEST_F(Silent, TheGameSaysSoOnceAndShowsSubtitlesUntilThePlayerChoosesOtherwise)
     Scenes::LoadNow("Assets/Core/Bootstrap/Bootstrap");
     Step();
     EXPECT_THAT(Find<TextBlock>("Logos/SoundNotice")->Text(), HasSubstr("subtitles"));
+    for (const float x : {-0.5f, 0.5f})
+        EXPECT_NEAR(LeanSeen(Find("Camera")->GetTransform(), Find("Logos/SoundNotice")->GetTransform(), {x, 0.05f},
+                             {x, -0.05f}),
+                    0.0f, 0.005f)
+            << "the notice's letters lean at " << x;
 
     SimulatedHeadset::UseScripted();
     Scenes::LoadNow("Assets/Game/MainMenu/MainMenu");
