@@ -37,7 +37,8 @@ public:
     Ref<GameObject> Rendering;
     float ArcScrollSpeed = 0.4f;         ///< the arc's "_ScrollSpeed" while it has a destination
     float PlayerCapsuleRadius = 0.125f;  ///< m
-    float PlayerCapsuleHeight = 1.5f;    ///< m
+    /// m: the least height of the body test; a player who stands taller is tested to the top of their head.
+    float PlayerCapsuleHeight = 1.5f;
     Color HitColor = Color::White, MissColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     static void Describe(TypeInfo<VRTeleporter>& type);
@@ -67,6 +68,8 @@ private:
     std::optional<TeleportDestination> SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart,
                                                           float castRadius);
     std::optional<TeleportDestination> GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const;
+    /// m from the feet to the top of the head, as the player stands now.
+    float BodyHeight() const;
     bool CanPlayerStandHere(const Vector3& position, float castRadius);
     bool SphereInsideCollider(const Vector3& center, float radius);
     std::optional<RaycastHit> TeleportCastSphere(const Sweep& sweep, float distance);

@@ -13,6 +13,8 @@ constexpr float Thinner = 0.995f;
 constexpr float BodyRadiusShare = 0.95f;
 constexpr int SearchSpots = 15;
 constexpr float SearchSpacing = 0.05f;  // m
+/// m from the eyes to the crown, so that the near side of the view stays out of what hangs overhead.
+constexpr float CrownAboveEyes = 0.12f;
 
 bool StartedInside(const RaycastHit& hit) {
     return hit.Distance == 0.0f && LengthSquared(hit.Point) < 1e-10f;
@@ -69,8 +71,13 @@ std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const
                                material ? material->FootstepEvent : AmbitGuid::Empty};
 }
 
+float VRTeleporter::BodyHeight() const {
+    const float eyes = rig->Head->GetTransform().Position().y - rig->GetTransform().Position().y;
+    return std::max(PlayerCapsuleHeight, eyes + CrownAboveEyes);
+}
+
 bool VRTeleporter::CanPlayerStandHere(const Vector3& position, float castRadius) {
-    Physics::OverlapCapsule(position + Axis::Up * castRadius, position + Axis::Up * (PlayerCapsuleHeight - castRadius),
+    Physics::OverlapCapsule(position + Axis::Up * castRadius, position + Axis::Up * (BodyHeight() - castRadius),
                             castRadius * BodyRadiusShare, overlapCache, BodyFilter());
     return !FilterTeleportOverlaps();
 }
