@@ -4,9 +4,11 @@
 #include "core/clock/LoopingManager.h"
 #include "core/harness/GameHarness.h"
 #include "core/harness/VessenSystemScheduler.h"
+#include "core/hud/HandNotice.h"
 #include "core/player/PlayerRig.h"
 #include "core/player/XRRigInputState.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/xr/KeyCard.h"
 
 namespace vessen::inline core {
 namespace {
@@ -70,6 +72,8 @@ void CloningTool::OnEnable() {
 }
 
 void CloningTool::FixedUpdate() {
+    if (rig->IsReal)
+        KeyCard::Offer(KeyCardAction, EnableCloning);
     if (IsRecording() && MeasuresToRecord &&
         recordingStats->CurrentLength() / LoopingManager::FramesPerMeasure() >= *MeasuresToRecord)
         CompleteRecording();
@@ -93,7 +97,10 @@ void CloningTool::PressCloneButton() {
 void CloningTool::ReleaseCloneButton() {
     const bool starts = !CloningButtonIsLongHeld() && !IsRecording() && !buttonDownAfterStop;
     buttonIsDown = buttonDownAfterStop = false;
-    if (starts)
+    if (starts && !EnableCloning)
+        // The button is the off hand's.
+        HandNotice::Show(rig->OffHand()->GetTransform(), NotYetText);
+    else if (starts)
         StartRecording();
 }
 

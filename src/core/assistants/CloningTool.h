@@ -28,6 +28,10 @@ public:
     };
 
     static constexpr float MinLongHoldSeconds = 0.45f;
+    /// The window's key card shows the clone key only while cloning is on.
+    static constexpr std::string_view KeyCardAction = "record a clone";
+    /// Over the hand whose button asks for a clone while cloning is off.
+    static constexpr std::string_view NotYetText = "Bare hands can't record.\nThe cloning gloves wait\nin the nursery.";
 
     /// A listener may cancel the recording at once.
     Signal<> OnStartRecording;

@@ -20,14 +20,19 @@ public:
     /// do each other's work.
     Ref<TextBlock> KeyNames;
     std::string LeftHandedKeyNames;
+    /// The column of what the keys do, a row for each of theirs.
+    Ref<TextBlock> Actions;
 
     static void Describe(TypeInfo<KeyCard>& type);
+    /// A row, named by the words of what it does, is left off every card while the game has not given what its key
+    /// works. All are offered until told.
+    static void Offer(std::string_view action, bool offered);
 
 private:
     void Awake() override;
     void LateUpdate() override;
 
-    std::string rightHandedKeyNames;
+    std::string rightHandedKeyNames, allActions;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/FmodAudio.h"
 #include "core/audio/FmodEvents.h"
+#include "core/hud/HandNotice.h"
 #include "engine/animation/Animator.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "utilities/physics/TriggerStreams.h"
@@ -23,8 +24,11 @@ void RateGoal::Awake() {
     TriggerStreams::Of(*InBucketTrigger).OnEnter.Subscribe(this, [this](Ref<Collider> entering) {
         Receive(*entering);
     });
-    if (RewardItem)
-        HoldReward(true);
+    if (!RewardItem)
+        return;
+    HoldReward(true);
+    RewardItem->OnGrabRefused.Subscribe(this,
+                                        [](Ref<KVRHand> hand) { HandNotice::Show(hand->GetTransform(), NotYetText); });
 }
 
 void RateGoal::Receive(const Collider& entering) {

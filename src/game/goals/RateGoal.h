@@ -16,6 +16,9 @@ namespace vessen::inline game {
 /// A bucket for one kind, bonded or loose, that reports to the tracker beside it and holds a reward until told.
 class RateGoal final : public Component {
 public:
+    /// Over a hand that closes on the reward while the case still holds it.
+    static constexpr std::string_view NotYetText = "It's yours once the\ngauge is full: keep\nits bucket fed.";
+
     Ref<Collider> InBucketTrigger;
     ResourceFlavor DesignatedResourceFlavor{};
     /// Optional.

@@ -1,8 +1,10 @@
 #include "game/plants/Inventory.h"
 
 #include "core/audio/FmodAudio.h"
+#include "core/hud/HandNotice.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/CoreUtils.h"
+#include "engine/xr/KeyCard.h"
 #include "game/economy/Resource.h"
 #include "game/economy/ResourceHelpers.h"
 #include "game/plants/CollectibleHintEffect.h"
@@ -82,12 +84,24 @@ void Inventory::Awake() {
         if (stopped == CloseSeedHolderPlayable)
             SeedHolder->GetGameObject().SetActive(false);
     });
+    // While the bag is not yet given, its button says so.
+    if (const PlayerRig& rig = *RealPlayer::Instance()->Rig; rig.XRInput())
+        rig.Input->OnButton4Press.Subscribe(this, [this] {
+            if (!IsEnabled())
+                HandNotice::Show(RealPlayer::Instance()->Rig->MainHand()->GetTransform(), NotYetText);
+        });
 }
 
 void Inventory::OnEnable() {
     SeedHolder->GetGameObject().SetActive(false);
     if (const PlayerRig& rig = *RealPlayer::Instance()->Rig; rig.XRInput())
         openButton = rig.Input->OnButton4Press.Subscribe(this, [this] { Toggle(); });
+    KeyCard::Offer(KeyCardAction, true);
+}
+
+void Inventory::OnDisable() {
+    openButton = {};
+    KeyCard::Offer(KeyCardAction, false);
 }
 
 void Inventory::FixedUpdate() {

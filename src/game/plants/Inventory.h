@@ -19,6 +19,11 @@ class SeedPack;
 /// While it is disabled the button does nothing.
 class Inventory final : public SavableBehaviour {
 public:
+    /// The row of the window's key card that shows only while it is enabled.
+    static constexpr std::string_view KeyCardAction = "seed bag";
+    /// Over the main hand when its button is pressed while it is disabled.
+    static constexpr std::string_view NotYetText = "Your seed bag opens once\nyou've picked up a seed.";
+
     /// Plays the flower, whose object is active exactly while that shows.
     Ref<PlayableDirector> SeedHolder;
     /// The opening timeline has to activate the return region's object.
@@ -64,7 +69,7 @@ private:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { openButton = {}; }
+    void OnDisable() override;
     void FixedUpdate() override;
 
     void Toggle();

@@ -30,6 +30,8 @@ public:
     Ref<Rigidbody> Body;
     /// In the order they took hold.
     std::vector<Ref<KVRHand>> AttachedHands;
+    /// A hand closed on it while it could not be grabbed: once for each closing.
+    Signal<Ref<KVRHand>> OnGrabRefused;
 
     static void Describe(TypeInfo<KVRInteractable>& type);
 

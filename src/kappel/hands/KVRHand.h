@@ -51,6 +51,8 @@ public:
 
     static void Describe(TypeInfo<KVRHand>& type);
     static bool ValidGrabbableCollider(const Collider& collider);
+    /// What would be grabbable, were it not held back for now.
+    static bool RefusingCollider(const Collider& collider);
     static bool ValidNearFieldCollider(const Collider& collider);
     /// Whether it is a hover trigger of any player's hand.
     static bool IsHandHoverCollider(const Collider& collider);
@@ -100,6 +102,8 @@ private:
     void GrabTriggerEnter(Collider& collider);
     void GrabTriggerEnd(Collider& collider);
     bool IsHoveringOver(const KVRInteractable& interactable);
+    /// Tells something within reach that could not be taken that the hand closed on it, once while the button is held.
+    void ReportRefusal();
 
     void ListenToNearField();
     void UpdateNearField();
@@ -114,6 +118,8 @@ private:
     std::vector<Ref<Collider>> hoverColliders;
     Ref<KVRInteractable> nearFieldItem;
     CollisionTracker currentlyHovering{&ValidGrabbableCollider};
+    CollisionTracker refusingHover{&RefusingCollider};
+    bool refusalReported = false;
     CollisionTracker nearFieldCollisions{&ValidNearFieldCollider};
 };
 

@@ -37,6 +37,13 @@ bool KVRHand::ValidGrabbableCollider(const Collider& collider) {
     return interactable && interactable->CanBeGrabbed;
 }
 
+bool KVRHand::RefusingCollider(const Collider& collider) {
+    if (collider.IsTrigger() && !collider.GetComponent<KVRInteractableTrigger>())
+        return false;
+    const Ref<KVRInteractable> interactable = collider.GetComponentInParent<KVRInteractable>();
+    return interactable && !interactable->CanBeGrabbed;
+}
+
 bool KVRHand::IsHandHoverCollider(const Collider& collider) {
     const Ref<KVRPlayer> player = collider.GetComponentInParent<KVRPlayer>();
     return player && player->GetHand(collider);
@@ -54,6 +61,7 @@ void KVRHand::GrabTriggerEnter(Collider& collider) {
         return;
     const bool wasHovering = IsHoveringOver(*interactable);
     currentlyHovering.StartCollision(collider);
+    refusingHover.StartCollision(collider);
     if (!wasHovering && IsHoveringOver(*interactable))
         interactable->StartHover(*this);
 }
@@ -63,6 +71,7 @@ void KVRHand::GrabTriggerEnd(Collider& collider) {
     if (!interactable)
         return;
     currentlyHovering.EndCollision(collider);
+    refusingHover.EndCollision(collider);
     if (!IsHoveringOver(*interactable))
         interactable->EndHover(*this);
 }
@@ -71,13 +80,25 @@ void KVRHand::UpdateInteraction() {
     if (UseButtonUp())
         visibilityLocked = false;
     if (HoldButtonPressed()) {
-        if (!IsInteracting())
-            PickupClosest();
-    } else if (HoldButtonUp()) {
-        EndInteraction();
+        if (!IsInteracting() && !PickupClosest())
+            ReportRefusal();
+    } else {
+        refusalReported = false;
+        if (HoldButtonUp())
+            EndInteraction();
     }
     if (IsInteracting())
         CurrentlyInteracting->InteractingUpdate(*this);
+}
+
+void KVRHand::ReportRefusal() {
+    if (refusalReported)
+        return;
+    const std::vector<Ref<Collider>>& refusing = refusingHover.GetColliding();
+    if (refusing.empty())
+        return;
+    refusalReported = true;
+    refusing.front()->GetComponentInParent<KVRInteractable>()->OnGrabRefused.Emit(*this);
 }
 
 bool KVRHand::PickupClosest() {

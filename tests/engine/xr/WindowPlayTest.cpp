@@ -81,6 +81,15 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     SimulatedHeadset::SetLeftHanded(false);
     EXPECT_EQ(Find<TextBlock>("Record")->Text(), "Tap E to record");
     EXPECT_NE(card.KeyNames->Text().find("\nE\nB\nR\nX\n"), std::string::npos);
+
+    // A key whose work the game has not given yet is left off the card, its row in both columns.
+    KeyCard::Offer("seed bag", false);
+    Step(1);
+    EXPECT_NE(card.KeyNames->Text().find("\nR\nX\nE\n\nArrows"), std::string::npos);
+    EXPECT_NE(card.Actions->Text().find("\nmenu, continue\n\nstick"), std::string::npos);
+    KeyCard::Offer("seed bag", true);
+    Step(1);
+    EXPECT_NE(card.Actions->Text().find("\nmenu, continue\nseed bag\n"), std::string::npos);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "game/story/Lessons.h"
 #include "core/assistants/CloneLengthControl.h"
+#include "core/assistants/CloningTool.h"
 #include "core/hud/HelpBubble.h"
 #include "core/player/EnableControlsInfo.h"
 #include "core/player/RealPlayer.h"
@@ -8,6 +9,7 @@
 #include "engine/xr/SimulatedHeadset.h"
 #include "game/economy/FruitCollector.h"
 #include "game/economy/PermanentHarvesterNozzle.h"
+#include "game/goals/RateGoal.h"
 #include "game/plants/Inventory.h"
 #include "game/plants/PlanterSpot.h"
 #include "game/plants/Seed.h"
@@ -229,6 +231,46 @@ TEST_F(LessonsTest, RootsPulledFromFurtherAwayThanTheHintEndTheLessonWithoutIt) 
     EXPECT_TRUE(lesson->IsFinished());
     EXPECT_FALSE(Shows(Roots));
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(LessonsTest, WhatTheHandsCannotDoYetSaysWhyOverTheHandThatTriedOnceWhileItShows) {
+    Inventory::Instance().SetEnabled(false);
+    RealPlayer::Instance()->SetCloningGlovesOn(false);
+    const Ref<KVRInteractableItem> prize = FindObjectOfType<RateGoal>()->RewardItem;
+    struct Case {
+        const char* What;
+        std::function<void(bool)> Press;
+        Ref<PlayerHand> Hand;
+        std::string_view Says;
+    };
+    SimulatedBody& body = headset->Body;
+    const Case cases[] = {
+        {"the clone button before the gloves", [&](bool down) { body.Left.Primary = down; }, Rig().OffHand(),
+         CloningTool::NotYetText},
+        {"the seed bag's button before a seed", [&](bool down) { body.Right.Secondary = down; }, Rig().MainHand(),
+         Inventory::NotYetText},
+        {"a grab of the prize in its case", [&](bool down) { body.Right.Grip = down ? 1.0f : 0.0f; }, Rig().RightHand,
+         RateGoal::NotYetText},
+    };
+    // The right hand rests on the prize.
+    Rig().GetTransform().SetPose(prize->GetTransform().Position() - body.Right.Pose.Position, IdentityRotation);
+    Step(3);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        for (int press = 0; press < 2; ++press) {
+            each.Press(true);
+            Step(3);
+            each.Press(false);
+            Step(3);
+        }
+        EXPECT_EQ(std::ranges::count(Bubbles(), each.Says), 1);
+        if (const Ref<HelpBubble> bubble = BubbleSaying(each.Says)) {
+            EXPECT_LT(Distance(bubble->GetTransform().Position(), each.Hand->GetTransform().Position()), 0.5f);
+        }
+    }
+    EXPECT_FALSE(prize->IsGrabbed());
+    EXPECT_FALSE(Inventory::Instance().IsOpen());
+    EXPECT_FALSE(Rig().GetComponent<CloningTool>()->IsRecording());
 }
 
 TEST_F(LessonsTest, ALessonLeftHalfWayHidesItsHintAndStartsOverButOneTaughtNeverReturns) {
