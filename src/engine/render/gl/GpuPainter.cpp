@@ -145,7 +145,8 @@ void GpuPainter::Plan(const Picture& picture, std::span<const DrawItem> items) {
     jobs.clear();
     for (const DrawItem& item : items) {
         const int variant = (item.Lightmap ? LightmappedVariant : 0) |
-                            (picture.Reflection ? ReflectionProbeVariant : 0) | (picture.Stereo && stereo == OnePass::Multiview ? StereoVariant : 0);
+                            (picture.Reflection ? ReflectionProbeVariant : 0) |
+                            (picture.Stereo && stereo == OnePass::Multiview ? StereoVariant : 0);
         if (const Program* program = programs.For(*item.Surface, variant))
             jobs.push_back({&item, program, LikenessOf(item, *program)});
     }
