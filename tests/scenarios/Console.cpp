@@ -3,6 +3,7 @@
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/system/Files.h"
+#include "engine/system/WriteQueue.h"
 #include "game/economy/Stockpile.h"
 #include "game/level_select/LevelSelectIngest.h"
 #include "game/platforms/PlatformCost.h"
@@ -40,8 +41,10 @@ Routine FeedAndKeepSaves(Player& player, Ref<LevelToken> key, std::vector<std::s
         int step = 0;
         for (const int at : SaveSteps) {
             co_await WaitSteps(at - step - 1);
+            // What the save at this step gathered is on disk once its writes end, before any later save's.
             SaveManager::Instance()->RequestSave();
             co_await WaitSteps(1);
+            WriteQueue::Drain();
             step = at;
             saves->push_back(Files::Read(SaveFile()));
         }

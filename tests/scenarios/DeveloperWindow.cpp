@@ -2,6 +2,7 @@
 #include "core/loading/SceneLoadingManager.h"
 #include "core/serialization/SaveManager.h"
 #include "engine/system/Files.h"
+#include "engine/system/WriteQueue.h"
 #include "engine/ui/UiDropdown.h"
 #include "game/economy/Stockpile.h"
 #include "game/level_select/LevelSelectSpot.h"
@@ -51,6 +52,7 @@ VESSEN_SCENARIO(DeveloperWindowScenario, .Name = "developer-window", .StartScene
     ExpectEqual(Banked(ResourceFlavor::PluckPlantFruit), 100, "the stockpile after one grant");
     co_await player.Right.Click(Widget("Keep/Save"));
     co_await WaitSteps(2);
+    WriteQueue::Drain();
     const std::string saved = Files::Read(SaveState::GetSaveFilePath());
     Expect(saved.find(R"(\"Number\":100.0)") != std::string::npos, "the save to hold the grant");
 

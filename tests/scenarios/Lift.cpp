@@ -77,8 +77,7 @@ Routine ClonesRiseWithTheirRoom(Player& player) {
 Routine SaveAtEveryStep(Player& player, std::string_view room) {
     co_await CallRoom(player, room);
     while (IsRiding()) {
-        SaveManager::Instance()->RequestSave();
-        co_await WaitSteps(1);
+        co_await SaveManager::Instance()->RequestAndWaitForWrittenSave();
         ExpectThreeOnFile();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/coroutines/CoroutineBehaviour.h"
 #include "core/harness/GameHarness.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +19,10 @@ protected:
     void StartHarness(float displayRate = 72.0f);
     /// For the next run to read: "VessenCoreSettings" or "VessenInputSettings".
     void WriteSettings(std::string_view name, std::string_view json);
+    /// Starts a routine on a runner of its own.
+    static StoppableCoroutine StartRoutine(Routine routine);
+    /// The same, and answers the fixed steps until it ended.
+    int RunToEnd(Routine routine, int limit = 2000);
 
     SimulatedHeadset* headset = nullptr;
 };

@@ -5,14 +5,7 @@ namespace {
 
 constexpr std::string_view ManagersScene = "ProfileManagers";
 
-class TestRoutineRunner final : public CoroutineBehaviour {
-public:
-    TestRoutineRunner() : CoroutineBehaviour(Settings::NoSaving) {}
-};
-
 }
-
-VESSEN_REGISTER(TestRoutineRunner);
 
 ProfileTest::ProfileTest(DisplayMode display, SoundMode sound) : HarnessTest(display, sound) {
     StartProfile();
@@ -24,8 +17,7 @@ void ProfileTest::StartProfile() {
 }
 
 void ProfileTest::Save() {
-    SaveManager::Instance()->RequestSave();
-    Step();
+    RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
 }
 
 void ProfileTest::Restart() {
@@ -41,17 +33,6 @@ void ProfileTest::Restart() {
 
 void ProfileTest::InAnotherProcess(const std::function<void()>& play) {
     EXPECT_EXIT((play(), std::_Exit(HasFailure())), ::testing::ExitedWithCode(0), "");
-}
-
-StoppableCoroutine ProfileTest::StartRoutine(Routine routine) {
-    GameObject& host = *GameObject::Create("TestRoutineRunner");
-    Scenes::DontDestroyOnLoad(host);
-    return host.AddComponent<TestRoutineRunner>()->RunCoroutine(std::move(routine));
-}
-
-int ProfileTest::RunToEnd(Routine routine, int limit) {
-    const StoppableCoroutine running = StartRoutine(std::move(routine));
-    return StepUntil([&] { return !running.IsRunning(); }, limit);
 }
 
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/coroutines/CoroutineBehaviour.h"
 #include "core/serialization/SaveManager.h"
 #include "support/HarnessTest.h"
 
@@ -12,7 +11,7 @@ class ProfileTest : public HarnessTest {
 protected:
     explicit ProfileTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);
 
-    /// Runs the one fixed step that writes the save file.
+    /// Runs the steps of a save, to the one that takes its outcome.
     void Save();
     /// Quits without saving and starts again on the same profile, with the scenes that LoadObjects had added.
     /// Nothing is restored until the next Step.
@@ -20,11 +19,6 @@ protected:
     /// Plays a part in a forked process, of which only the files remain.
     static void InAnotherProcess(const std::function<void()>& play);
     static SaveState& Store() { return SaveManager::Instance()->CurrentSaveState; }
-
-    /// Starts a routine on a runner of its own.
-    static StoppableCoroutine StartRoutine(Routine routine);
-    /// The same, and answers the fixed steps until it ended.
-    int RunToEnd(Routine routine, int limit = 2000);
 
 private:
     void StartProfile();

@@ -238,18 +238,20 @@ Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes, dou
 Routine MeasureSaving(Value* figures) {
     const Ref<SaveManager> saving = SaveManager::Instance();
     const Path& folder = GameHarness::Instance()->SaveProfileFolder;
-    std::vector<double> saves, writes;
-    co_await saving->RequestAndWaitForSave();
+    std::vector<double> saves, gathers, writes;
+    co_await saving->RequestAndWaitForWrittenSave();
     const double first = saving->LastSaveSeconds();
     PlainWriteSeconds(folder);
     for (int i = 0; i < Saves; ++i) {
-        co_await saving->RequestAndWaitForSave();
+        co_await saving->RequestAndWaitForWrittenSave();
         saves.push_back(saving->LastSaveSeconds());
+        gathers.push_back(saving->LastGatherSeconds());
         writes.push_back(PlainWriteSeconds(folder));
     }
     RemovePlainCopies(folder);
     figures->Set("first_save_ms", Rounded(first * 1e3, 1e-3));
     figures->Set("save_ms", PercentileMs(saves, 50));
+    figures->Set("save_gather_ms", PercentileMs(gathers, 50));
     figures->Set("plain_write_ms", PercentileMs(writes, 50));
     figures->Set("save_bytes", SavedBytes(folder));
 }

@@ -10,6 +10,7 @@
 #include "engine/reflect/Guard.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace vessen::inline core {
 
@@ -42,6 +43,34 @@ Routine SaveManager::RequestAndWaitForSave(std::source_location caller) {
         co_await WaitUtils::WaitUntilFixed([self = Ref(this)] { return !self || !self->saveRequested; });
 }
 
+Routine SaveManager::RequestAndWaitForWrittenSave(std::source_location caller) {
+    const int64_t wanted = savesMade + 1;
+    co_await RequestAndWaitForSave(caller);
+    if (savesMade >= wanted)
+        co_await WaitUtils::WaitUntilFixed([self = Ref(this), wanted] { return !self || self->savesTaken >= wanted; });
+}
+
+void SaveManager::QueueWrite(std::function<void()> write, WriteOutcome outcome) {
+    if (!gathering) {
+        // Outside a save, as on quitting: at once, as on quitting, yet after the writes before it, which may be of the
+        // same file.
+        try {
+            WriteQueue::Add(std::move(write)).Take();
+        } catch (const std::exception& failure) {
+            outcome(&failure);
+            return;
+        }
+        outcome(nullptr);
+        return;
+    }
+    Writing& save = writing.back();
+    auto timed = [write = std::move(write), ended = save.Ended] {
+        write();
+        *ended = std::chrono::steady_clock::now();
+    };
+    save.Writes.emplace_back(WriteQueue::Add(std::move(timed)), std::move(outcome));
+}
+
 void SaveManager::Awake() {
     using enum SystemExecutionTimeslot;
     VessenSystemScheduler::ScheduleSystem(this, RestoreGameState, [this] { RestorePass(); }, {.RunIfDisabled = true});
@@ -50,8 +79,14 @@ void SaveManager::Awake() {
     totalPlayTimeOffset = CurrentSaveState.GetGlobal<float>(SaveKeyTotalPlayTime).value_or(0.0f) - Time::Now();
 }
 
+void SaveManager::OnDestroy() {
+    WriteQueue::Drain();
+}
+
 void SaveManager::ReadProfile() {
     const std::string file = SaveState::GetSaveFilePath();
+    // Writes still running are this game's own, not what a kill left.
+    WriteQueue::Drain();
     RemoveHalfWritten(SaveState::GetSaveFilePath().parent_path());
     if (CurrentSaveState.ReadFromProfile())
         Log::Info("(SaveManager) Loaded Save State from the profile: {}", file);
@@ -149,6 +184,7 @@ void SaveManager::SavePass() {
     constexpr int StressInterval = 60;  // fixed steps
     const bool stress =
         VessenCoreSettings::Get().StressTestSaving && GameHarness::FixedFrameCount() % StressInterval == 0;
+    TakeOutcomes(false);
     const bool cameOff = HeadsetCameOff();
     if (!noSavingAllowed && (stress || cameOff || saveRequested))
         SaveNow();
@@ -161,9 +197,14 @@ void SaveManager::SaveNow() {
               toSave.size(), fmt::join(locationsThatRequestedSave, "\n"));
     locationsThatRequestedSave.clear();
     lastSaveTime = Time::Now();
-    writeFailed = false;
     TellOfTheSaveRead();
 
+    const auto steps = static_cast<int64_t>(std::ceil(WriteAllowanceSeconds / Time::FixedDeltaTime()));
+    writing.push_back({.DueStep = Time::FixedStepCount() + steps,
+                       .Began = start,
+                       .Ended = std::make_shared<std::chrono::steady_clock::time_point>(start)});
+    ++savesMade;
+    gathering = true;
     for (const Ref<SavableBehaviour>& savable : std::vector(toSave)) {
         Visit(savable, "saving", [&] {
             CurrentSaveState.Put("__name", savable->Name());
@@ -171,16 +212,55 @@ void SaveManager::SaveNow() {
         });
     }
     CurrentSaveState.PutGlobal(SaveKeyTotalPlayTime, static_cast<float>(totalPlayTimeOffset + Time::Now()));
+    const auto kept = std::make_shared<std::string>();
+    const auto written = [self = Ref(this), kept](const std::exception* failure) {
+        if (failure) {
+            Log::Error("(SaveManager) The save state could not be written: {}", failure->what());
+            if (self)
+                self->ReportWriteFailure(*failure);
+            return;
+        }
+        if (!kept->empty())
+            Log::Warning("{}", *kept);
+        Log::Info("Wrote save state to [{}]", SaveState::GetSaveFilePath().string());
+    };
     try {
-        CurrentSaveState.WriteToProfile();
+        QueueWrite([write = CurrentSaveState.PrepareWrite(), kept] { *kept = write(); }, written);
     } catch (const std::exception& failure) {
-        ReportWriteFailure(failure);
-        throw;
+        written(&failure);
     }
-    if (!writeFailed)
-        failureTold = false;
-    lastSaveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("(SaveManager) Finished saving the game.");
+    gathering = false;
+    lastGatherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SaveManager::TakeOutcomes(bool all) {
+    while (!writing.empty() && (all || writing.front().DueStep <= Time::FixedStepCount())) {
+        const Writing save = std::move(writing.front());
+        writing.pop_front();
+        writeFailed = false;
+        for (const auto& [ticket, outcome] : save.Writes) {
+            std::exception_ptr failure;
+            try {
+                ticket.Take();
+            } catch (const std::exception&) {
+                failure = std::current_exception();
+            }
+            Guard(this, "taking a write's outcome", [&] {
+                if (!failure)
+                    return outcome(nullptr);
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& error) {
+                    outcome(&error);
+                }
+            });
+        }
+        if (!writeFailed)
+            failureTold = false;
+        lastSaveSeconds = std::chrono::duration<double>(*save.Ended - save.Began).count();
+        ++savesTaken;
+        Log::Info("(SaveManager) Finished saving the game.");
+    }
 }
 
 }

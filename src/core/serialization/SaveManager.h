@@ -3,12 +3,18 @@
 #include "core/serialization/SavableBehaviour.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/system/WriteQueue.h"
+
+#include <deque>
 #include <set>
 
 namespace vessen::inline core {
 
 /// Restores and saves the profile's savable components, each in its own timeslot before a fixed step's gameplay.
 /// It saves when asked, when the application is paused and when the headset comes off; never on quitting.
+/// A save gathers its values in its step and writes its files beside the frames, in the order they were queued: the
+/// savables' own files, then the profile's. Its outcome is taken a fixed number of steps later, waiting there only for
+/// a late write, so that gameplay learns of it at the same step on any machine. A quit waits for the writes.
 class SaveManager final : public Component {
 public:
     static constexpr std::string_view SaveKeyTotalPlayTime = "TotalPlayTimeSeconds";
@@ -23,8 +29,17 @@ public:
 
     /// The next fixed step in which saving is allowed saves.
     void RequestSave(std::source_location caller = std::source_location::current());
-    /// Ends when the save is made; while saving is not allowed, after one step.
+    /// Ends when the save has gathered its values; while saving is not allowed, after one step.
     Routine RequestAndWaitForSave(std::source_location caller = std::source_location::current());
+    /// The same, but ends when the save's files are written and its outcome taken: for what must know it, as a ride
+    /// that would leave clones nowhere else, or a return to the menu.
+    Routine RequestAndWaitForWrittenSave(std::source_location caller = std::source_location::current());
+    /// While a savable saves: a file of its own, written before the profile's. The outcome, null or the failure,
+    /// comes on the main thread when the save's outcome is taken.
+    using WriteOutcome = std::function<void(const std::exception* failure)>;
+    void QueueWrite(std::function<void()> write, WriteOutcome outcome);
+    /// Fixed steps from a save's gathering to the taking of its outcome: time enough for its files on a slow disk.
+    static constexpr double WriteAllowanceSeconds = 0.25;
     bool IsSaveRequested() const { return saveRequested; }
     /// For sequences that must not be saved halfway. Requests wait meanwhile.
     void SetNoSaving(bool noSaving) { noSavingAllowed = noSaving; }
@@ -34,9 +49,21 @@ public:
     void ReportWriteFailure(const std::exception& failure);
     /// Wall-clock seconds that the last save took, files included: for measuring, never for gameplay.
     double LastSaveSeconds() const { return lastSaveSeconds; }
+    /// Wall-clock seconds that the last save took in its step, gathering its values: for measuring.
+    double LastGatherSeconds() const { return lastGatherSeconds; }
 
 private:
+    /// A save whose files are being written.
+    struct Writing {
+        int64_t DueStep;
+        std::chrono::steady_clock::time_point Began;
+        std::vector<std::pair<WriteQueue::Ticket, WriteOutcome>> Writes;
+        /// When the last write ended, for measuring.
+        std::shared_ptr<std::chrono::steady_clock::time_point> Ended;
+    };
+
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
     void ReadProfile();
@@ -46,6 +73,8 @@ private:
     void SavePass();
     bool HeadsetCameOff();
     void SaveNow();
+    /// The outcomes of the saves that are due, or of all.
+    void TakeOutcomes(bool all);
     /// Once: that the save read was an earlier one, or that part of it could not be read.
     void TellOfTheSaveRead();
     /// Reports what the action logs or throws as the component's failure at "saving" or "restoring".
@@ -55,10 +84,15 @@ private:
     std::set<std::string> locationsThatRequestedSave;
     double lastSaveTime = 0.0;         ///< game seconds
     double totalPlayTimeOffset = 0.0;  ///< seconds played before this run's clock began
-    double lastSaveSeconds = 0.0;
+    double lastSaveSeconds = 0.0, lastGatherSeconds = 0.0;
+    std::deque<Writing> writing;
+    /// Saves gathered, and those whose outcome has been taken.
+    int64_t savesMade = 0, savesTaken = 0;
     bool headsetOnPrevious = false;
     bool saveRequested = false;
     bool noSavingAllowed = false;
+    /// A save is gathering its values: what is queued now is one of its files.
+    bool gathering = false;
     /// A file of the running save could not be written.
     bool writeFailed = false;
     /// The player has heard of a failed save since the last that succeeded.

@@ -5,6 +5,7 @@
 #include "core/serialization/IdentityManager.h"
 #include "engine/system/Base64.h"
 #include "engine/system/Compression.h"
+#include "engine/system/WriteQueue.h"
 
 #include <fmt/chrono.h>
 #include <ranges>
@@ -160,6 +161,7 @@ Path SaveState::GetSaveFilePath(const std::optional<Path>& overrideSaveFolder) {
 }
 
 bool SaveState::ReadFromProfile(const std::optional<Path>& overrideSaveFolder) {
+    WriteQueue::Drain();
     const Path file = GetSaveFilePath(overrideSaveFolder), previous = Files::PreviousOf(file);
     const bool exists = std::filesystem::exists(file);
     if (!exists && !std::filesystem::exists(previous))
@@ -197,23 +199,35 @@ bool SaveState::WouldLoseUnreadFile(const Path& file) const {
 }
 
 void SaveState::WriteToProfile(const std::optional<Path>& overrideSaveFolder) {
-    const Path file = GetSaveFilePath(overrideSaveFolder);
+    if (const std::string kept = PrepareWrite(overrideSaveFolder)(); !kept.empty())
+        Log::Warning("{}", kept);
+    Log::Info("Wrote save state to [{}]", GetSaveFilePath(overrideSaveFolder).string());
+}
+
+std::function<std::string()> SaveState::PrepareWrite(const std::optional<Path>& overrideSaveFolder) {
     mayRotate = mayRotate && decodeFailures == 0;
+    return [this, file = GetSaveFilePath(overrideSaveFolder), entries = saveState, rotate = mayRotate] {
+        return WriteEntries(file, entries, rotate);
+    };
+}
+
+std::string SaveState::WriteEntries(const Path& file, const Entries& entries, bool rotate) {
+    std::string kept;
     const bool unread = WouldLoseUnreadFile(file);
-    if (unread || (!mayRotate && file == soundFile && std::filesystem::exists(file) && !keptDamaged)) {
-        const Path copy = Files::KeepCopy(file);
-        Log::Warning("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable", copy.string());
+    if (unread || (!rotate && file == soundFile && std::filesystem::exists(file) && !keptDamaged)) {
+        kept = fmt::format("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable",
+                           Files::KeepCopy(file).string());
         keptDamaged = !unread;
     }
-    const std::string json = JsonUtils::ToJson(saveState, Value::Style::Indented);
-    if (!unread && mayRotate)
+    const std::string json = JsonUtils::ToJson(entries, Value::Style::Indented);
+    if (!unread && rotate)
         Files::WriteKeepingPrevious(file, json);
     else
         Files::WriteSafely(file, json);
     soundFile = file;
     if (unreadFile == file)
         unreadFile.clear();
-    Log::Info("Wrote save state to [{}]", file.string());
+    return kept;
 }
 
 }

@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/system/Files.h"
 
+#include <functional>
+
 namespace vessen::inline core {
 
 /// All that one profile has saved: texts under keys, kept in "savestate.json". A value is anything that can be a
@@ -95,6 +97,10 @@ public:
     /// Throws with the old file left whole. The old file becomes the previous generation when it was sound; one that
     /// could not be read, or whose values did not all decode, is copied aside instead.
     void WriteToProfile(const std::optional<Path>& overrideSaveFolder = {});
+    /// The same write with the values as they are now, to be run later and off the main thread: it encodes them and
+    /// touches nothing but the files and this store's record of them. It answers what it kept aside, for the log, or
+    /// nothing. No read of the store may come before it has run.
+    std::function<std::string()> PrepareWrite(const std::optional<Path>& overrideSaveFolder = {});
     /// When the last read took the previous generation, because the latest could not be read: when that was written.
     const std::optional<std::filesystem::file_time_type>& RestoredFrom() const { return restoredFrom; }
     /// Values that failed to decode since the file was read.
@@ -114,16 +120,19 @@ private:
     static bool Accept(std::string_view key, Decoded outcome, Encoding encoding);
     static void WarnOfDerivedRecord(std::string_view key, Encoding encoding);
     bool WouldLoseUnreadFile(const Path& file) const;
+    std::string WriteEntries(const Path& file, const std::map<std::string, std::string, std::less<>>& entries,
+                             bool rotate);
 
     std::map<std::string, std::string, std::less<>> saveState{{"Version", std::string(Version)}};
-    /// The file that it last read or wrote in full, and the one that it last failed to read.
+    /// The file that it last read or wrote in full, and the one that it last failed to read. Once read, only the
+    /// writes touch these, one after another.
     Path soundFile, unreadFile;
     std::optional<std::filesystem::file_time_type> restoredFrom;
     mutable int decodeFailures = 0;
     /// Once a value failed to decode, no save of this store may become a previous generation: the one on disk is the
     /// last good copy.
     bool mayRotate = true;
-    /// The partly unreadable file that was read has been copied aside.
+    /// The partly unreadable file that was read has been copied aside. Only the writes touch it.
     bool keptDamaged = false;
 };
 

@@ -56,7 +56,7 @@ Routine PauseSettingsPanel::SaveAndLeave() {
     if (SaveManager::Instance()->NoSavingAllowed())
         Log::Info("(PauseMenu) Returning to the menu without saving: this part of the game saves nothing.");
     else
-        co_await SaveManager::Instance()->RequestAndWaitForSave();
+        co_await SaveManager::Instance()->RequestAndWaitForWrittenSave();
     GetComponentInParent<PauseMenu>()->Close();
     co_await leaving.ToBlack(2.0f);
     co_await leaving.LoadScene(std::string(SceneLoadingManager::MainMenuScenePath), 2.0f);

@@ -72,7 +72,7 @@ Routine PlatformManager::ChangePlatformImmediateIndex(int platformIndex, OnScene
     Log::Info("(PlatformManager) Changing platforms to [{}] from [{}]", room->Name(),
               CurrentPlatform ? CurrentPlatform->Name() : "None");
     if (CurrentPlatform && triggerSave) {
-        co_await SaveManager::Instance()->RequestAndWaitForSave();
+        co_await SaveManager::Instance()->RequestAndWaitForWrittenSave();
         // Leaving would destroy clones that exist nowhere else. The next save or change tries again.
         if (unsavedSolution) {
             Log::Error("(PlatformManager) Staying in [{}]: its clones could not be saved.", CurrentPlatform->Name());
@@ -147,15 +147,33 @@ void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std:
 void PlatformManager::SaveCurrentSolution() {
     if (!solutionStands || !CurrentPlatform->IsLoaded())
         return;
-    try {
-        SolutionFiles::Write(currentSolutionFile, CurrentPlatform->Content()->Context->CollectAssistants());
-        unsavedSolution.reset();
-    } catch (const std::exception& failure) {
-        unsavedSolution = Files::PlainReason(failure);
+    // The clones are taken as they are in this step; their encoding and the file's writing need no game state.
+    AssistantSet clones = CurrentPlatform->Content()->Context->CollectAssistants();
+    for (AssistantRecording& clone : clones.Recordings)
+        clone.Encoded = std::make_shared<AssistantRecording::Encoding>(*clone.Encoded);
+    auto write = [file = currentSolutionFile, clones = std::move(clones)] { SolutionFiles::Write(file, clones); };
+    const auto written = [self = Ref(this), file = currentSolutionFile](const std::exception* failure) {
+        if (!self)
+            return;
+        if (!failure) {
+            self->unsavedSolution.reset();
+            Log::Info("Current solution saved to: [{}]", file.string());
+            return;
+        }
+        Log::Error("(PlatformManager) The solution [{}] could not be written: {}", file.string(), failure->what());
+        self->unsavedSolution = Files::PlainReason(*failure);
         if (const Ref<SaveManager> manager = SaveManager::Instance())
-            manager->ReportWriteFailure(failure);
-        throw;
-    }
+            manager->ReportWriteFailure(*failure);
+    };
+    if (const Ref<SaveManager> manager = SaveManager::Instance())
+        manager->QueueWrite(std::move(write), written);
+    else
+        try {
+            WriteQueue::Add(std::move(write)).Take();
+            written(nullptr);
+        } catch (const std::exception& failure) {
+            written(&failure);
+        }
 }
 
 void PlatformManager::Save(SaveState& state) {

@@ -123,7 +123,6 @@ bool KeepBytes(const Path& file) {
 
 void Write(const Path& file, const AssistantSet& clones) {
     Files::WriteKeepingPrevious(file, clones.ToJson());
-    Log::Info("Current solution saved to: [{}]", file.string());
 }
 
 }

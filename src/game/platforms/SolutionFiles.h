@@ -31,6 +31,7 @@ Path NewFile(std::string_view platformName);
 /// Copies the file's bytes beside it before its good clones are written over them. Answers false, logged, when
 /// they could not be kept.
 bool KeepBytes(const Path& file);
+/// Touches neither game state nor the log, so that it can run beside the frames.
 void Write(const Path& file, const AssistantSet& clones);
 
 }

@@ -50,7 +50,9 @@ TEST_F(LoopClockTest, EachClockResumesAtItsOwnSavedFrameAndPosesItsClonesAtOnce)
     const auto recording = Record(
         60, [&](int step) { Body().Right.Pose.Position.x = 0.01f * static_cast<float>(step); }, ClockType::Platform);
     Step(144 - 30);
-    Save();
+    // The clocks as the save gathers them; its files are written by the restart.
+    SaveManager::Instance()->RequestSave();
+    Step();
     const int global = LoopingManager::CurrentFrame(ClockType::Global),
               room = LoopingManager::CurrentFrame(ClockType::Platform);
     EXPECT_NE(global, room);

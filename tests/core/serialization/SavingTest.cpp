@@ -4,6 +4,8 @@
 #include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
 
+#include <thread>
+
 namespace vessen {
 namespace {
 
@@ -162,7 +164,8 @@ TEST_F(SavingTest, RequestsWaitWhileSavingIsNotAllowedAndPlayTimeAddsUp) {
     Step(70);
     EXPECT_EQ(SavesLogged(), 0);
     SaveManager::Instance()->SetNoSaving(false);
-    Step();
+    // The save in the next step, its outcome when its files are due.
+    Step(1 + static_cast<int>(std::ceil(SaveManager::WriteAllowanceSeconds * 72)));
     EXPECT_EQ(SavesLogged(), 1);
     Restart();
     Step(71);
@@ -296,6 +299,58 @@ TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {
     EXPECT_TRUE(files.contains("savestate.json"));
     for (const auto& [name, bytes] : files)
         EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+/// Writes a file of its own with each save, as a room writes its clones, taking as long as it is told.
+class FileKeeper final : public SavableBehaviour {
+public:
+    std::chrono::milliseconds WriteTime{0};
+    /// Per save: whether the profile's file had the save's values when this file was written, and the outcome's step.
+    std::vector<bool> StateWasAhead;
+    std::vector<int64_t> OutcomeSteps;
+    int Saves = 0;
+
+    void Save(SaveState& state) override {
+        state.PutGlobal("Saves", ++Saves);
+        const Path file = SaveState::GetSaveFilePath();
+        auto ahead = std::make_shared<bool>();
+        SaveManager::Instance()->QueueWrite(
+            [file, ahead, saves = Saves, time = WriteTime] {
+                std::this_thread::sleep_for(time);
+                *ahead = std::filesystem::exists(file) &&
+                         Files::Read(file).find(fmt::format("\"Saves\": \"{}\"", saves)) != std::string::npos;
+                Files::WriteSafely(file.parent_path() / "own.file", std::to_string(saves));
+            },
+            [this, ahead](const std::exception* failure) {
+                EXPECT_EQ(failure, nullptr);
+                StateWasAhead.push_back(*ahead);
+                OutcomeSteps.push_back(Time::FixedStepCount());
+            });
+    }
+};
+VESSEN_REGISTER(FileKeeper);
+
+TEST_F(SavingTest, ASavesOutcomeComesAtTheSameStepHoweverLongItsFilesTakeAndSavesQueueInOrder) {
+    LoadObjects(R"({"name": "K", "components": {"FileKeeper": {}}})");
+    Step();
+    const auto keeper = Find<FileKeeper>("K");
+    std::vector<int> stepsTaken;
+    for (const int ms : {0, 400}) {
+        keeper->WriteTime = std::chrono::milliseconds(ms);
+        stepsTaken.push_back(RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave()));
+    }
+    EXPECT_EQ(stepsTaken[0], stepsTaken[1]);
+    EXPECT_GT(stepsTaken[0], 1);
+    // Two saves asked for a step apart: both written, the second after the first, each outcome in its own step.
+    SaveManager::Instance()->RequestSave();
+    Step();
+    RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
+    ASSERT_EQ(keeper->OutcomeSteps.size(), 4U);
+    EXPECT_EQ(keeper->OutcomeSteps[3] - keeper->OutcomeSteps[2], 1);
+    EXPECT_EQ(Files::Read(SaveState::GetSaveFilePath().parent_path() / "own.file"), "4");
+    EXPECT_THAT(keeper->StateWasAhead, testing::Each(false));
+    EXPECT_THAT(Files::Read(SaveState::GetSaveFilePath()), HasSubstr("\"Saves\": \"4\""));
+    EXPECT_EQ(Store().GetGlobal<int>("Saves"), 4);
 }
 
 TEST_F(SavingTest, ASecondSetOfManagersDestroysItself) {

@@ -54,8 +54,7 @@ protected:
         Step(300);
     }
     void Save() {
-        SaveManager::Instance()->RequestSave();
-        Step();
+        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
     }
 
     static LevelSelector& Console() { return LevelSelector::Instance(); }

@@ -22,7 +22,7 @@ TEST_F(PauseMenuTest, LeavingForTheMenuSavesOrSaysThatItWillNot) {
         std::filesystem::remove(SaveState::GetSaveFilePath());
         log.Take(LogLevel::Info);
         panel.ReturnToMenu->OnClick.Emit();
-        Step(3);
+        Step(3 + static_cast<int>(std::ceil(SaveManager::WriteAllowanceSeconds * 72)));
         EXPECT_EQ(std::filesystem::exists(SaveState::GetSaveFilePath()), saving);
         EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr(saving ? "Saving the game" : "without saving")));
     }

@@ -42,8 +42,7 @@ protected:
         Step();
     }
     void Save() {
-        SaveManager::Instance()->RequestSave();
-        Step();
+        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
     }
     void RecordClone() {
         const auto tool = RealPlayer::Instance()->GetComponent<CloningTool>();

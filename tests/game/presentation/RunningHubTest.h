@@ -18,8 +18,7 @@ protected:
     explicit RunningHubTest(Closed) {}
 
     void SaveAndRestart() {
-        SaveManager::Instance()->RequestSave();
-        Step();
+        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
         Restart();
         Open();
     }

@@ -192,8 +192,7 @@ class TutorialDoneTest : public RunningHubTest {
 protected:
     TutorialDoneTest() : RunningHubTest(Closed{}) {
         Open();
-        SaveManager::Instance()->RequestSave();
-        Step();
+        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
         WriteSettings("VessenCoreSettings", R"({"PlayFromBeginningOfGame": true})");
         Restart();
         Open();
