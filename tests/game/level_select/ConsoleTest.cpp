@@ -53,9 +53,7 @@ protected:
         StepUntil([] { return !Console().Sphere->IsTurning(); });
         Step(300);
     }
-    void Save() {
-        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
-    }
+    void Save() { RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave()); }
 
     static LevelSelector& Console() { return LevelSelector::Instance(); }
     static LevelSelectSpot& SpotOf(const std::string& room) { return *LevelSelector::Spots().at(room); }

@@ -41,9 +41,7 @@ protected:
         StepUntil([] { return !Rooms().ChangingPlatforms() && !Lift().ChangingPlatforms(); });
         Step();
     }
-    void Save() {
-        RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave());
-    }
+    void Save() { RunToEnd(SaveManager::Instance()->RequestAndWaitForWrittenSave()); }
     void RecordClone() {
         const auto tool = RealPlayer::Instance()->GetComponent<CloningTool>();
         tool->StartRecording();
