@@ -1,6 +1,5 @@
-#include "core/records/AssistantRecord.h"
-#include "core/records/AssistantRecordPlayer.h"
 #include "script/Cloning.h"
+#include "script/Records.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -29,23 +28,14 @@ Routine ExpectPlaying() {
 }
 
 Routine PutOn(Player& player, Hand& hand) {
-    const Transform& snap = *Turntable()->Loc_SnapRecord;
     const float closed = Turntable()->RightArmTransform->LocalPosition().z;
-    co_await hand.Grab(Disc());
-    co_await hand.Reach(hand.Position() + Axis::Up * 0.4f);
-    // Not quite in line: the record player sees to the rest.
-    co_await hand.Turn(Euler(0.0f, 20.0f, 0.0f) * snap.Rotation() * Inverse(Disc()->GetTransform().Rotation()) *
-                           hand.Rotation(),
-                       0.4f);
-    co_await hand.Carry(snap.Position() + Axis::Up * 0.3f);
+    co_await OfferRecord(hand, Disc(), Turntable());
     co_await Wait(0.5f);
     ExpectNear(Turntable()->RightArmTransform->LocalPosition().z, closed + Turntable()->ArmOpenDistance, 0.001f,
                "the open arm");
     Expect(Assistant::AllAssistants().empty(), "no clone before the record is on");
     player.Shot("offered");
-    co_await hand.Carry(snap.Position() + Axis::Up * 0.1f);
-    co_await hand.Release();
-    co_await hand.Rest();
+    co_await DropRecordOn(hand, Turntable());
 }
 
 Routine TakeOff(Hand& hand) {

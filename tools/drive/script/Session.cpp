@@ -56,8 +56,13 @@ Session::~Session() {
 }
 
 SessionResult Session::Run() {
-    if (!scenario.FromTheBeginning && scenario.StartScene == SceneLoadingManager::MainScenePath)
-        Files::Write(config.DataFolder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
+    if (!scenario.FromTheBeginning && scenario.StartScene == SceneLoadingManager::MainScenePath) {
+        // Over what is there already, such as the clone baker's authoring mode.
+        const Path path = config.DataFolder / "Settings/VessenCoreSettings.json";
+        Value settings = std::filesystem::exists(path) ? Value::Parse(Files::Read(path)) : Value(Value::Map{});
+        settings.Set("PlayFromBeginningOfGame", false);
+        Files::Write(path, settings.ToJson());
+    }
     if (scenario.Prepare)
         scenario.Prepare(config.DataFolder);
     StartGame();
