@@ -14,6 +14,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/plants/Inventory.h"
 #include "game/story/Tutorial.h"
+#include "game/timeline/FixedUpdatePlayableDirector.h"
 #include "utilities/scene/AmbitUtils.h"
 
 namespace vessen::inline game {
@@ -37,7 +38,8 @@ void HandOverControl() {
 void PreIntroFlow::Describe(TypeInfo<PreIntroFlow>& type) {
     type.Extends<Flow>()
         .Field("PreIntroScene", &PreIntroFlow::PreIntroScene)
-        .Field("PreIntroEnvironment", &PreIntroFlow::PreIntroEnvironment);
+        .Field("PreIntroEnvironment", &PreIntroFlow::PreIntroEnvironment)
+        .Field("CrossingTimeline", &PreIntroFlow::CrossingTimeline);
 }
 
 void PreIntroFlow::Awake() {
@@ -69,6 +71,10 @@ Routine PreIntroFlow::FlowScript() {
     player->SetHandsVisible(false);
     co_await WaitUtils::WaitForSecondsFixed(SecondsBeforeScene);
     co_await DialogueManager::Instance()->PlayScene(PreIntroScene);
+    // A scene read as text, or a voice longer than the timeline allows for, would otherwise have the swap come in
+    // the middle of it.
+    co_await WaitUtils::WaitUntilFixed([this] { return CrossingTimeline->State() != PlayState::Playing; });
+    CrossingTimeline->Play();
 }
 
 void PreIntroTimeline::Describe(TypeInfo<PreIntroTimeline>& type) {

@@ -13,8 +13,10 @@ class TrailRenderer;
 namespace vessen::inline game {
 
 class DialogueSceneAsset;
+class FixedUpdatePlayableDirector;
 
 /// The crossing that opens a new game: the tools are put away, the hands hidden, and after a while the scene is told.
+/// The crossing's timeline waits at the end of the scene, however long it took, until this lets it go on.
 /// A game not played from its beginning counts the opening as done.
 class PreIntroFlow final : public Flow {
 public:
@@ -22,6 +24,8 @@ public:
 
     Ref<DialogueSceneAsset> PreIntroScene;
     Ref<Transform> PreIntroEnvironment;
+    /// Holds at a pause marker where the scene ought to end.
+    Ref<FixedUpdatePlayableDirector> CrossingTimeline;
 
     PreIntroFlow() : Flow(FlowSettings::SavableOnly) {}
     static void Describe(TypeInfo<PreIntroFlow>& type);

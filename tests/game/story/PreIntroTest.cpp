@@ -159,6 +159,20 @@ TEST_F(PreIntroTest, TheSwapFollowsTheNarrationInTheDark) {
     EXPECT_FLOAT_EQ(GlobalFade::FadeToBlack().Get(), 0.0f) << "the swap is not seen";
 }
 
+TEST_F(PreIntroTest, TheCrossingWaitsAtTheEndOfTheNarrationUntilItIsOver) {
+    const Ref<DialogueSceneAsset> scene = Assets::Load<DialogueSceneAsset>(Narration);
+    StepUntil([&] { return DialogueManager::Instance()->PlayingScene() == scene; }, 72 * 12);
+    // As a scene that runs long: the timeline comes to where it should end while it is still told.
+    PlayTimelineFrom(67.3);
+    Step(72);
+    const Ref<FixedUpdatePlayableDirector> timeline = Find<FixedUpdatePlayableDirector>("PreIntro/Timeline");
+    EXPECT_NEAR(timeline->Time(), 67.5, 1.0 / 72.0);
+    EXPECT_NE(timeline->State(), PlayState::Playing);
+    StepUntil([&] { return !DialogueManager::Instance()->PlayingScene(); }, 72 * 60);
+    EXPECT_FALSE(Receiver()->HasSwapped()) << "not while it is told";
+    StepUntil([&] { return Receiver()->HasSwapped(); }, 72 * 3);
+}
+
 /// The ferry below the balcony goes once the player looks up and away from it.
 TEST_F(PreIntroTest, TheFaderGoesOnlyAfterTheSwapWhileThePlayerLooksUpAndAway) {
     const Ref<GameObject> fader = Find("PreIntro/Ferry");
