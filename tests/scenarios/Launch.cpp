@@ -72,10 +72,25 @@ Routine PullTheLaunchLever(Player& player) {
     co_await player.Right.Rest();
 }
 
+Routine ReadTheKeepersLog(Player& player) {
+    const Ref<PlayableDirector> timeline = Find<PlayableDirector>("Outro");
+    co_await WaitUntil([&] { return timeline->State() == PlayState::Paused; }, "the timeline to wait for the log", 25.0f);
+    co_await Wait(1.5f);
+    player.Shot("log");
+    const double held = timeline->Time();
+    for (int line = 0; line < 3; ++line) {
+        co_await Wait(1.5f);
+        ExpectNear(static_cast<float>(timeline->Time()), static_cast<float>(held), 1e-4f, "the seed to wait");
+        co_await player.Right.Press(Button::Primary);
+    }
+    co_await WaitUntil([&] { return timeline->State() == PlayState::Playing; }, "the seed to sail on", 2.0f);
+}
+
 Routine WatchTheOutro(Player& player) {
     co_await Wait(4.0f);
     co_await player.LookAt(player.HeadPosition() + Vector3(0.0f, -0.1f, 1.0f));
     player.Shot("outro");
+    co_await ReadTheKeepersLog(player);
     co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }, "the main menu", 60.0f);
     co_await Wait(1.0f);
     player.Shot("menu");

@@ -13,7 +13,10 @@ Routine ChartTheStars(Player& player);
 Routine TryTheLaunchLever(Player& player);
 /// Once the chart has ended: takes the lever and pulls it all the way, which sets the launch going.
 Routine PullTheLaunchLever(Player& player);
-/// Once the outro has loaded: a look at it, and the main menu that follows it.
+/// Once the outro has loaded: a look at it, his log read, and the main menu that follows it.
 Routine WatchTheOutro(Player& player);
+/// In the outro, as the seed goes: waits for his log, which holds the timeline, and reads each line on with the
+/// main hand's first button.
+Routine ReadTheKeepersLog(Player& player);
 
 }

@@ -1,6 +1,7 @@
 #include "core/hud/GlobalFade.h"
 #include "core/player/RealPlayer.h"
 #include "engine/render/Renderer.h"
+#include "scenarios/Launch.h"
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
@@ -17,6 +18,8 @@ VESSEN_SCENARIO(OutroScenario, .Name = "outro", .StartScene = "Assets/Game/Outro
     co_await player.LookAt(player.HeadPosition() + Vector3(-0.3f, -0.15f, 1.0f));
     co_await Wait(8.0f);
     player.Shot("away");
+
+    co_await ReadTheKeepersLog(player);
     co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("MainMenu")); }, "the main menu", 30.0f);
     Expect(!Scenes::Find("Outro"), "the outro to have gone");
     co_await Wait(1.0f);
