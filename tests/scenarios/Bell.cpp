@@ -6,9 +6,11 @@
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/Stockpile.h"
 #include "game/economy/TollBooth.h"
+#include "game/platforms/PlatformContent.h"
 #include "game/story/BalconyRadio.h"
 #include "kappel/controls/KVRLever.h"
 #include "script/Cloning.h"
+#include "script/Bells.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 #include "utilities/physics/CollisionStreams.h"
@@ -40,23 +42,6 @@ bool ActThreeShut() {
     return SaveManager::Instance()->CurrentSaveState.GetGlobal<bool>(BellBeast::BellBeastIncompleteKey).value_or(false);
 }
 
-/// Stands before the station's bell, looking at it.
-Routine GoTo(Player& player, std::string_view station) {
-    const Ref<Transform> stand = Find(fmt::format("Room/Beast/{}", station))->GetTransform();
-    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.6f));
-    co_await player.Teleport(stand->TransformPoint(Vector3(0.0f, 0.0f, 0.85f)));
-    co_await player.Face(Bell(station).GetTransform().Position() + Vector3(0.0f, -0.3f, 0.0f));
-}
-
-/// Takes the striker's knob, swings it into the bell and lets it fall back.
-Routine Strike(Hand& hand, std::string_view station) {
-    const Ref<Transform> hinge = Find(fmt::format("Room/Beast/{}/Striker", station))->GetTransform();
-    co_await hand.Grab(Find(fmt::format("Room/Beast/{}/Striker/Arm/Knob", station)), 0.35f);
-    co_await hand.Swing(hinge->Position(), hinge->TransformDirection(Vector3(-1.0f, 0.0f, 0.0f)), 75.0f, 0.25f);
-    co_await hand.Release();
-    co_await hand.Rest();
-}
-
 /// Counts what touches the station's bell, to tell a strike that missed from one that was ignored.
 struct Knocks {
     int Count = 0;
@@ -83,8 +68,8 @@ Routine PayTheBellsToll(Player& player) {
 Routine RingThreeBellsAtOnce(Player& player) {
     co_await ChooseLength(player, 1);
     for (const std::string_view station : {"West1", "East1", "West2"}) {
-        co_await GoTo(player, station);
-        co_await Record(player, Strike(player.Right, station));
+        co_await GoToBell(player, station);
+        co_await Record(player, StrikeBell(player.Right, station));
     }
     co_await WaitUntil([] { return Beast().IsComplete(); }, "three bells to ring at once", 12.0f);
 }
@@ -92,6 +77,26 @@ Routine RingThreeBellsAtOnce(Player& player) {
 Routine LookAtTheBellBeast(Player& player) {
     co_await player.Teleport(Vector3(0.0f, 0.0f, 1.2f));
     co_await player.Face(Find("Room/Beast/Head"));
+}
+
+/// The clone that the Belfry starts with, at every rate: it strikes the east bell once a measure, which takes no
+/// notice until the toll is paid, and then rings.
+VESSEN_SCENARIO(BelfryRinger, .Name = "belfry-ringer", .StartScene = MainScene, .AllRates = true,
+                .Prepare = BeginWithTheToll) {
+    co_await WaitForRoom();
+    co_await Ride(player, Belfry);
+    co_await EnterRoom(player);
+    const Knocks knocks("East2");
+    co_await WaitUntil([] { return Find<PlatformContent>("Room")->Context->AssistantCount() == 1; },
+                       "the room's own clone", 1.0f);
+    Expect(NewestClone()->Recording().IsAuthored, "the room's clone to be a built-in one");
+    co_await Wait(2.5f);
+    Expect(knocks.Count > 0 && !Bell("East2").IsLit(), "its strikes to land on a bell that takes no notice");
+    co_await PayTheBellsToll(player);
+    co_await WaitUntil([] { return Bell("East2").IsLit(); }, "its bell to ring once the bells are up", 2.5f);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.6f));
+    co_await player.LookAt(Find("Room/Beast/East2"));
+    player.Shot("ringer");
 }
 
 VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare = BeginWithTheToll) {
@@ -107,8 +112,8 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
     // Before the toll a strike lands, but the bell takes no notice.
     {
         const Knocks knocks("West1");
-        co_await GoTo(player, "West1");
-        co_await Strike(player.Right, "West1");
+        co_await GoToBell(player, "West1");
+        co_await StrikeBell(player.Right, "West1");
         Expect(knocks.Count > 0, "the striker to reach the bell");
         Expect(!Bell("West1").IsLit(), "a sleeping bell to stay dark");
         player.Shot("ignored");
@@ -119,12 +124,12 @@ VESSEN_SCENARIO(RingTheBells, .Name = "bell", .StartScene = MainScene, .Prepare 
     co_await LookAtTheBellBeast(player);
     player.Shot("raised");
 
-    // One bell at a time: each rings, none with another.
-    for (const std::string_view station : {"West1", "East1", "East2"}) {
-        co_await GoTo(player, station);
-        co_await Strike(player.Right, station);
+    // One bell at a time: each rings, with none but the old clone's.
+    for (const std::string_view station : {"West1", "East1", "West2"}) {
+        co_await GoToBell(player, station);
+        co_await StrikeBell(player.Right, station);
         Expect(Bell(station).IsLit(), fmt::format("the bell at {} to ring", station));
-        ExpectEqual(Beast().BellsLit(), 1, "bells ringing together");
+        ExpectEqual(Beast().BellsLit(), Bell("East2").IsLit() ? 2 : 1, "bells ringing together");
         co_await Wait(1.6f);
     }
     Expect(!Beast().IsComplete(), "the beast to sleep on through strikes one at a time");
