@@ -12,9 +12,11 @@
 
 #include "core/harness/GameHarness.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/bonding/TransmutationStation.h"
 #include "game/dialogue/DialogueSceneAsset.h"
 #include "game/economy/Resource.h"
+#include "game/level_select/LevelToken.h"
 #include "game/platforms/MainSceneObjectReferences.h"
 #include "game/story/BalconyRadio.h"
 #include "game/story/Tutorial.h"
@@ -52,7 +54,11 @@ Routine Recentre(Player& player) {
 /// The keys that the opening leaves on the console, fed to it so that the globe shows their rooms.
 Routine FeedTheOpeningsKeys(Player& player) {
     co_await GoToLift(player);
-    co_await Feed(player, MainSceneObjectReferences::Instance()->GardenToken);
+    const Ref<LevelToken> first = MainSceneObjectReferences::Instance()->GardenToken;
+    Expect(first->GetComponent<Rigidbody>()->IsKinematic(), "the first key to lie still until it is taken");
+    co_await player.Left.Grab(first);
+    Expect(!first->GetTransform().Parent(), "the key to be free of the desk once taken");
+    co_await Feed(player, first);
     co_await Feed(player, MainSceneObjectReferences::Instance()->FrogBeastToken);
     co_await WaitUntil([] { return SpotOf(Garden).IsShown() && SpotOf(Roots).IsShown(); }, "both rooms on the globe",
                        8.0f);
