@@ -51,7 +51,8 @@ VESSEN_SCENARIO(FieldsRecord, .Name = "fields-record", .StartScene = MainScene, 
     co_await DropRecordOn(player.Right, Turntable());
     co_await WaitUntil([] { return Disc()->Context->AssistantCount() == 1; }, "her clone to come", 2.0f);
     Expect(NewestClone()->Recording().IsAuthored, "the record's clone to be one of hers");
-    Expect(Find<PlatformContent>("Room")->Context->AssistantCount() == 0, "the room to count her clone as none of its own");
+    Expect(Find<PlatformContent>("Room")->Context->AssistantCount() == 0,
+           "the room to count her clone as none of its own");
     co_await ExpectPumping();
     Expect(Line().Satisfied.Value() && Line().CheckboxObject->IsActiveSelf(), "the sign's line to light");
     co_await player.Teleport(Vector3(0.9f, 0.0f, -1.5f));

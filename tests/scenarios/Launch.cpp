@@ -74,7 +74,8 @@ Routine PullTheLaunchLever(Player& player) {
 
 Routine ReadTheKeepersLog(Player& player) {
     const Ref<PlayableDirector> timeline = Find<PlayableDirector>("Outro");
-    co_await WaitUntil([&] { return timeline->State() == PlayState::Paused; }, "the timeline to wait for the log", 25.0f);
+    co_await WaitUntil([&] { return timeline->State() == PlayState::Paused; }, "the timeline to wait for the log",
+                       25.0f);
     co_await Wait(1.5f);
     player.Shot("log");
     const double held = timeline->Time();

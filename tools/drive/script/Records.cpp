@@ -9,8 +9,9 @@ Routine OfferRecord(Hand& hand, Ref<AssistantRecord> record, Ref<AssistantRecord
     co_await hand.Grab(record);
     co_await hand.Reach(hand.Position() + Axis::Up * 0.4f);
     // Not quite in line: the record player sees to the rest.
-    co_await hand.Turn(
-        Euler(0.0f, 20.0f, 0.0f) * snap.Rotation() * Inverse(record->GetTransform().Rotation()) * hand.Rotation(), 0.4f);
+    co_await hand.Turn(Euler(0.0f, 20.0f, 0.0f) * snap.Rotation() * Inverse(record->GetTransform().Rotation()) *
+                           hand.Rotation(),
+                       0.4f);
     co_await hand.Carry(snap.Position() + Axis::Up * 0.3f);
 }
 
