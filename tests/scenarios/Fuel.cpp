@@ -200,6 +200,13 @@ VESSEN_SCENARIO(Fuel, .Name = "fuel", .StartScene = MainScene, .Prepare = BeginW
     co_await Dose(player, "A");
     co_await Wait(1.0f);
     ExpectEqual(Beast().EatenMedicine().size(), size_t{3}, "medicines eaten, one of each");
+    co_await WaitUntil(
+        [] {
+            return std::ranges::none_of(FindObjectsOfType<Resource>(), [](const Ref<Resource>& medicine) {
+                return medicine->Flavor == MedicineA && medicine->GetTransform().Position().y < 0.5f;
+            });
+        },
+        "the medicine he spat out to be gone where it landed", 3.0f);
     Expect(std::ranges::any_of(Radio().Queue(),
                                [](const BalconyRadio::RadioScene& call) {
                                    return call.Scene && call.Scene->Identifier == "whats_his_name";
