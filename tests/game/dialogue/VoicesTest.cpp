@@ -22,14 +22,18 @@ struct VoicesTest : EngineTest {
 };
 
 // Each scene plays the voice baked from its own screenplay, and its subtitles come and go while that voice speaks:
-// in order, one speaker at a time, and none after the sound has ended.
+// in order, one speaker at a time, and none after the sound has ended. Only the outro's log is read, on the scroller.
 TEST_F(VoicesTest, EverySceneSpeaksItsOwnScreenplayWithSubtitlesInTime) {
     const std::vector<std::string> scenes = Scenes();
-    EXPECT_EQ(scenes.size(), 60u);
+    EXPECT_EQ(scenes.size(), 61u);
+    std::vector<std::string> read;
     for (const std::string& name : scenes) {
         SCOPED_TRACE(name);
         const Ref<DialogueSceneAsset> scene = Assets::Load<DialogueSceneAsset>("Assets/Dialogue/" + name);
-        ASSERT_TRUE(scene->IsVoiced());
+        if (!scene->IsVoiced()) {
+            read.push_back(name);
+            continue;
+        }
         const EventDescription* voice = Service<SoundBank>().Find(scene->AudioEvent.Guid());
         ASSERT_NE(voice, nullptr);
         EXPECT_EQ(voice->Path, "event:/VO/" + name);
@@ -51,6 +55,7 @@ TEST_F(VoicesTest, EverySceneSpeaksItsOwnScreenplayWithSubtitlesInTime) {
         EXPECT_LE(end, voice->Length + 0.01) << "the last words outlast the voice";
         EXPECT_GT(end, voice->Length - 1.5) << "the voice goes on after the last words";
     }
+    EXPECT_EQ(read, std::vector<std::string>{"Outro/KeepersLog"});
 }
 
 }
