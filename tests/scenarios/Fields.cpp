@@ -27,40 +27,15 @@ Routine GoAroundTheBed(Player& player, Vector3 to) {
     co_await player.Teleport(to);
 }
 
-/// Takes the fruit as soon as it is ripe and tosses it towards the relay.
-Routine Toss(Hand& hand, Ref<FloatPlant> plant) {
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
-    const Ref<FloatFruit> fruit = plant->CurrentFruit();
-    co_await hand.Grab(fruit);
-    co_await hand.Fling(Normalized(ProjectOnPlane(Lane - fruit->GetTransform().Position(), Axis::Up)) * 3.0f);
-    co_await hand.Rest();
-}
-
 Routine Pick(Player& player) {
-    co_await Toss(player.Right, FieldsPlant("Middle"));
-    co_await Toss(player.Left, FieldsPlant("Left"));
+    co_await TossTowards(player.Right, FieldsPlant("Middle"), Lane);
+    co_await TossTowards(player.Left, FieldsPlant("Left"), Lane);
 }
 
-/// A free fruit that has come within reach of the relay, drifting towards the collector.
-Ref<FloatFruit> Arriving() {
-    for (const Ref<FloatFruit>& fruit : FindObjectsOfType<FloatFruit>())
-        if (!fruit->AttachedPlant && fruit->GetComponent<Rigidbody>()->Velocity().x > 0.2f &&
-            Distance(fruit->GetTransform().Position(), Lane) < 0.45f)
-            return fruit;
-    return nullptr;
-}
-
-/// Catches the next two fruit as they come and tosses each on, off the collector's board into its bucket.
+/// Catches the next two fruit as they come and tosses each on, off the collector's board into its bucket. Straight at
+/// the board, any speed from some 2.4 m/s to 3.4 m/s gets there, however the catch left the fruit.
 Routine PassOn(Player& player) {
-    for (int each = 0; each < 2; ++each) {
-        co_await WaitUntil([] { return static_cast<bool>(Arriving()); }, "a fruit to come along the lane");
-        const Ref<FloatFruit> fruit = Arriving();
-        // Quick, as a catch is, but no quicker than a hand can go.
-        co_await player.Right.Grab(fruit, std::max(0.2f, Distance(player.Right.Position(), Spot(fruit).Now()) / 3.0f));
-        // Straight at the board: any speed from some 2.4 m/s to 3.4 m/s gets there, however the catch left the fruit.
-        co_await player.Right.Fling(Normalized(Backboard() - fruit->GetTransform().Position()) * 2.8f);
-        co_await player.Right.Rest();
-    }
+    co_await PassOnFrom(player.Right, Lane, Backboard(), 2);
 }
 
 }

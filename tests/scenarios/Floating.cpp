@@ -29,6 +29,33 @@ Ref<FloatPlant> FieldsPlant(std::string_view spot) {
     return PlantOn<FloatPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
 }
 
+Routine TossTowards(Hand& hand, Ref<FloatPlant> plant, Vector3 lane) {
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
+    const Ref<FloatFruit> fruit = plant->CurrentFruit();
+    co_await hand.Grab(fruit);
+    co_await hand.Fling(Normalized(ProjectOnPlane(lane - fruit->GetTransform().Position(), Axis::Up)) * 3.0f);
+    co_await hand.Rest();
+}
+
+Ref<FloatFruit> ArrivingAt(Vector3 lane) {
+    for (const Ref<FloatFruit>& fruit : FindObjectsOfType<FloatFruit>())
+        if (!fruit->AttachedPlant && fruit->GetComponent<Rigidbody>()->Velocity().x > 0.2f &&
+            Distance(fruit->GetTransform().Position(), lane) < 0.45f)
+            return fruit;
+    return nullptr;
+}
+
+Routine PassOnFrom(Hand& hand, Vector3 lane, Vector3 target, int count) {
+    for (int each = 0; each < count; ++each) {
+        co_await WaitUntil([=] { return static_cast<bool>(ArrivingAt(lane)); }, "a fruit to come along the lane");
+        const Ref<FloatFruit> fruit = ArrivingAt(lane);
+        // Quick, as a catch is, but no quicker than a hand can go.
+        co_await hand.Grab(fruit, std::max(0.2f, Distance(hand.Position(), Spot(fruit).Now()) / 3.0f));
+        co_await hand.Fling(Normalized(target - fruit->GetTransform().Position()) * 2.8f);
+        co_await hand.Rest();
+    }
+}
+
 Routine Bat(Hand& hand, Ref<FloatFruit> fruit, Vector3 velocity) {
     const Vector3 direction = Normalized(velocity);
     const Vector3 across = Normalized(Cross(Axis::Up, direction));

@@ -19,6 +19,14 @@ Routine FeedTheFieldsGoal(Player& player);
 /// The float plant on that spot of the Fields' bed: "Left" or "Middle".
 Ref<FloatPlant> FieldsPlant(std::string_view spot);
 
+/// Takes the plant's fruit as soon as it is ripe and tosses it level towards that point at 3 m/s.
+Routine TossTowards(Hand& hand, Ref<FloatPlant> plant, Vector3 lane);
+/// A free fruit that has come within reach of that point, drifting towards +X.
+Ref<FloatFruit> ArrivingAt(Vector3 lane);
+/// Catches so many fruit, one after another, as they come by that point, and flings each straight at the target at
+/// 2.8 m/s.
+Routine PassOnFrom(Hand& hand, Vector3 lane, Vector3 target, int count);
+
 /// Swats the fruit with the open hand, from behind, so that it flies off at about this velocity. The hand comes at it
 /// round its side, from wherever it is, and ends past where the fruit was.
 Routine Bat(Hand& hand, Ref<FloatFruit> fruit, Vector3 velocity);

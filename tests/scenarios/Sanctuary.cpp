@@ -75,22 +75,25 @@ Routine BuildTheSanctuaryMachine(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
-Routine FeedTheSanctuaryGoal(Player& player) {
-    const Vector3 goal = Find("Room/Goals/Goal/Mouth")->GetTransform().Position();
+Routine FeedTheSanctuaryGoal(Player& player, std::string_view name) {
+    const Vector3 goal = Find(fmt::format("Room/Goals/{}/Mouth", name))->GetTransform().Position();
+    // The bed is turned about, so its right plant is the western one.
+    const bool west = goal.x < 0.0f;
+    const std::string_view nearer = west ? "Right" : "Left";
     co_await ChooseLength(player, 2);
     // Behind the burr nearer the goal, clear of the slingshot's stump.
-    co_await player.Teleport(Vector3(-0.55f, 0.0f, 0.05f));
-    co_await player.LookAt(PopPlant("Right")->FruitPosition);
-    co_await player.Right.Reach(PopPlant("Right")->FruitPosition);
-    co_await WaitUntil([] { return PopPlant("Right")->IsRipe(); }, "the burr to ripen");
-    co_await Record(player, [](Player& player, Vector3 goal) -> Routine {
-        co_await Pluck(player.Right, PopPlant("Right"));
+    co_await player.Teleport(Vector3(west ? -0.55f : 0.55f, 0.0f, 0.05f));
+    co_await player.LookAt(PopPlant(nearer)->FruitPosition);
+    co_await player.Right.Reach(PopPlant(nearer)->FruitPosition);
+    co_await WaitUntil([=] { return PopPlant(nearer)->IsRipe(); }, "the burr to ripen");
+    co_await Record(player, [](Player& player, Vector3 goal, std::string_view nearer) -> Routine {
+        co_await Pluck(player.Right, PopPlant(nearer));
         co_await player.LookAt(goal);
         co_await player.Right.Reach(player.Right.Position() + Vector3(0.0f, 0.35f, 0.2f), 0.3f);
         co_await player.Right.Throw(goal, 0.8f);
-        co_await player.Right.Reach(PopPlant("Right")->FruitPosition, 0.6f);
-        co_await player.LookAt(PopPlant("Right")->FruitPosition);
-    }(player, goal));
+        co_await player.Right.Reach(PopPlant(nearer)->FruitPosition, 0.6f);
+        co_await player.LookAt(PopPlant(nearer)->FruitPosition);
+    }(player, goal, nearer));
 }
 
 VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

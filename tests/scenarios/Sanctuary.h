@@ -10,7 +10,7 @@ inline constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
 /// a burr with each hand, two fruit a second between them. It ends back from the bucket, the hands at rest.
 Routine BuildTheSanctuaryMachine(Player& player);
 /// A clone of two measures plucks a burr from the plant nearer the goal and tosses it into the goal's bucket, one every
-/// 4 s, which in time opens the goal's case.
-Routine FeedTheSanctuaryGoal(Player& player);
+/// 4 s, which in time opens the goal's case: "Goal", the Belfry's key, on the west side, or "SecondGoal" on the east.
+Routine FeedTheSanctuaryGoal(Player& player, std::string_view goal = "Goal");
 
 }

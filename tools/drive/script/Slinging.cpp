@@ -31,7 +31,7 @@ Vector3 SlingVelocity(Ref<WaterPlant> plant, const Vector3& pull) {
     return pull * ReleaseOf(*plant).Speed;
 }
 
-Routine Sling(Hand& hand, Ref<WaterPlant> plant, Spot target, float flightSeconds) {
+Routine Sling(Hand& hand, Ref<WaterPlant> plant, Spot target, float flightSeconds, std::function<bool()> letGoWhen) {
     // The drop leaves from a little beyond its rest, by a share of the pull that it is to be given.
     const Release release = ReleaseOf(*plant);
     const Vector3 rest = plant->FruitPosition->Position();
@@ -49,6 +49,8 @@ Routine Sling(Hand& hand, Ref<WaterPlant> plant, Spot target, float flightSecond
     co_await hand.Reach(grip + pull, 0.3f);
     // The pouch trails the hand a little.
     co_await Wait(0.3f);
+    if (letGoWhen)
+        co_await WaitUntil(std::move(letGoWhen), "the moment to let go of the pouch");
     co_await hand.Release();
 }
 

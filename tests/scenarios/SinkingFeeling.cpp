@@ -1,0 +1,131 @@
+#include "scenarios/SinkingFeeling.h"
+
+#include "game/plants/FloatFruit.h"
+#include "game/plants/PlanterSpot.h"
+#include "scenarios/Achievements.h"
+#include "scenarios/Floating.h"
+#include "scenarios/Sanctuary.h"
+#include "script/Cloning.h"
+#include "script/Console.h"
+#include "script/Gardening.h"
+#include "script/Harvesting.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+
+/// Where the picker stands on the west bank, between the bed and the water.
+constexpr Vector3 Picker{-2.85f, 0.0f, -1.75f};
+/// m north of a great pad's middle, at chest height, where a relay standing on it catches the fruit coming by.
+constexpr Vector3 ToLane{0.0f, 1.2f, 0.45f};
+
+Ref<FloatPlant> PondPlant(std::string_view spot) {
+    return PlantOn<FloatPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
+}
+
+/// The middle of a great pad's top.
+Vector3 PadMiddle(std::string_view pad) {
+    return Find(fmt::format("Room/Pond/{}", pad))->GetTransform().Position() + Axis::Up * 0.09f;
+}
+
+Vector3 LaneAt(std::string_view pad) {
+    return PadMiddle(pad) + ToLane;
+}
+
+/// Stands on the pad, south of its lane, facing along it towards the fruit that come.
+Routine StandOn(Player& player, std::string_view pad) {
+    co_await player.Teleport(PadMiddle(pad));
+    co_await player.Face(LaneAt(pad) + Vector3(0.0f, 0.0f, 0.5f));
+    co_await player.LookAt(LaneAt(pad) + Vector3(-1.0f, 0.0f, 0.0f));
+}
+
+/// Every room open but the Lily Pond, and the stockpile holds its price.
+void BeginWithThePondShut(const std::filesystem::path& dataFolder) {
+    static constexpr std::array<std::string_view, 1> Purse{
+        R"("Stockpile/Resources": "[{\"Number\":20,\"Flavor\":\"PopPlantFruit\"}]")"};
+    static constexpr std::array<std::string_view, 1> Shut{"SinkingFeeling"};
+    BeginWithRoomsOpen(dataFolder, Purse, Shut);
+}
+
+/// In the Sanctuary, a clone feeds the second goal for the key, which the console takes; then the ride, which pays.
+Routine EarnThePond(Player& player) {
+    co_await WaitForRoom();
+    co_await Ride(player, Sanctuary);
+    co_await EnterRoom(player);
+    co_await FeedTheSanctuaryGoal(player, "SecondGoal");
+    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/SecondGoal/Case/Reward/Prize");
+    co_await WaitUntil([=] { return key->CanBeGrabbed; }, "the case to open", 90.0f);
+    // Round the recorder to a step from the key, towards the room's middle, and back.
+    const Vector3 below = ProjectOnPlane(key->GetTransform().Position(), Axis::Up), around{1.4f, 0.0f, 1.1f};
+    co_await player.Teleport(around);
+    co_await player.Teleport(below - Normalized(below) * 0.6f);
+    co_await player.LookAt(key);
+    player.Shot("key");
+    co_await player.Right.Grab(key);
+    co_await player.Right.Rest();
+    co_await player.Teleport(around);
+    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
+    co_await Ride(player, LilyPond);
+    ExpectEqual(Banked(PopPlantFruit), 0, "the stockpile's pop fruit once the price is paid");
+}
+
+}
+
+Routine GoToLilyPond(Player& player) {
+    co_await WaitForRoom();
+    if (CurrentRoom().Name() != LilyPond)
+        co_await Ride(player, LilyPond);
+    co_await EnterRoom(player);
+}
+
+Routine BuildThePondMachine(Player& player) {
+    const Vector3 west = LaneAt("West"), east = LaneAt("East");
+    co_await ChooseLength(player, 2);
+    co_await player.Teleport(Picker);
+    co_await player.Face(Picker + Vector3(-1.0f, 1.2f, 0.0f));
+    co_await Record(player, [](Player& player, Vector3 lane) -> Routine {
+        // Half a loop apart, so that the first has dropped from the collector's board before the second comes.
+        const int64_t first = Time::FixedStepCount();
+        co_await TossTowards(player.Right, PondPlant("Middle"), lane);
+        co_await WaitSteps(static_cast<int>(first + StepsFor(2.0f) - Time::FixedStepCount()) - StepsFor(0.5f));
+        co_await TossTowards(player.Left, PondPlant("Left"), lane);
+    }(player, west));
+    const Ref<Assistant> picker = NewestClone();
+
+    // Both of the picker's fruit come by each pad within one loop.
+    co_await StandOn(player, "West");
+    co_await WaitForLoopFrame(picker, StepsFor(1.0f));
+    co_await Record(player, PassOnFrom(player.Right, west, east, 2));
+    const Ref<Assistant> relay = NewestClone();
+
+    co_await StandOn(player, "East");
+    co_await WaitForLoopFrame(relay, StepsFor(0.5f));
+    // At the collector's board, a hand's width to its right: a fling from the pad curls that much to the left.
+    const Vector3 board = Find("Room/Collector/Board")->GetTransform().Position() + Vector3(0.0f, 0.0f, -0.2f);
+    co_await Record(player, PassOnFrom(player.Right, east, board, 2));
+    co_await player.Right.Rest();
+}
+
+VESSEN_SCENARIO(SolveSinkingFeeling, .Name = "solve-sinking-feeling", .StartScene = MainScene,
+                .Prepare = BeginWithThePondShut) {
+    const AchievementLog achievements;
+    co_await EarnThePond(player);
+    co_await EnterRoom(player);
+    player.Shot("entrance");
+    co_await player.LookAt(PadMiddle("West") + Vector3(0.0f, 0.5f, 0.0f));
+    player.Shot("pond");
+    co_await BuildThePondMachine(player);
+
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.2f));
+    co_await player.LookAt(Vector3(0.0f, 1.0f, -2.4f));
+    co_await Wait(30.0f);
+    player.Shot("machine");
+    co_await MeetTheChallenge(player, achievements, "ChallengeSinkingFeeling", FloatFruit, 120.0f);
+    // What misses sinks; nothing gathers on the pads.
+    Expect(FindObjectsOfType<game::FloatFruit>().size() <= 6u, "no more float fruit than are on their way");
+}
+
+}
