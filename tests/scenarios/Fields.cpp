@@ -58,23 +58,9 @@ Routine BuildTheFieldsMachine(Player& player) {
 }
 
 Routine FeedTheFieldsGoal(Player& player) {
-    const Ref<FloatPlant> plant = FieldsPlant("Middle");
-    const Ref<Component> goal = Find("Room/Goals/Goal")->GetTransform();
-    co_await ChooseLength(player, 2);
     // Between the plant and the goal, so that neither is more than a lean away.
-    co_await player.Teleport(Vector3(-2.05f, 0.0f, 0.95f));
-    co_await player.LookAt(plant->FruitPosition);
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
-    co_await Record(player, [](Player& player, Ref<FloatPlant> plant, Ref<Component> goal) -> Routine {
-        co_await player.Right.Grab(plant->CurrentFruit());
-        const Ref<Transform> mouth = goal->GetTransform().Find("Mouth");
-        co_await player.LookAt(mouth);
-        // Down into the bucket: let go above it, it would drift and idle away.
-        co_await player.Right.Carry(Spot(mouth) + Axis::Up * 0.4f, 0.5f);
-        co_await player.Right.Fling(Axis::Down * 1.5f);
-        co_await player.Right.Rest();
-        co_await player.LookAt(plant->FruitPosition);
-    }(player, plant, goal));
+    co_await FeedAFloatFruitGoal(player, FieldsPlant("Middle"), Find("Room/Goals/Goal")->GetTransform(),
+                                 Vector3(-2.05f, 0.0f, 0.95f));
 }
 
 VESSEN_SCENARIO(FloatFruitBat, .Name = "float-fruit", .StartScene = MainScene, .AllRates = true,

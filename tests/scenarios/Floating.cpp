@@ -2,6 +2,7 @@
 
 #include "engine/system/Files.h"
 #include "game/plants/PlanterSpot.h"
+#include "script/Cloning.h"
 #include "script/Gardening.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -35,6 +36,23 @@ Routine TossTowards(Hand& hand, Ref<FloatPlant> plant, Vector3 lane) {
     co_await hand.Grab(fruit);
     co_await hand.Fling(Normalized(ProjectOnPlane(lane - fruit->GetTransform().Position(), Axis::Up)) * 3.0f);
     co_await hand.Rest();
+}
+
+Routine FeedAFloatFruitGoal(Player& player, Ref<FloatPlant> plant, Ref<Component> goal, Vector3 stand, float carry) {
+    co_await ChooseLength(player, 2);
+    co_await player.Teleport(stand);
+    co_await player.LookAt(plant->FruitPosition);
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
+    co_await Record(player, [](Player& player, Ref<FloatPlant> plant, Ref<Component> goal, float carry) -> Routine {
+        co_await player.Right.Grab(plant->CurrentFruit());
+        const Ref<Transform> mouth = goal->GetTransform().Find("Mouth");
+        co_await player.LookAt(mouth);
+        // Down into the bucket: let go above it, it would drift and idle away.
+        co_await player.Right.Carry(Spot(mouth) + Axis::Up * 0.4f, carry);
+        co_await player.Right.Fling(Axis::Down * 1.5f);
+        co_await player.Right.Rest();
+        co_await player.LookAt(plant->FruitPosition);
+    }(player, plant, goal, carry));
 }
 
 Ref<FloatFruit> ArrivingAt(Vector3 lane) {

@@ -21,6 +21,10 @@ Ref<FloatPlant> FieldsPlant(std::string_view spot);
 
 /// Takes the plant's fruit as soon as it is ripe and tosses it level towards that point at 3 m/s.
 Routine TossTowards(Hand& hand, Ref<FloatPlant> plant, Vector3 lane);
+/// From that place, a clone of two measures takes a float fruit from the plant and drops it into the goal's bucket, one
+/// every 4 s, which in time opens the goal's case. It carries each over the bucket in so many seconds.
+Routine FeedAFloatFruitGoal(Player& player, Ref<FloatPlant> plant, Ref<Component> goal, Vector3 stand,
+                            float carry = 0.5f);
 /// A free fruit that has come within reach of that point, drifting towards +X.
 Ref<FloatFruit> ArrivingAt(Vector3 lane);
 /// Catches so many fruit, one after another, as they come by that point, and flings each straight at the target at

@@ -74,6 +74,12 @@ Routine EarnThePond(Player& player) {
 
 }
 
+Routine FeedThePondsGoal(Player& player) {
+    // By the bed's northern end, between the middle plant and the goal.
+    co_await FeedAFloatFruitGoal(player, PondPlant("Middle"), Find("Room/Goals/Goal")->GetTransform(),
+                                 Vector3(-2.75f, 0.0f, -0.75f), 0.9f);
+}
+
 Routine GoToLilyPond(Player& player) {
     co_await WaitForRoom();
     if (CurrentRoom().Name() != LilyPond)
