@@ -252,6 +252,28 @@ Routine PlayActOne(Player& player, const Journey& journey) {
 }
 
 /// Takes a room's key out of its goal's open case, and feeds it to the console.
+/// A step from it, on the side of the room's middle.
+Vector3 StepFrom(Vector3 target) {
+    const Vector3 below = ProjectOnPlane(target, Axis::Up);
+    return below - Normalized(below) * 0.6f;
+}
+
+/// Takes the key from where the room handed it out, feeds it to the console and waits for the spot that it reveals.
+/// Without a way there, the player steps up to it from the room's middle.
+Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way) {
+    const Ref<KVRInteractable> key = Find<KVRInteractable>(path);
+    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the key to be free to take", 90.0f);
+    if (way.empty())
+        way.push_back(StepFrom(key->GetTransform().Position()));
+    for (const Vector3& place : way)
+        co_await player.Teleport(place);
+    co_await player.LookAt(key);
+    player.Shot("key");
+    co_await player.Right.Grab(key);
+    co_await player.Right.Rest();
+    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
+}
+
 Routine FeedTheGoalsKey(Player& player, std::string prize) {
     co_await EnterRoom(player);
     // Most goals stand within a lean of the room's middle; from a step towards one, the way back is the way there.

@@ -10,6 +10,7 @@
 #include "scenarios/Launch.h"
 #include "scenarios/Playthrough.h"
 #include "scenarios/Sanctuary.h"
+#include "scenarios/Study.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Harvesting.h"
@@ -30,31 +31,9 @@ Routine WaitForTheRadioToEnd(float seconds) {
                        "the radio's scene to end", seconds);
 }
 
-/// A step from it, on the side of the room's middle.
-Vector3 StepFrom(Vector3 target) {
-    const Vector3 below = ProjectOnPlane(target, Axis::Up);
-    return below - Normalized(below) * 0.6f;
-}
-
 Routine StepUpTo(Player& player, Vector3 target) {
     co_await player.Teleport(StepFrom(target));
     co_await player.LookAt(target);
-}
-
-/// Takes the key from where the room handed it out, feeds it to the console and waits for the spot that it reveals.
-/// Without a way there, the player steps up to it from the room's middle.
-Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way = {}) {
-    const Ref<KVRInteractable> key = Find<KVRInteractable>(path);
-    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the key to be free to take", 90.0f);
-    if (way.empty())
-        way.push_back(StepFrom(key->GetTransform().Position()));
-    for (const Vector3& place : way)
-        co_await player.Teleport(place);
-    co_await player.LookAt(key);
-    player.Shot("key");
-    co_await player.Right.Grab(key);
-    co_await player.Right.Rest();
-    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
 }
 
 /// Rides to the room, paying its price if it has one, and stands in its middle.

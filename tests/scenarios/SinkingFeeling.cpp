@@ -5,6 +5,7 @@
 #include "scenarios/Achievements.h"
 #include "scenarios/Floating.h"
 #include "scenarios/Sanctuary.h"
+#include "scenarios/Study.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Gardening.h"
@@ -44,10 +45,7 @@ Routine StandOn(Player& player, std::string_view pad) {
 
 /// Every room open but the Lily Pond, and the stockpile holds its price.
 void BeginWithThePondShut(const std::filesystem::path& dataFolder) {
-    static constexpr std::array<std::string_view, 1> Purse{
-        R"("Stockpile/Resources": "[{\"Number\":20,\"Flavor\":\"PopPlantFruit\"}]")"};
-    static constexpr std::array<std::string_view, 1> Shut{"SinkingFeeling"};
-    BeginWithRoomsOpen(dataFolder, Purse, Shut);
+    BeginWithRoomShut(dataFolder, "SinkingFeeling", 20, "PopPlantFruit");
 }
 
 /// In the Sanctuary, a clone feeds the second goal for the key, which the console takes; then the ride, which pays.
@@ -56,18 +54,9 @@ Routine EarnThePond(Player& player) {
     co_await Ride(player, Sanctuary);
     co_await EnterRoom(player);
     co_await FeedTheSanctuaryGoal(player, "SecondGoal");
-    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/SecondGoal/Case/Reward/Prize");
-    co_await WaitUntil([=] { return key->CanBeGrabbed; }, "the case to open", 90.0f);
-    // Round the recorder to a step from the key, towards the room's middle, and back.
-    const Vector3 below = ProjectOnPlane(key->GetTransform().Position(), Axis::Up), around{1.4f, 0.0f, 1.1f};
-    co_await player.Teleport(around);
-    co_await player.Teleport(below - Normalized(below) * 0.6f);
-    co_await player.LookAt(key);
-    player.Shot("key");
-    co_await player.Right.Grab(key);
-    co_await player.Right.Rest();
-    co_await player.Teleport(around);
-    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
+    // North of the recorder, whose box catches an arc, both there and back to the room's middle.
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/SecondGoal/Case/Reward/Prize",
+                                    {{1.1f, 0.0f, 1.0f}, {2.0f, 0.0f, 1.25f}});
     co_await Ride(player, LilyPond);
     ExpectEqual(Banked(PopPlantFruit), 0, "the stockpile's pop fruit once the price is paid");
 }

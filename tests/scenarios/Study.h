@@ -6,6 +6,11 @@ namespace vessen::inline script {
 
 /// Takes a room's key out of its goal's open case, and feeds it to the console.
 Routine FeedTheGoalsKey(Player& player, std::string prize);
+/// A step from it, on the side of the room's middle.
+Vector3 StepFrom(Vector3 target);
+/// Takes the key from where the room handed it out, feeds it to the console and waits for the spot that it reveals.
+/// Without a way there, the player steps up to it from the room's middle.
+Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way = {});
 /// With the knife in the right hand, in the Study: lobs its cut fruit, a fruit every 3.6 s, into the goal at that path
 /// until the goal's case opens. There is one knife, and the goals stand across the room from the plant, so no clone is
 /// asked to.

@@ -29,10 +29,7 @@ Ref<PluckPlant> PlantAt(std::string_view spot) {
 
 /// Every room open but the Narrows, and the stockpile holds their price.
 void BeginWithTheNarrowsShut(const std::filesystem::path& dataFolder) {
-    static constexpr std::array<std::string_view, 1> Purse{
-        R"("Stockpile/Resources": "[{\"Number\":30,\"Flavor\":\"PluckPlantFruit\"}]")"};
-    static constexpr std::array<std::string_view, 1> Shut{"TrafficJam"};
-    BeginWithRoomsOpen(dataFolder, Purse, Shut);
+    BeginWithRoomShut(dataFolder, "TrafficJam", 30, "PluckPlantFruit");
 }
 
 /// In the Study, its second goal fed by hand for the key, which the console takes; then the ride, which pays for it.

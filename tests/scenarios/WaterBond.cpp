@@ -156,25 +156,14 @@ int LoopSteps() {
 
 /// Every room open but the Still Room, and the stockpile holds its price.
 void BeginWithTheStillRoomShut(const std::filesystem::path& dataFolder) {
-    static constexpr std::array<std::string_view, 1> Purse{
-        R"("Stockpile/Resources": "[{\"Number\":30,\"Flavor\":\"FloatFruit\"}]")"};
-    static constexpr std::array<std::string_view, 1> Shut{"WaterBond"};
-    BeginWithRoomsOpen(dataFolder, Purse, Shut);
+    BeginWithRoomShut(dataFolder, "WaterBond", 30, "FloatFruit");
 }
 
 /// In the Lily Pond, a clone feeds its goal for the key, which the console takes; then the ride, which pays.
 Routine EarnTheStillRoom(Player& player) {
     co_await GoToLilyPond(player);
     co_await FeedThePondsGoal(player);
-    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize");
-    co_await WaitUntil([=] { return key->CanBeGrabbed; }, "the case to open", 90.0f);
-    const Vector3 below = ProjectOnPlane(key->GetTransform().Position(), Axis::Up);
-    co_await player.Teleport(below - Normalized(below) * 0.6f);
-    co_await player.LookAt(key);
-    player.Shot("key");
-    co_await player.Right.Grab(key);
-    co_await player.Right.Rest();
-    co_await FeedToReveal(player, key->GetComponent<LevelToken>());
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
     co_await Ride(player, StillRoom);
     ExpectEqual(Banked(FloatFruit), 0, "the stockpile's float fruit once the price is paid");
 }

@@ -50,6 +50,14 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const
                  fmt::format("{{\n  {}\n}}\n", fmt::join(entries, ",\n  ")));
 }
 
+void BeginWithRoomShut(const std::filesystem::path& dataFolder, std::string_view record, int price,
+                       std::string_view kind) {
+    const std::string purse =
+        fmt::format(R"("Stockpile/Resources": "[{{\"Number\":{},\"Flavor\":\"{}\"}}]")", price, kind);
+    const std::array<std::string_view, 1> saved{purse}, shut{record};
+    BeginWithRoomsOpen(dataFolder, saved, shut);
+}
+
 Platform& CurrentRoom() {
     return *PlatformManager::Instance()->CurrentPlatform;
 }

@@ -29,5 +29,9 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder);
 /// records still to be found and paid for.
 void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved,
                         std::span<const std::string_view> stillShut = {});
+/// The same with one room, by the hub's name for its record, still to be found, and its price, so many of a kind by the
+/// kind's name, in the stockpile.
+void BeginWithRoomShut(const std::filesystem::path& dataFolder, std::string_view record, int price,
+                       std::string_view kind);
 
 }
