@@ -98,7 +98,7 @@ Routine BuildThePondMachine(Player& player) {
 
     co_await StandOn(player, "East");
     co_await WaitForLoopFrame(relay, StepsFor(0.5f));
-    // At the collector's board, a hand's width to its right: a fling from the pad curls that much to the left.
+    // At the collector's board, a hand's width to its right: a fling from the pad lands that much left of its aim.
     const Vector3 board = Find("Room/Collector/Board")->GetTransform().Position() + Vector3(0.0f, 0.0f, -0.2f);
     co_await Record(player, PassOnFrom(player.Right, east, board, 2));
     co_await player.Right.Rest();
