@@ -36,6 +36,46 @@ Vector3 LaneAt(std::string_view pad) {
     return PadMiddle(pad) + ToLane;
 }
 
+/// Takes a fruit from the middle plant, from the west bank.
+Routine TakeFloatFruit(Player& player) {
+    const Ref<FloatPlant> plant = PondPlant("Middle");
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the float fruit to ripen");
+    co_await player.Right.Grab(plant->CurrentFruit());
+}
+
+/// Pushes the fruit in the hand down from a little above the point, and lets go.
+Routine DropOn(Hand& hand, Vector3 point) {
+    co_await hand.Carry(point + Axis::Up * 0.3f, 0.6f);
+    co_await hand.Fling(Axis::Down * 1.0f);
+    co_await hand.Rest();
+}
+
+/// From the west bank: a fruit let go over the water sinks there, and one carried onto the west pad rests on it until
+/// it has lain still for its three seconds.
+Routine OnlyThePadsHoldFruit(Player& player) {
+    const auto loose = [](float within, Vector3 of) {
+        return std::ranges::count_if(FindObjectsOfType<game::FloatFruit>(), [=](const Ref<game::FloatFruit>& fruit) {
+            return !fruit->AttachedPlant && Distance(fruit->GetTransform().Position(), of) < within;
+        });
+    };
+    co_await player.Teleport(Picker);
+    co_await TakeFloatFruit(player);
+    co_await player.LookAt(Picker + Vector3(0.6f, 0.0f, -0.6f));
+    co_await DropOn(player.Right, Picker + Vector3(0.6f, 0.05f, -0.6f));
+    co_await WaitUntil([=] { return loose(10.0f, Vector3()) == 0; }, "the fruit in the water to sink", 2.0f);
+
+    co_await TakeFloatFruit(player);
+    co_await player.Teleport(PadMiddle("West") + Vector3(0.0f, 0.0f, 0.4f));
+    co_await player.LookAt(PadMiddle("West"));
+    co_await DropOn(player.Right, PadMiddle("West"));
+    co_await Wait(1.0f);
+    player.Shot("on-the-pad");
+    ExpectEqual(loose(0.7f, PadMiddle("West")), 1, "the fruit on the pad");
+    co_await WaitUntil([=] { return loose(0.7f, PadMiddle("West")) == 0; }, "the fruit left still on the pad to go",
+                       4.0f);
+    co_await EnterRoom(player);
+}
+
 /// Stands on the pad, south of its lane, facing along it towards the fruit that come.
 Routine StandOn(Player& player, std::string_view pad) {
     co_await player.Teleport(PadMiddle(pad));
@@ -81,11 +121,16 @@ Routine BuildThePondMachine(Player& player) {
     co_await ChooseLength(player, 2);
     co_await player.Teleport(Picker);
     co_await player.Face(Picker + Vector3(-1.0f, 1.2f, 0.0f));
+    // Each hand by its fruit, so that both tosses take as long, and they leave half a loop apart: the first has dropped
+    // from the collector's board before the second comes. Below it, or the touch sets it off.
+    co_await Together(player.Right.Reach(Spot(PondPlant("Middle")->FruitPosition) + Axis::Down * 0.3f),
+                      player.Left.Reach(Spot(PondPlant("Left")->FruitPosition) + Axis::Down * 0.3f));
+    co_await WaitUntil([] { return PondPlant("Middle")->IsRipe() && PondPlant("Left")->IsRipe(); },
+                       "both float fruit to ripen");
     co_await Record(player, [](Player& player, Vector3 lane) -> Routine {
-        // Half a loop apart, so that the first has dropped from the collector's board before the second comes.
         const int64_t first = Time::FixedStepCount();
         co_await TossTowards(player.Right, PondPlant("Middle"), lane);
-        co_await WaitSteps(static_cast<int>(first + StepsFor(2.0f) - Time::FixedStepCount()) - StepsFor(0.5f));
+        co_await WaitSteps(static_cast<int>(first + StepsFor(2.0f) - Time::FixedStepCount()));
         co_await TossTowards(player.Left, PondPlant("Left"), lane);
     }(player, west));
     const Ref<Assistant> picker = NewestClone();
@@ -112,6 +157,7 @@ VESSEN_SCENARIO(SolveSinkingFeeling, .Name = "solve-sinking-feeling", .StartScen
     player.Shot("entrance");
     co_await player.LookAt(PadMiddle("West") + Vector3(0.0f, 0.5f, 0.0f));
     player.Shot("pond");
+    co_await OnlyThePadsHoldFruit(player);
     co_await BuildThePondMachine(player);
 
     co_await player.Teleport(Vector3(0.0f, 0.0f, 0.2f));
