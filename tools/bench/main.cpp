@@ -9,6 +9,7 @@
 #include "core/serialization/SaveManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/system/FrameProfile.h"
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformTransition.h"
 #include "script/Rooms.h"
@@ -16,7 +17,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <ctime>
 
 namespace vessen {
 namespace {
@@ -103,13 +103,6 @@ RenderStats DrawOnce() {
     return stats;
 }
 
-/// The main thread's own time on the processor: what drawing costs it, apart from the GPU's work.
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// A headset's frame: both eyes, each a square picture, 6.4 cm apart, drawn in one pass or one eye after the other.
 struct StereoFrames {
     static constexpr int Repeats = 5;
@@ -130,9 +123,10 @@ struct StereoFrames {
             // The first draws the GPU's copies of what is new.
             Graphics::RenderEyes(eyes, *Eyes, onePass);
             for (int repeat = 0; repeat < Repeats; ++repeat) {
-                const double start = ThreadCpuSeconds();
+                // The main thread's own time: what drawing costs it, apart from the GPU's work.
+                const double start = FrameProfile::ThreadCpuSeconds();
                 const RenderStats stats = Graphics::RenderEyes(eyes, *Eyes, onePass);
-                CpuSeconds[way].push_back(ThreadCpuSeconds() - start);
+                CpuSeconds[way].push_back(FrameProfile::ThreadCpuSeconds() - start);
                 DrawCalls[way] = std::max(DrawCalls[way], stats.DrawCalls);
             }
             // Waits for the GPU, so that none of this way's work falls into the other's time.
@@ -194,11 +188,16 @@ private:
 Routine RideTo(Player& player, std::string_view room, double* longestFrameMs) {
     co_await GoToLift(player);
     const FrameTimes frames;
+    FrameProfile::Enable(true);
     PlatformTransition::Instance()->ChangePlatform(std::string(room));
     Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), room, "the room");
     *longestFrameMs = std::max(*longestFrameMs, frames.LongestMs());
+    fmt::print(stderr, "The longest frames of the ride to {}:\n", room);
+    for (const FrameProfile::Frame& frame : FrameProfile::Longest())
+        fmt::print(stderr, "{}", FrameProfile::Print(frame));
+    FrameProfile::Enable(false);
 }
 
 /// From the lift, where a ride leaves the player: towards the room's middle, and round about.

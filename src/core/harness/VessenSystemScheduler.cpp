@@ -1,6 +1,7 @@
 #include "core/harness/VessenSystemScheduler.h"
 
 #include "engine/reflect/Guard.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline core::VessenSystemScheduler {
 namespace {
@@ -23,6 +24,7 @@ bool Run(const Task& task) {
     if (!task.RunIfDisabled && !owner->IsEnabled())
         return true;
     try {
+        const FrameProfile::Scope timed(owner->Class().Name);
         task.SystemAction();
     } catch (...) {
         Log::Error("Uncaught error in Vessen system. See the next entry of the log.\n\n"
@@ -47,6 +49,8 @@ void ScheduleDestroy(Ref<Component> owner, Ref<Object> target, SystemExecutionTi
 }
 
 void UpdateForTimeslot(SystemExecutionTimeslot timeslot) {
+    // Named only while someone looks, since a name is made for it.
+    const FrameProfile::Scope timed(FrameProfile::IsEnabled() ? EnumName(timeslot) : "");
     TaskList& tasks = ListOf(timeslot);
     for (size_t i = 0, end = tasks.size(); i < std::min(end, tasks.size());) {
         // Held here, since the action may grow or clear the list.

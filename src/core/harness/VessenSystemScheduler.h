@@ -14,6 +14,8 @@ enum class SystemExecutionTimeslot {
     GameplayInput,
     PostGameplay
 };
+VESSEN_ENUM(SystemExecutionTimeslot, BeforeFixedUpdate, GameObjectInstantiation, RestoreGameState, SaveGameState,
+            PreGameplayInput, GameplayInput, PostGameplay);
 
 /// Runs work at named points of every fixed step, for as long as its owner lives.
 namespace VessenSystemScheduler {

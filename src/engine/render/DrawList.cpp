@@ -5,6 +5,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 
@@ -37,8 +38,12 @@ void DrawList::Collect(std::span<const View> views) {
     View middle = views.front();
     middle.Position = MiddleOf(views);
     const std::vector<Renderer*>& renderers = Service<RenderWorld>().Renderers();
-    for (size_t i = 0; i < renderers.size(); ++i)
-        Guard(renderers[i], "drawing", [&] { Add(*renderers[i], middle, frustums); });
+    {
+        const FrameProfile::Scope timed("Cull");
+        for (size_t i = 0; i < renderers.size(); ++i)
+            Guard(renderers[i], "drawing", [&] { Add(*renderers[i], middle, frustums); });
+    }
+    const FrameProfile::Scope timed("StaticBatches");
     batches.Finish(items);
 }
 

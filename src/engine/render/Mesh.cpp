@@ -1,14 +1,17 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/MeshSimplifier.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 
 VESSEN_REGISTER(Mesh);
 
 const MeshData& Mesh::Data() const {
-    if (!data)
+    if (!data) {
+        const FrameProfile::Scope timed("BuildMesh");
         data = Build();
+    }
     return *data;
 }
 

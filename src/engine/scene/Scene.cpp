@@ -4,6 +4,7 @@
 #include "engine/assets/HierarchyBuilder.h"
 #include "engine/assets/ScenePreparation.h"
 #include "engine/scene/World.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 namespace {
@@ -72,8 +73,15 @@ void SceneList::Integrate() {
 
 Ref<Scene> SceneList::Load(const std::string& path, LoadSceneParameters parameters) {
     // Built outside every scene first, so that a refused file leaves the world as it was.
-    ScenePreparation::Finish(path);
-    GameObject& holder = HierarchyBuilder::BuildScene(path);
+    const FrameProfile::Scope timed("LoadScene");
+    {
+        const FrameProfile::Scope handOver("HandOverPrepared");
+        ScenePreparation::Finish(path);
+    }
+    GameObject& holder = [&]() -> GameObject& {
+        const FrameProfile::Scope build("BuildScene");
+        return HierarchyBuilder::BuildScene(path);
+    }();
     if (parameters.Mode == LoadSceneMode::Single)
         while (!All.empty())
             Unload(All.back());
@@ -82,8 +90,12 @@ Ref<Scene> SceneList::Load(const std::string& path, LoadSceneParameters paramete
     All.push_back(scene);
     if (!Active)
         Active = scene;
-    world.Populate(*scene, holder);
+    {
+        const FrameProfile::Scope wake("Populate");
+        world.Populate(*scene, holder);
+    }
     scene->loaded = true;
+    const FrameProfile::Scope greet("OnSceneLoaded");
     OnLoaded.Emit({scene, parameters.Mode});
     return scene;
 }
@@ -91,6 +103,7 @@ Ref<Scene> SceneList::Load(const std::string& path, LoadSceneParameters paramete
 void SceneList::Unload(Ref<Scene> scene) {
     if (!scene || scene == Persistent)
         return;
+    const FrameProfile::Scope timed("UnloadScene");
     scene->loaded = false;
     if (Active == scene) {
         const auto other = std::ranges::find_if(All, [](const Ref<Scene>& s) { return s->loaded; });

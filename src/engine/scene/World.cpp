@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Guard.h"
 #include "engine/system/FrameLoop.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 
@@ -75,9 +76,13 @@ void World::Populate(Scene& scene, GameObject& holder) {
         all.AddTree(root->GetGameObject());
     }
     DestroyNow(holder);
-    for (const Ref<Component>& component : all.Items)
-        if (component)
-            Guard(component.Get(), "OnLoaded", [&] { component->OnLoaded(); });
+    {
+        const FrameProfile::Scope timed("OnLoaded");
+        for (const Ref<Component>& component : all.Items)
+            if (component)
+                Guard(component.Get(), "OnLoaded", [&] { component->OnLoaded(); });
+    }
+    const FrameProfile::Scope timed("Wake");
     for (const Ref<Transform>& root : scene.roots)
         SettleActive(root->GetGameObject(), active);
     Refresh(active);
@@ -160,8 +165,10 @@ void World::Refresh(Component& component) {
     const auto isPresent = [&] { return component.gameObject->active && !component.dying; };
     if (!isPresent())
         Routines.StopAll(component);
-    else if (!std::exchange(component.woken, true))
+    else if (!std::exchange(component.woken, true)) {
+        const FrameProfile::Scope timed(component.Class().Name);
         Guard(&component, "Awake", [&] { component.Awake(); });
+    }
 
     const bool live = isPresent() && component.enabled;
     if (std::exchange(component.live, live) == live)

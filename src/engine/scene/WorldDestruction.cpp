@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Guard.h"
 #include "engine/system/Clock.h"
+#include "engine/system/FrameProfile.h"
 #include "engine/system/Memory.h"
 
 namespace vessen::inline engine {
@@ -122,6 +123,7 @@ void World::Bury(Object& object) {
 }
 
 void World::FreeDestroyed() {
+    const FrameProfile::Scope timed(graveyard.empty() && !sceneBuried ? "" : "FreeDestroyed");
     while (!graveyard.empty()) {
         const std::unique_ptr<Object> remains = std::move(graveyard.back());
         graveyard.pop_back();

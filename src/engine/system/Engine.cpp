@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Error.h"
+#include "engine/system/FrameProfile.h"
 
 #include <chrono>
 #include <set>
@@ -23,6 +24,7 @@ auto& StartHooks() {
 }
 
 void RunStage(const FrameLoop& loop, Stage stage) {
+    const FrameProfile::Scope timed(StageName(stage));
     loop.Run(stage, [] { Service<World>().FreeDestroyed(); });
 }
 
@@ -93,6 +95,8 @@ Engine& Engine::Current() {
 }
 
 void Engine::RunFrame(double realSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    FrameProfile::BeginFrame();
     Clock& clock = Service<Clock>();
     clock.BeginFrame(realSeconds);
     RunStage(loop, Stage::EarlyUpdate);
@@ -106,6 +110,9 @@ void Engine::RunFrame(double realSeconds) {
     RunStage(loop, Stage::Update);
     RunStage(loop, Stage::LateUpdate);
     RunStage(loop, Stage::Render);
+    if (FrameProfile::IsEnabled())
+        FrameProfile::EndFrame(clock.Frames,
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Engine::Run() {

@@ -2,10 +2,16 @@
 
 #include "engine/reflect/Guard.h"
 #include "engine/system/Error.h"
+#include "engine/system/FrameProfile.h"
 
 #include <algorithm>
 
 namespace vessen::inline engine {
+
+std::string_view StageName(Stage stage) {
+    constexpr std::array<std::string_view, 5> Names{"EarlyUpdate", "FixedUpdate", "Update", "LateUpdate", "Render"};
+    return Names.at(static_cast<size_t>(stage));
+}
 
 void FrameLoop::Prepend(Stage stage, std::string_view name, Work work) {
     Entries& entries = Edit(static_cast<size_t>(stage));
@@ -32,10 +38,9 @@ void FrameLoop::Remove(std::string_view phase) {
 }
 
 std::string FrameLoop::Print() const {
-    constexpr std::array StageNames{"EarlyUpdate", "FixedUpdate", "Update", "LateUpdate", "Render"};
     std::string text;
     for (size_t stage = 0; stage < stages.size(); ++stage) {
-        text += fmt::format("{}\n", StageNames[stage]);
+        text += fmt::format("{}\n", StageName(static_cast<Stage>(stage)));
         if (stages[stage])
             for (const Entry& entry : *stages[stage])
                 text += fmt::format("\t{}\n", entry.Name);
@@ -48,6 +53,7 @@ void FrameLoop::Run(Stage stage, void (*afterEachPhase)()) const {
     if (!entries)
         return;
     for (const Entry& entry : *entries) {
+        const FrameProfile::Scope timed(entry.Name);
         Guard(nullptr, entry.Name, entry.Run);
         afterEachPhase();
     }

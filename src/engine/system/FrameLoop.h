@@ -11,6 +11,7 @@ namespace vessen::inline engine {
 
 /// A frame runs these in order; FixedUpdate runs once for each fixed step that is due.
 enum class Stage { EarlyUpdate, FixedUpdate, Update, LateUpdate, Render };
+std::string_view StageName(Stage stage);
 
 /// The phases that the scene layer puts in the loop, for others to insert theirs around.
 namespace Phase {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuMeshes.h"
 
+#include "engine/system/FrameProfile.h"
+
 #include <epoxy/gl.h>
 
 namespace vessen::inline engine {
@@ -71,6 +73,7 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
 }
 
 void GpuMeshes::Upload(const MeshData& data, const Buffers& buffers) {
+    const FrameProfile::Scope timed("UploadMesh");
     // Written straight into the buffer: a copy on this side would be as large as the biggest mesh, and kept.
     glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
     const size_t count = data.Positions.size();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Lighting.h"
 #include "engine/system/Error.h"
+#include "engine/system/FrameProfile.h"
 
 #include <epoxy/gl.h>
 
@@ -105,7 +106,11 @@ void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, 
                        RenderStats& stats, int layer) {
     if (picture.Stereo && (stereo == OnePass::None || target.Layers != 2 || layer != GpuTextures::AllLayers))
         throw Error("Both eyes are drawn at once only into the two layers of one target, by a GPU that can.");
-    Plan(picture, items);
+    {
+        const FrameProfile::Scope timed("Plan");
+        Plan(picture, items);
+    }
+    const FrameProfile::Scope timed("Calls");
     const int copies = picture.Stereo && stereo == OnePass::Layered ? 2 : 1;
     meshes.SetInstances(instances, copies);
     FrameValues frame = picture.Frame;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTextures.h"
 
 #include "engine/system/Error.h"
+#include "engine/system/FrameProfile.h"
 
 #include <epoxy/gl.h>
 
@@ -36,6 +37,7 @@ GLuint PictureOf(const Texture& texture, GLuint own) {
 }
 
 GLuint Upload(const Texture& texture) {
+    const FrameProfile::Scope timed("UploadTexture");
     const GLenum kind = KindOf(texture);
     const GlFormat format = FormatOf(texture);
     const std::span<const uint8_t> bytes = texture.Bytes();

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Programs.h"
 
 #include "engine/system/Error.h"
+#include "engine/system/FrameProfile.h"
 #include "engine/system/Log.h"
 
 #include <epoxy/gl.h>
@@ -75,6 +76,7 @@ bool Program::HasUniform(PropertyId id) const {
 const Program* Programs::For(const Material& material, int variant) {
     std::optional<Program>& program = compiled[material.Shader][material.Keywords].at(variant);
     if (!program) {
+        const FrameProfile::Scope timed("CompileShader");
         try {
             program = Compile(material, variant, stereo);
         } catch (const std::exception& failure) {
