@@ -11,8 +11,13 @@ EngineTest::EngineTest(DisplayMode display, SoundMode sound) : config(EngineConf
 }
 
 void EngineTest::Step(int count) {
-    for (int i = 0; i < count; ++i)
-        engine->RunFrame(Time::FixedDeltaTime());
+    for (int i = 0; i < count; ++i) {
+        const int64_t before = Time::FixedStepCount();
+        bool held = StepsHeldBack();
+        do
+            engine->RunFrame(Time::FixedDeltaTime());
+        while (Time::FixedStepCount() == before && (held |= StepsHeldBack()));
+    }
 }
 
 int EngineTest::StepUntil(const std::function<bool()>& condition, int limit) {

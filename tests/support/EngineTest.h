@@ -33,7 +33,7 @@ class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);
 
-    /// Frames of exactly one fixed step each.
+    /// Frames of exactly one fixed step each; frames in which steps are held back, as for a late write, count for none.
     void Step(int count = 1);
     /// Steps until the condition holds and answers how many it took; fails the test after the limit.
     int StepUntil(const std::function<bool()>& condition, int limit = 2000);
@@ -51,6 +51,9 @@ protected:
     static Ref<T> Find(std::string_view path) {
         return Find(path)->GetComponent<T>();
     }
+
+    /// Whether a frame may run no step and yet not count as one.
+    virtual bool StepsHeldBack() const { return false; }
 
     TempFolder folder;
     LogCapture log;

@@ -24,6 +24,8 @@ protected:
     /// The same, and answers the fixed steps until it ended.
     int RunToEnd(Routine routine, int limit = 2000);
 
+    bool StepsHeldBack() const override { return GameHarness::IsFixedUpdatePaused(); }
+
     SimulatedHeadset* headset = nullptr;
 };
 

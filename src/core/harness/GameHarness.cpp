@@ -109,6 +109,11 @@ bool GameHarness::IsApplicationQuitting() {
     return !Instance() || Instance()->applicationQuitting;
 }
 
+bool GameHarness::IsFixedUpdatePaused() {
+    const Run* run = FindService<Run>();
+    return run && run->Pauser.IsPaused();
+}
+
 bool GameHarness::InSceneLoadingPhase() {
     return Service<Run>().InSceneLoadingPhase;
 }

@@ -63,6 +63,8 @@ public:
 
     /// No fixed step runs after the present one until the condition holds.
     void PauseFixedUpdateUntil(std::function<bool()> condition);
+    /// Whether frames now run without fixed steps, or will after the present step, for a pause above.
+    static bool IsFixedUpdatePaused();
     /// Seconds. Also chooses how many steps one frame may run.
     void SetFixedTimeStep(float step);
     /// Applies the core settings' time scale.

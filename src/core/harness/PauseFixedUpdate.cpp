@@ -20,7 +20,7 @@ void PauseFixedUpdate::PauseFixedUpdateIfNeeded() {
     if (!std::exchange(needsPause, false))
         return;
     Time::SetTimeScale(0.0f);
-    pauseTime = Time::RealTime();
+    pauseTime = std::chrono::steady_clock::now();
     paused = true;
 }
 
@@ -35,7 +35,7 @@ void PauseFixedUpdate::UpdatePhase() {
 }
 
 bool PauseFixedUpdate::IsOver() const {
-    constexpr double LongestPause = 5.0;  // real seconds
+    constexpr std::chrono::seconds LongestPause{5};
     try {
         bool allHold = true;
         // A copy, since a condition may add another.
@@ -48,7 +48,7 @@ bool PauseFixedUpdate::IsOver() const {
         LogCaught(nullptr, "a pause condition");
         return true;
     }
-    if (Time::RealTime() - pauseTime <= LongestPause)
+    if (std::chrono::steady_clock::now() - pauseTime <= LongestPause)
         return false;
     Log::Error("(PauseFixedUpdate) The game paused for way too long -- we may have triggered a bug in the engine "
                "pausing. Forcefully resuming.");

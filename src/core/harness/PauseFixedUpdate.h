@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace vessen::inline core {
 /// Holds fixed steps back, while frames go on, until some conditions hold. Never for more than five real seconds.
 class PauseFixedUpdate {
 public:
-    bool IsPaused() const { return paused; }
+    /// Also while a pause asked for waits to begin.
+    bool IsPaused() const { return paused || needsPause; }
 
     /// Nothing happens when the condition holds already; during a pause it joins the others.
     void PauseUntil(std::function<bool()> condition);
@@ -21,7 +23,8 @@ private:
     bool IsOver() const;
 
     std::vector<std::function<bool()>> waitUntil;
-    double pauseTime = 0.0;  ///< real seconds
+    /// By the machine's clock, since a scripted run's frames may cover the real time of a late write many times over.
+    std::chrono::steady_clock::time_point pauseTime;
     bool needsPause = false;
     bool paused = false;
 };

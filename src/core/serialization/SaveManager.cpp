@@ -185,6 +185,7 @@ void SaveManager::SavePass() {
     const bool stress =
         VessenCoreSettings::Get().StressTestSaving && GameHarness::FixedFrameCount() % StressInterval == 0;
     TakeOutcomes(false);
+    HoldStepsForLateWrites();
     const bool cameOff = HeadsetCameOff();
     if (!noSavingAllowed && (stress || cameOff || saveRequested))
         SaveNow();
@@ -231,6 +232,19 @@ void SaveManager::SaveNow() {
     }
     gathering = false;
     lastGatherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SaveManager::HoldStepsForLateWrites() const {
+    std::vector<WriteQueue::Ticket> late;
+    for (const Writing& save : writing)
+        if (save.DueStep <= Time::FixedStepCount() + 1)
+            for (const auto& [ticket, outcome] : save.Writes)
+                if (!ticket.Done())
+                    late.push_back(ticket);
+    if (const Ref<GameHarness> harness = GameHarness::Instance(); harness && !late.empty())
+        harness->PauseFixedUpdateUntil([late] {
+            return std::ranges::all_of(late, [](const WriteQueue::Ticket& ticket) { return ticket.Done(); });
+        });
 }
 
 void SaveManager::TakeOutcomes(bool all) {

@@ -75,6 +75,9 @@ private:
     void SaveNow();
     /// The outcomes of the saves that are due, or of all.
     void TakeOutcomes(bool all);
+    /// Writes whose outcomes the next step takes and that are still running hold the steps back, while frames go on,
+    /// so that the step that takes them never stalls its frame and comes at the same count on any machine.
+    void HoldStepsForLateWrites() const;
     /// Once: that the save read was an earlier one, or that part of it could not be read.
     void TellOfTheSaveRead();
     /// Reports what the action logs or throws as the component's failure at "saving" or "restoring".

@@ -112,9 +112,16 @@ TEST_F(GameHarnessTest, PausesStepsUntilTheConditionHoldsOrTimeRunsOut) {
     ScheduleSystem(NewProbe(), GameplayInput,
                    [&] { GameHarness::Instance()->PauseFixedUpdateUntil([&] { return ready; }); });
     engine->RunFrame(1.0);
-    Step(20);
-    EXPECT_EQ(GameHarness::FixedFrameCount(), 0);
-    EXPECT_NEAR(StepUntil([] { return GameHarness::FixedFrameCount() > 0; }), 5 * 72 - 20, 3);
+    // Five seconds by the machine's clock, however many frames run meanwhile.
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (GameHarness::FixedFrameCount() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(8)) {
+        engine->RunFrame(Time::FixedDeltaTime());
+        ++frames;
+    }
+    EXPECT_GT(frames, 5 * 72);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(GameHarness::FixedFrameCount(), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("way too long")));
     ready = true;
     Step(5);

@@ -4,6 +4,7 @@
 #include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
 
+#include <future>
 #include <thread>
 
 namespace vessen {
@@ -305,6 +306,8 @@ TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {
 class FileKeeper final : public SavableBehaviour {
 public:
     std::chrono::milliseconds WriteTime{0};
+    /// When given, each write also waits for it, though never for more than a few seconds.
+    std::shared_future<void> Gate;
     /// Per save: whether the profile's file had the save's values when this file was written, and the outcome's step.
     std::vector<bool> StateWasAhead;
     std::vector<int64_t> OutcomeSteps;
@@ -315,8 +318,10 @@ public:
         const Path file = SaveState::GetSaveFilePath();
         auto ahead = std::make_shared<bool>();
         SaveManager::Instance()->QueueWrite(
-            [file, ahead, saves = Saves, time = WriteTime] {
+            [file, ahead, saves = Saves, time = WriteTime, gate = Gate] {
                 std::this_thread::sleep_for(time);
+                if (gate.valid())
+                    gate.wait_for(std::chrono::seconds(3));
                 *ahead = std::filesystem::exists(file) &&
                          Files::Read(file).find(fmt::format("\"Saves\": \"{}\"", saves)) != std::string::npos;
                 Files::WriteSafely(file.parent_path() / "own.file", std::to_string(saves));
@@ -351,6 +356,37 @@ TEST_F(SavingTest, ASavesOutcomeComesAtTheSameStepHoweverLongItsFilesTakeAndSave
     EXPECT_THAT(keeper->StateWasAhead, testing::Each(false));
     EXPECT_THAT(Files::Read(SaveState::GetSaveFilePath()), HasSubstr("\"Saves\": \"4\""));
     EXPECT_EQ(Store().GetGlobal<int>("Saves"), 4);
+}
+
+TEST_F(SavingTest, AWriteThatIsLateHoldsTheStepsBackWhileFramesGoOnAndItsOutcomeKeepsItsStep) {
+    LoadObjects(R"({"name": "K", "components": {"FileKeeper": {}}})");
+    Step();
+    const auto keeper = Find<FileKeeper>("K");
+    const auto outcomeAfter = [&] {
+        const int64_t asked = Time::FixedStepCount();
+        const size_t wanted = keeper->OutcomeSteps.size() + 1;
+        SaveManager::Instance()->RequestSave();
+        StepUntil([&] { return keeper->OutcomeSteps.size() == wanted; });
+        return keeper->OutcomeSteps.back() - asked;
+    };
+    const int64_t onTime = outcomeAfter();
+
+    std::promise<void> gate;
+    keeper->Gate = gate.get_future().share();
+    const int64_t asked = Time::FixedStepCount();
+    SaveManager::Instance()->RequestSave();
+    // Until the write is let go, frames go on without steps, each at once, rather than one frame waiting for it.
+    int framesHeld = 0;
+    for (int frame = 0; frame < 1000 && framesHeld < 20; ++frame) {
+        const int64_t before = Time::FixedStepCount();
+        engine->RunFrame(Time::FixedDeltaTime());
+        framesHeld += Time::FixedStepCount() == before;
+    }
+    EXPECT_EQ(Time::FixedStepCount() - asked, onTime - 1);
+    gate.set_value();
+    EXPECT_EQ(framesHeld, 20);
+    StepUntil([&] { return keeper->OutcomeSteps.size() == 2; });
+    EXPECT_EQ(keeper->OutcomeSteps.at(1) - asked, onTime);
 }
 
 TEST_F(SavingTest, ASecondSetOfManagersDestroysItself) {
