@@ -110,6 +110,10 @@ void ScenePreparation::Begin(const std::string& sceneFile) {
             .share();
 }
 
+bool ScenePreparation::IsAnyWaiting() {
+    return !State().Running.empty();
+}
+
 void ScenePreparation::Finish(const std::string& sceneFile) {
     Begin(sceneFile);
     const auto found = State().Running.find(sceneFile);

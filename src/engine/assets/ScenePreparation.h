@@ -36,6 +36,8 @@ void Begin(const std::string& sceneFile);
 /// Waits for the work that Begin started, beginning it if nobody did, and hands it over: the parsed files to the
 /// asset library, then the preparers' results. Anything that failed is left for the load to read again and report.
 void Finish(const std::string& sceneFile);
+/// Whether work that Begin started waits to be handed over: a load is on its way.
+bool IsAnyWaiting();
 
 }
 

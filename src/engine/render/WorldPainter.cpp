@@ -48,7 +48,8 @@ RenderStats WorldPainter::RenderEyes(std::span<const View, 2> eyes, const Render
 RenderStats WorldPainter::Draw(std::span<const View> views, const RenderTexture& target, int layer) {
     RenderStats stats;
     painter.Sweep();
-    if (std::exchange(sceneGone, false))
+    // As for the world's pages, not while another scene is on its way.
+    if (std::exchange(sceneGone, false) && !Scenes::IsLoadComing())
         Memory::ReleaseFreed();
     list.Collect(views);
 

@@ -131,6 +131,10 @@ void Scenes::Prepare(std::string_view path) {
     ScenePreparation::Begin(WithExtension(path));
 }
 
+bool Scenes::IsLoadComing() {
+    return ScenePreparation::IsAnyWaiting();
+}
+
 void Scenes::SetAsyncSteps(int steps) {
     List().AsyncSteps = steps;
 }

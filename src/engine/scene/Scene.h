@@ -81,6 +81,8 @@ std::shared_ptr<AsyncOperation> UnloadAsync(Ref<Scene> scene);
 /// that the load takes less of the frame in which it is made. It changes nothing in the world.
 void Prepare(std::string_view path);
 void SetAsyncSteps(int steps);
+/// Whether a load has been asked for, or its files prepared, and has not come yet.
+bool IsLoadComing();
 /// Adds a scene inside this call, for start-up and tools; the first becomes the active one. Throws ContentError.
 Ref<Scene> LoadNow(std::string_view path, bool localPhysics = false);
 

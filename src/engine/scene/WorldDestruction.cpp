@@ -128,7 +128,9 @@ void World::FreeDestroyed() {
         const std::unique_ptr<Object> remains = std::move(graveyard.back());
         graveyard.pop_back();
     }
-    if (std::exchange(sceneBuried, false))
+    // A room that follows at once takes up the pages again: handing them back would only hold up the heap for the
+    // walk and make the newcomer fault them back in.
+    if (std::exchange(sceneBuried, false) && !Scenes::IsLoadComing())
         Memory::ReleaseFreed();
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 struct Trimming {
     std::future<void> Running;
+    int Begun = 0;
 };
 
 }
@@ -17,10 +18,15 @@ struct Trimming {
 void Memory::ReleaseFreed() {
     // The walk takes milliseconds on a large heap, so it runs beside the frames. Each begins after the one before ends,
     // and the engine's end waits for the last.
-    std::future<void>& running = Service<Trimming>().Running;
-    if (running.valid())
-        running.wait();
-    running = std::async(std::launch::async, [] { ::malloc_trim(0); });
+    Trimming& trimming = Service<Trimming>();
+    if (trimming.Running.valid())
+        trimming.Running.wait();
+    trimming.Running = std::async(std::launch::async, [] { ::malloc_trim(0); });
+    ++trimming.Begun;
+}
+
+int Memory::ReleasesBegun() {
+    return Service<Trimming>().Begun;
 }
 
 }

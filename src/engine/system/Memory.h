@@ -8,6 +8,8 @@ namespace Memory {
 /// process that lets much go at once, as at a scene's end, stays as large as it ever was. The walk of the heap that
 /// it costs is made on a thread of its own, so the pages go back soon after the call rather than within it.
 void ReleaseFreed();
+/// How many walks have begun, for tests.
+int ReleasesBegun();
 
 }
 

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/assets/ScenePreparation.h"
+#include "engine/system/Memory.h"
 
 namespace vessen::inline tests {
 namespace {
@@ -147,6 +148,24 @@ TEST_F(Content, APreparersWorkIsHandedOverByTheLoadOfItsSceneAlone) {
     Step();
     EXPECT_THAT(handedOver, ElementsAre(std::pair{std::string("Assets/Test/A.scene"), 1},
                                         std::pair{std::string("Assets/Test/B.scene"), 1}));
+}
+
+TEST_F(Content, ASceneThatGoesHandsItsPagesBackUnlessAnotherIsOnItsWayToTakeThem) {
+    WriteAsset("Assets/Test/A.scene", R"({"objects": [{"template": "Assets/Test/Pair"}]})");
+    WriteAsset("Assets/Test/B.scene", R"({"objects": [{"template": "Assets/Test/Pair"}]})");
+    const auto walksAfterUnloading = [&](std::string_view scene) {
+        const int before = Memory::ReleasesBegun();
+        Scenes::UnloadAsync(Scenes::Find(scene));
+        Step(3);
+        EXPECT_FALSE(Scenes::Find(scene));
+        return Memory::ReleasesBegun() - before;
+    };
+    Scenes::LoadNow("Assets/Test/A");
+    Scenes::Prepare("Assets/Test/B");
+    EXPECT_EQ(walksAfterUnloading("A"), 0);
+    Scenes::Load("Assets/Test/B", {LoadSceneMode::Additive});
+    Step();
+    EXPECT_EQ(walksAfterUnloading("B"), 1);
 }
 
 }
