@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/HierarchyBuilder.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 
@@ -57,8 +58,11 @@ std::set<std::string> AssetLibrary::List(std::string_view folder) {
 Object& AssetLibrary::Load(const std::string& path) {
     if (const Ref<Object> known = loaded[path])
         return *known;
-    if (HasFile(path + ".template"))
+    if (HasFile(path + ".template")) {
+        const FrameProfile::Scope timed("BuildTemplate");
         return HierarchyBuilder::BuildTemplate(path, loaded[path]);
+    }
+    const FrameProfile::Scope timed("LoadAsset");
     const Value* description = FindDescription(path);
     if (!description)
         throw ContentError("there is no asset or template [{}]", path);
@@ -66,6 +70,7 @@ Object& AssetLibrary::Load(const std::string& path) {
 }
 
 Object& AssetLibrary::LoadInPlace(const Value& description) {
+    const FrameProfile::Scope timed("LoadAssetInPlace");
     const std::string key = description.ToJson();
     const Ref<Object> known = loaded[key];
     return known ? *known : MakeAsset(key, "", description);

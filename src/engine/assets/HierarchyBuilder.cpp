@@ -5,6 +5,7 @@
 #include "engine/reflect/Guard.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
+#include "engine/system/FrameProfile.h"
 
 namespace vessen::inline engine {
 namespace {
@@ -55,7 +56,11 @@ GameObject& HierarchyBuilder::BuildTemplate(const std::string& path, Ref<Object>
 
 GameObject& HierarchyBuilder::Finish(const std::function<void()>& describe) {
     try {
-        describe();
+        {
+            const FrameProfile::Scope timed("MakeObjects");
+            describe();
+        }
+        const FrameProfile::Scope timed("ReadFields");
         DropReplacedFields();
         for (const PendingFields& fields : pending)
             ReadFields(fields);
