@@ -155,6 +155,21 @@ struct Drawn {
     }
 };
 
+/// The longest frames of rides, in ms to the microsecond: by the clock, and by the main thread's own time on the
+/// processor, which a busy machine's preemptions leave out.
+struct RideFrames {
+    double WallMs = 0.0, CpuMs = 0.0;
+
+    void Add(const RideFrames& more) {
+        WallMs = std::max(WallMs, more.WallMs);
+        CpuMs = std::max(CpuMs, more.CpuMs);
+    }
+    void Report(Value& figures, std::string_view prefix = "") const {
+        figures.Set(fmt::format("{}ride_frame_ms_max", prefix), WallMs);
+        figures.Set(fmt::format("{}ride_frame_cpu_ms_max", prefix), CpuMs);
+    }
+};
+
 /// The whole of every frame while it lives, from the start of one frame to the start of the next: loading, stepping,
 /// drawing and the script alike.
 class FrameTimes {
@@ -166,26 +181,30 @@ public:
     FrameTimes(const FrameTimes&) = delete;
     FrameTimes& operator=(const FrameTimes&) = delete;
 
-    /// To the microsecond.
-    double LongestMs() const { return std::round(longest * 1e6) / 1e3; }
+    RideFrames Longest() const { return {std::round(longest * 1e6) / 1e3, std::round(longestCpu * 1e6) / 1e3}; }
 
 private:
     static constexpr std::string_view Hook = "TimeFrames";
 
     void Tick() {
         const auto now = std::chrono::steady_clock::now();
-        if (last)
+        const double cpu = FrameProfile::ThreadCpuSeconds();
+        if (last) {
             longest = std::max(longest, std::chrono::duration<double>(now - *last).count());
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
+        }
         last = now;
+        lastCpu = cpu;
     }
 
     std::optional<std::chrono::steady_clock::time_point> last;
-    double longest = 0.0;  // s
+    double lastCpu = 0.0;
+    double longest = 0.0, longestCpu = 0.0;  // s
 };
 
 /// The lift's ride, as the console's lever starts it once a room is chosen: the bench measures rides, and leaves the
-/// console's handling to the scenarios. Gives the longest frame of the ride, in ms.
-Routine RideTo(Player& player, std::string_view room, double* longestFrameMs) {
+/// console's handling to the scenarios. Adds the longest frames of the ride.
+Routine RideTo(Player& player, std::string_view room, RideFrames* longest) {
     co_await GoToLift(player);
     const FrameTimes frames;
     FrameProfile::Enable(true);
@@ -193,7 +212,7 @@ Routine RideTo(Player& player, std::string_view room, double* longestFrameMs) {
     Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
     co_await WaitForRoom();
     ExpectEqual(CurrentRoom().Name(), room, "the room");
-    *longestFrameMs = std::max(*longestFrameMs, frames.LongestMs());
+    longest->Add(frames.Longest());
     fmt::print(stderr, "The longest frames of the ride to {}:\n", room);
     for (const FrameProfile::Frame& frame : FrameProfile::Longest())
         fmt::print(stderr, "{}", FrameProfile::Print(frame));
@@ -210,23 +229,23 @@ Routine DrawRoom(Player& player, Drawn* drawn) {
 }
 
 /// With the longest frame of the ride there, when there was one.
-Routine MeasureRoom(Player& player, Value* rooms, RenderTexture* eyes, std::optional<double> rideFrameMs = {}) {
+Routine MeasureRoom(Player& player, Value* rooms, RenderTexture* eyes, std::optional<RideFrames> ride = {}) {
     Drawn drawn(eyes);
     co_await DrawRoom(player, &drawn);
     Value room(Value::Map{{"draw_calls", drawn.DrawCalls}, {"triangles", drawn.Triangles}});
     drawn.Stereo.Report(room);
-    if (rideFrameMs)
-        room.Set("ride_frame_ms_max", *rideFrameMs);
+    if (ride)
+        ride->Report(room);
     rooms->Set(CurrentRoom().Name(), std::move(room));
 }
 
-/// The Garden's figures are taken before it is left. Gives the longest frame of all the rides.
-Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes, double* longestFrameMs) {
+/// The Garden's figures are taken before it is left. Adds the longest frames of all the rides.
+Routine MeasureOtherRooms(Player& player, Value* rooms, RenderTexture* eyes, RideFrames* longest) {
     for (const std::string_view room : Rooms) {
-        double ride = 0.0;
+        RideFrames ride;
         if (CurrentRoom().Name() != room)
             co_await RideTo(player, room, &ride);
-        *longestFrameMs = std::max(*longestFrameMs, ride);
+        longest->Add(ride);
         co_await MeasureRoom(player, rooms, eyes, ride);
     }
 }
@@ -261,17 +280,17 @@ Routine Soak(Player& player, Value* figures) {
     constexpr int Settling = 10;  // rides, after which whatever is loaded once has been
     MemoryUse settled;
     constexpr size_t Stops = Rooms.size() + 1;
-    double longestFrameMs = 0.0;
+    RideFrames longest;
     for (int ride = 1; ride <= SoakRides; ++ride) {
         const size_t stop = static_cast<size_t>(ride) % Stops;
-        co_await RideTo(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1), &longestFrameMs);
+        co_await RideTo(player, stop == 0 ? GardenRoom : Rooms.at(stop - 1), &longest);
         co_await Wait(SoakSeconds / SoakRides);
         if (ride == Settling)
             settled = MemoryUse::Now();
     }
     const MemoryUse end = MemoryUse::Now();
     figures->Set("soak_rides", SoakRides);
-    figures->Set("soak_ride_frame_ms_max", longestFrameMs);
+    longest.Report(*figures, "soak_");
     figures->Set("soak_game_hours", SoakSeconds / 3600.0f);
     figures->Set("soak_rss_mb", Value::List{Rounded(settled.ResidentMb, 0.1), Rounded(end.ResidentMb, 0.1)});
     figures->Set("soak_heap_mb", Value::List{Rounded(settled.HeapMb, 0.1), Rounded(end.HeapMb, 0.1)});
@@ -322,9 +341,9 @@ Routine Measure(Player& player, Options options, Value* figures) {
     }
     if (options.Soak)
         co_await Soak(player, figures);
-    double longestRideFrameMs = 0.0;
-    co_await MeasureOtherRooms(player, &rooms, &eyes, &longestRideFrameMs);
-    figures->Set("ride_frame_ms_max", longestRideFrameMs);
+    RideFrames rides;
+    co_await MeasureOtherRooms(player, &rooms, &eyes, &rides);
+    rides.Report(*figures);
     figures->Set("rooms", std::move(rooms));
 }
 
