@@ -192,6 +192,14 @@ TEST_F(Silent, TheGameSaysSoOnceAndShowsSubtitlesUntilThePlayerChoosesOtherwise)
     EXPECT_FALSE(SubtitleDisplay::Instance()->SubtitlesEnabled()) << "the player's own choice";
 }
 
+TEST_F(MainMenu, TheVisitorHasTheBareHandsThatANewGameBeginsWith) {
+    Open();
+    const RealPlayer& visitor = *RealPlayer::Instance();
+    ASSERT_EQ(visitor.HandRenderers.size(), 2u);
+    for (const Ref<Renderer>& hand : visitor.HandRenderers)
+        EXPECT_EQ(hand->SharedMaterial(), visitor.HandMaterialNoGloves) << hand->GetGameObject().Name();
+}
+
 TEST_F(MainMenu, TheMusicInTheMixFollowsItsSlider) {
     const double full = LoudnessWithMusicAt(1.0f);
     EXPECT_NEAR(LoudnessWithMusicAt(0.25f) / full, 0.25, 0.02);
