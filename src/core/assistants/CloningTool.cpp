@@ -71,6 +71,13 @@ void CloningTool::OnEnable() {
                                 : Subscription()};
 }
 
+void CloningTool::OnDisable() {
+    buttons = {};
+    // Out of play, as on the main menu, the key records nothing.
+    if (rig && rig->IsReal)
+        KeyCard::Offer(KeyCardAction, false);
+}
+
 void CloningTool::FixedUpdate() {
     if (rig->IsReal)
         KeyCard::Offer(KeyCardAction, EnableCloning);

@@ -67,7 +67,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
-    void OnDisable() override { buttons = {}; }
+    void OnDisable() override;
 
     void PressCloneButton();
     void ReleaseCloneButton();

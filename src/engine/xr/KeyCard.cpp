@@ -4,14 +4,15 @@
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/SimulatedHeadset.h"
 
+#include <map>
 #include <ranges>
-#include <set>
 
 namespace vessen::inline engine {
 namespace {
 
-std::set<std::string, std::less<>>& Withheld() {
-    static std::set<std::string, std::less<>> actions;
+/// Whether each row that the game has told of is offered.
+std::map<std::string, bool, std::less<>>& Told() {
+    static std::map<std::string, bool, std::less<>> actions;
     return actions;
 }
 
@@ -30,18 +31,16 @@ void KeyCard::Describe(TypeInfo<KeyCard>& type) {
     type.Field("Screen", &KeyCard::Screen).Field("Keys", &KeyCard::Keys);
     type.Field("TargetRing", &KeyCard::TargetRing).Field("Status", &KeyCard::Status);
     type.Field("KeyNames", &KeyCard::KeyNames).Field("LeftHandedKeyNames", &KeyCard::LeftHandedKeyNames);
-    type.Field("Actions", &KeyCard::Actions);
+    type.Field("Actions", &KeyCard::Actions).Field("AwaitOffer", &KeyCard::AwaitOffer);
     // After whatever moves the camera.
     type.ExecutionOrder(30000);
 }
 
 void KeyCard::Offer(std::string_view action, bool offered) {
-    if (offered) {
-        if (const auto found = Withheld().find(action); found != Withheld().end())
-            Withheld().erase(found);
-    } else {
-        Withheld().emplace(action);
-    }
+    if (const auto found = Told().find(action); found != Told().end())
+        found->second = offered;
+    else
+        Told().emplace(action, offered);
 }
 
 void KeyCard::Awake() {
@@ -55,7 +54,8 @@ void KeyCard::LateUpdate() {
     const std::vector<std::string_view> actions = Rows(allActions);
     std::string keyColumn, actionColumn;
     for (size_t row = 0; row < std::min(keys.size(), actions.size()); ++row) {
-        if (Withheld().contains(actions[row]))
+        const auto told = Told().find(actions[row]);
+        if (told != Told().end() ? !told->second : std::ranges::find(AwaitOffer, actions[row]) != AwaitOffer.end())
             continue;
         if (row > 0) {
             keyColumn += '\n';

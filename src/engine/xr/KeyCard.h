@@ -22,10 +22,13 @@ public:
     std::string LeftHandedKeyNames;
     /// The column of what the keys do, a row for each of theirs.
     Ref<TextBlock> Actions;
+    /// Rows, by their words, left off until the game offers them: what their keys work comes with play, and a menu
+    /// has none of it.
+    std::vector<std::string> AwaitOffer;
 
     static void Describe(TypeInfo<KeyCard>& type);
     /// A row, named by the words of what it does, is left off every card while the game has not given what its key
-    /// works. All are offered until told.
+    /// works. Until told, a row is offered unless the card awaits an offer for it.
     static void Offer(std::string_view action, bool offered);
 
 private:

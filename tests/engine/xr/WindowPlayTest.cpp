@@ -78,8 +78,13 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
         "WindowText": {"Text": "Tap R to record", "LeftHandedText": "Tap E to record"}}})",
                 "LeftHanded");
     Step(1);
-    SimulatedHeadset::SetLeftHanded(false);
     EXPECT_EQ(Find<TextBlock>("Record")->Text(), "Tap E to record");
+    // The keys of what play gives wait for the game to offer them: a menu has none.
+    EXPECT_NE(card.KeyNames->Text().find("\nTab\n\nB\nR\n\n"), std::string::npos);
+    KeyCard::Offer("seed bag", true);
+    KeyCard::Offer("record a clone", true);
+    Step(1);
+    SimulatedHeadset::SetLeftHanded(false);
     EXPECT_NE(card.KeyNames->Text().find("\nE\nB\nR\nX\n"), std::string::npos);
 
     // A key whose work the game has not given yet is left off the card, its row in both columns.
