@@ -43,7 +43,7 @@ void PauseThenQuit(Engine& engine) {
 AppWindow::AppWindow() = default;
 AppWindow::~AppWindow() = default;
 
-void AppWindow::Open(const std::string& title) {
+void AppWindow::Open(const std::string& title, glm::ivec2 pixels) {
     auto opened = std::make_unique<Native>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error("No usable OpenGL: there is no display ({}).", SDL_GetError());
@@ -55,7 +55,7 @@ void AppWindow::Open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    opened->Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Size().x, Size().y,
+    opened->Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!opened->Window || !(opened->Context = SDL_GL_CreateContext(opened->Window)))
         throw Error("No usable OpenGL: version 4.3 is needed ({}).", SDL_GetError());
@@ -118,6 +118,50 @@ void AppWindow::Pump() {
             break;
         }
     }
+}
+
+void AppWindow::Post(const KeyEvent& event) {
+    if (!native)
+        return;
+    SDL_Event posted{.type = static_cast<Uint32>(event.Down ? SDL_KEYDOWN : SDL_KEYUP)};
+    posted.key.windowID = SDL_GetWindowID(native->Window);
+    posted.key.state = event.Down ? SDL_PRESSED : SDL_RELEASED;
+    posted.key.keysym.scancode = static_cast<SDL_Scancode>(event.Scancode);
+    posted.key.keysym.sym = SDL_GetKeyFromScancode(posted.key.keysym.scancode);
+    SDL_PushEvent(&posted);
+}
+
+void AppWindow::Post(const MouseButtonEvent& event) {
+    if (!native)
+        return;
+    SDL_Event posted{.type = static_cast<Uint32>(event.Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP)};
+    posted.button.windowID = SDL_GetWindowID(native->Window);
+    posted.button.button = static_cast<Uint8>(static_cast<int>(event.Button) + SDL_BUTTON_LEFT);
+    posted.button.state = event.Down ? SDL_PRESSED : SDL_RELEASED;
+    posted.button.clicks = 1;
+    SDL_PushEvent(&posted);
+}
+
+void AppWindow::PostMotion(const Vector2& delta) {
+    if (!native)
+        return;
+    SDL_Event posted{.type = SDL_MOUSEMOTION};
+    posted.motion.windowID = SDL_GetWindowID(native->Window);
+    SDL_GetMouseState(&posted.motion.x, &posted.motion.y);
+    posted.motion.xrel = RoundToInt(delta.x);
+    posted.motion.yrel = RoundToInt(delta.y);
+    SDL_PushEvent(&posted);
+}
+
+void AppWindow::PostWheel(float notches) {
+    if (!native)
+        return;
+    SDL_Event posted{.type = SDL_MOUSEWHEEL};
+    posted.wheel.windowID = SDL_GetWindowID(native->Window);
+    posted.wheel.y = RoundToInt(notches);
+    posted.wheel.preciseY = notches;
+    posted.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&posted);
 }
 
 void AppWindow::Swap() {

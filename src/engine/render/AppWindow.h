@@ -38,7 +38,7 @@ public:
     ~AppWindow();
 
     /// With a current OpenGL context. Throws when that cannot be had.
-    void Open(const std::string& title);
+    void Open(const std::string& title, glm::ivec2 pixels);
     bool IsOpen() const { return native != nullptr; }
     /// Pixels.
     glm::ivec2 Size() const;
@@ -52,6 +52,14 @@ public:
 
     void Pump();
     void Swap();
+
+    /// Queues an event as the system would, to be read by the next Pump: for a program that plays by keyboard and
+    /// mouse. A closed window drops it.
+    void Post(const KeyEvent& event);
+    void Post(const MouseButtonEvent& event);
+    /// Pixels of relative motion, as a captured mouse gives them.
+    void PostMotion(const Vector2& delta);
+    void PostWheel(float notches);
 
 private:
     struct Native;

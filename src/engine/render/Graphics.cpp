@@ -65,7 +65,7 @@ VESSEN_START_HOOK(OpenDisplay, StartRank::Platform) {
     GraphicsState& state = Service<GraphicsState>();
     const DisplayMode display = engine.Config().Display;
     if (display == DisplayMode::Window)
-        window.Open(engine.Config().Title);
+        window.Open(engine.Config().Title, {engine.Config().WindowWidth, engine.Config().WindowHeight});
     else if (display == DisplayMode::Offscreen)
         state.Context.emplace();
     if (display != DisplayMode::None)

@@ -17,6 +17,8 @@ struct EngineConfig {
     Path DataFolder;
     std::string Title;
     DisplayMode Display = DisplayMode::None;
+    /// Pixels of the window as it opens.
+    int WindowWidth = 1280, WindowHeight = 720;
     SoundMode Sound = SoundMode::None;
 
     /// The checkout and the baked folder of the build that this program lies in, and $XDG_DATA_HOME/<title>.

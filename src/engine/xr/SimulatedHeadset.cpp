@@ -15,12 +15,20 @@ void SimulatedHeadset::Describe(TypeInfo<SimulatedHeadset>& type) {
     type.Extends<XRLoader>().Field("Rate", &SimulatedHeadset::Rate);
 }
 
-SimulatedHeadset& SimulatedHeadset::UseScripted(float rate) {
+SimulatedHeadset& SimulatedHeadset::UseOnly(float rate, bool scripted) {
     const auto headset = std::make_shared<SimulatedHeadset>();
     headset->Rate = rate;
-    headset->scripted = true;
+    headset->scripted = scripted;
     XRManager::Get().SetLoaders({headset});
     return *headset;
+}
+
+SimulatedHeadset& SimulatedHeadset::UseScripted(float rate) {
+    return UseOnly(rate, true);
+}
+
+SimulatedHeadset& SimulatedHeadset::UseAtWindow(float rate) {
+    return UseOnly(rate, false);
 }
 
 bool SimulatedHeadset::IsAtWindow() {

@@ -30,6 +30,9 @@ public:
     static void Describe(TypeInfo<SimulatedHeadset>& type);
     /// Makes a simulated headset the only loader, and leaves its body to the caller. Call it before XR starts.
     static SimulatedHeadset& UseScripted(float rate = 72.0f);
+    /// Makes a simulated headset that the window's keyboard and mouse move the only loader, as for a player without a
+    /// headset. Call it before XR starts.
+    static SimulatedHeadset& UseAtWindow(float rate = 72.0f);
     /// Whether the running loader is one of these, moved by the keyboard and mouse of its window.
     static bool IsAtWindow();
     /// The game's choice of main hand. The keys stay on their controllers, so the window's words for what a key does
@@ -53,6 +56,7 @@ public:
     bool SendHapticImpulse(XRNode hand, float amplitude, float seconds) override;
 
 private:
+    static SimulatedHeadset& UseOnly(float rate, bool scripted);
     bool Initialize() override;
     void Start() override;
     void Stop() override;

@@ -15,7 +15,7 @@ void List(bool tests) {
             fmt::print("{}\n", name);
         for (const int rate : {72, 80, 90})
             if (tests && scenario.Test && (rate == 72 || scenario.AllRates))
-                fmt::print("{} {}\n", name, rate);
+                fmt::print("{} {}{}\n", name, rate, scenario.Window ? " window" : "");
     }
 }
 

@@ -19,6 +19,9 @@ struct Scenario {
     bool FromTheBeginning = false;
     /// Every frame is drawn, off screen, as for a player's eyes: for what reads pictures, such as a film camera.
     bool Draws = false;
+    /// Played in a real window, by the keyboard and mouse events that it reads, as a person at the desk plays: it needs
+    /// a display, and frames of several steps each, since software drawing is slow.
+    bool Window = false;
     /// Off for one that only another program runs, such as one that plays until it is killed.
     bool Test = true;
     /// Fills the data folder before the game first starts: settings, or a save to begin from.

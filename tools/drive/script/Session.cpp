@@ -1,5 +1,6 @@
 #include "script/Session.h"
 
+#include "core/harness/GameHarness.h"
 #include "core/input/NonDeterministic.h"
 #include "core/loading/SceneLoadingManager.h"
 #include "engine/render/Graphics.h"
@@ -43,6 +44,12 @@ Session::Session(const Scenario& scenario, SessionOptions sessionOptions)
     config.DataFolder = options.DataFolder.value_or(std::filesystem::temp_directory_path() /
                                                     fmt::format("vessen-drive-{}", ::getpid()));
     config.Display = options.ShotFolder || options.Draws || scenario.Draws ? DisplayMode::Offscreen : DisplayMode::None;
+    if (scenario.Window) {
+        config.Display = DisplayMode::Window;
+        config.WindowWidth = WindowPixels.x;
+        config.WindowHeight = WindowPixels.y;
+        StepsPerFrame = WindowStepsPerFrame;
+    }
     if (!options.DataFolder)
         std::filesystem::remove_all(config.DataFolder);
     logSubscription = Log::OnMessage().Subscribe([this](const LogEntry& entry) { OnLog(entry); });
@@ -90,7 +97,8 @@ void Session::StartGame() {
     game.emplace(config);
     if (scenario.Draws)
         Graphics::SetDrawsEveryFrame(true);
-    headset = &SimulatedHeadset::UseScripted(options.Rate);
+    headset =
+        scenario.Window ? &SimulatedHeadset::UseAtWindow(options.Rate) : &SimulatedHeadset::UseScripted(options.Rate);
     headset->Body = body;
     headset->OnStep.Subscribe(Scenes::Persistent(), [this] { BeforeStep(); });
     game->Loop().Append(Stage::FixedUpdate, "HashWorld", [this] { AfterStep(); });
@@ -106,6 +114,10 @@ SimulatedBody& Session::Body() const {
 void Session::BeforeStep() {
     if (ended || restartRequested)
         return;
+    // The harness caps a frame at a couple of steps, as a display's pace needs; a window drawn in software here is
+    // better served by fewer, longer frames.
+    if (scenario.Window && GameHarness::Instance())
+        GameHarness::SetFixedUpdateMaxDeltaTime(Time::FixedDeltaTime() * static_cast<float>(WindowStepsPerFrame));
     const SimulatedBody before = Body();
     try {
         ended = result.Ok = !Advance(routine);

@@ -37,6 +37,11 @@ public:
     static constexpr float LongestReach = 0.9f;  ///< m from the head
     static constexpr float FastestHand = 6.0f;   ///< m/s
 
+    /// A window's frames are drawn in software here, slowly: so each holds as many steps as a frame may, a fifth of a
+    /// second at 90 Hz, and the window is small.
+    static constexpr int WindowStepsPerFrame = 18;
+    static constexpr glm::ivec2 WindowPixels{640, 360};
+
     int StepsPerFrame = 1;
 
     Session(const Scenario& scenario, SessionOptions options);

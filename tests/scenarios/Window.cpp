@@ -1,0 +1,262 @@
+// The first hour played in the real window by its keyboard and mouse alone, as a newcomer plays it.
+
+#include "scenarios/Menus.h"
+#include "scenarios/Tutorial.h"
+
+#include "core/hud/HelpBubble.h"
+#include "core/travel/TeleportTool.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/ui/TextBlock.h"
+#include "game/platforms/MainSceneObjectReferences.h"
+#include "game/props/BalconyDoor.h"
+#include "game/story/PreIntro.h"
+#include "game/story/Tutorial.h"
+#include "game/story/TutorialPuzzles.h"
+#include "kappel/controls/KVRLever.h"
+#include "kappel/grabbables/KVRInteractableItem.h"
+#include "script/Cloning.h"
+#include "script/Desk.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+/// The hints on show, each said once, as the player reads them.
+class Reader {
+public:
+    void Read() {
+        for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
+            if (const Ref<TextBlock> text = bubble->GetComponentInChildren<TextBlock>(Inactive::Include))
+                if (!text->Text().empty() && read.insert(text->Text()).second)
+                    fmt::print("hint at step {}: \"{}\"\n", Time::FixedStepCount(), text->Text());
+        std::fflush(stdout);
+    }
+    bool Shows(std::string_view words) const {
+        return std::ranges::any_of(FindObjectsOfType<HelpBubble>(), [&](const Ref<HelpBubble>& bubble) {
+            const Ref<TextBlock> text = bubble->GetComponentInChildren<TextBlock>(Inactive::Include);
+            return text && text->Text().find(words) != std::string::npos;
+        });
+    }
+
+private:
+    std::set<std::string> read;
+};
+
+/// Plays, reading every hint as it comes.
+Routine WhileReading(Reader& reader, Routine play) {
+    while (Advance(play)) {
+        reader.Read();
+        co_await WaitForFixedUpdate();
+    }
+}
+
+Ref<BalconyDoor> LeftDoor() {
+    return MainSceneObjectReferences::Instance()->BalconyDoors.front();
+}
+
+Vector3 Handle(const Ref<BalconyDoor>& door) {
+    return door->GetTransform().TransformPoint({1.46f, 1.15f, 0.0f});
+}
+
+/// From the main menu: New Game, pointed at and clicked with the right button.
+Routine StartANewGame(Desk& desk) {
+    co_await Arrive("MainMenu");
+    ExpectText(Start, "New Game");
+    co_await desk.LookAt(Find(Start));
+    co_await desk.Click(MouseButton::Right);
+    co_await WaitUntil([] { return static_cast<bool>(Scenes::Find("Main")); }, "the hub to load", 20.0f);
+    desk.Reached("new-game");
+}
+
+/// The crossing is told while the player looks on; it ends once the controls are theirs.
+Routine WatchTheCrossing(Desk& desk) {
+    co_await WaitUntil([] { return Find<PreIntroFlow>("PreIntroFlow")->IsStarted(); }, "the crossing to begin");
+    desk.Reached("crossing");
+    co_await WaitUntil([] { return TeleportTool::Instance() && TeleportTool::Instance()->IsEnabled(); },
+                       "the controls to be handed over", 150.0f);
+    desk.Reached("balcony");
+}
+
+/// As the hints say: Space to the doors, a door's handle held with the left button and drawn open, and in.
+Routine ThroughTheDoors(Desk& desk, Reader& reader) {
+    co_await WaitUntil([&] { return reader.Shows("Space"); }, "the hint to teleport", 10.0f);
+    co_await desk.Teleport(Vector3(-0.2f, 0.0f, 11.3f));
+    desk.Reached("at-the-doors");
+    const Ref<BalconyDoor> door = LeftDoor();
+    co_await desk.LookAt(Handle(door));
+    desk.Press(MouseButton::Left);
+    const Ref<KVRInteractableItem> handle = door->GetComponentInChildren<KVRInteractableItem>();
+    co_await WaitUntil([=] { return handle->IsGrabbed(); }, "the door's handle in hand", 1.5f);
+    co_await desk.Move({0.0f, 300.0f}, 0.8f);
+    co_await WaitUntil([=] { return door->IsOpen(); }, "the pulled door to open", 2.0f);
+    desk.Lift(MouseButton::Left);
+    desk.Reached("door-open");
+    co_await desk.Teleport(Vector3(-0.8f, 0.0f, 8.0f));
+    co_await WaitUntil(
+        [] {
+            return std::ranges::all_of(MainSceneObjectReferences::Instance()->BalconyDoors,
+                                       [](const Ref<BalconyDoor>& each) { return each->IsLocked(); });
+        },
+        "the doors to shut behind the player", 2.0f);
+    desk.Reached("inside");
+}
+
+constexpr Vector3 Walkway{0.0f, 0.0f, 6.6f}, OnTheWay{3.0f, 0.0f, 4.6f}, OnTheRug{4.3f, 0.0f, 5.3f};
+constexpr Vector3 BeforeTheGate{5.05f, 0.0f, 5.9f}, BehindTheGate{5.05f, 0.0f, 6.95f};
+
+Ref<TutorialPuzzle1> Pedestal() {
+    return Find<TutorialPuzzle1>("Nursery/ClockPuzzle");
+}
+
+Ref<KVRLever> GateLever(int number) {
+    return Find<KVRLever>(fmt::format("Nursery/FloodGates/Gate{}/Lever", number));
+}
+
+/// Where to stand to work a sluice: on its inner side, nearer the well.
+Vector3 BeforeGate(int number) {
+    const float degrees = std::array{67.0f, 45.0f, 23.0f}[number - 1];
+    return Euler(0.0f, degrees, 0.0f) * Vector3(0.0f, 0.0f, 5.5f);
+}
+
+/// Points along the way that a lever's knob goes as it is pulled all the way.
+std::vector<Vector3> KnobWay(const KVRLever& lever, int points) {
+    const HingeJoint& hinge = *lever.Hinge;
+    const Transform& arm = hinge.GetTransform();
+    const Vector3 pivot = arm.TransformPoint(hinge.Anchor()), axis = arm.TransformDirection(hinge.Axis());
+    const Vector3 knob = LeverKnob(lever)->GetTransform().Position();
+    const float degrees = lever.TravelMax() - hinge.Angle();
+    std::vector<Vector3> way;
+    for (int point = 1; point <= points; ++point)
+        way.push_back(pivot + AngleAxis(degrees * static_cast<float>(point) / static_cast<float>(points), axis) *
+                                  (knob - pivot));
+    return way;
+}
+
+/// As the key card says: the lever's knob taken with the left button and the mouse drawn down, towards the player.
+Routine PullTheLever(Desk& desk, const Ref<KVRLever>& lever, bool letGo = true) {
+    co_await desk.LookAt(LeverKnob(*lever)->GetTransform().Position());
+    desk.Press(MouseButton::Left);
+    co_await WaitUntil([&] { return lever->Handle->IsGrabbed(); }, "the lever's knob in hand", 1.5f);
+    for (int stroke = 0; stroke < 4 && lever->CurrentLeverPosition != KVRLever::LeverPosition::On; ++stroke)
+        co_await desk.Move({0.0f, 120.0f}, 0.3f);
+    co_await WaitUntil([&] { return lever->CurrentLeverPosition == KVRLever::LeverPosition::On; },
+                       "the lever to be pulled on", 1.0f);
+    if (letGo) {
+        desk.Lift(MouseButton::Left);
+        co_await Wait(0.3f);
+    }
+}
+
+/// The clone behind the wall is to pull the lever, so the player pulls its reflection in the wall, in the air before
+/// them: the wheel puts the ring where the reflected knob is, the left button closes the hand there, and the mouse
+/// draws it round.
+Routine PullTheReflection(Desk& desk, const KVRLever& lever) {
+    const float wall = Pedestal()->Loc_Wall->Position().z;
+    const auto mirrored = [wall](Vector3 point) { return Vector3(point.x, point.y, 2.0f * wall - point.z); };
+    const Vector3 knob = mirrored(LeverKnob(lever)->GetTransform().Position());
+    co_await desk.LookAt(knob);
+    co_await desk.ReachTo(knob);
+    desk.Press(MouseButton::Left);
+    co_await Wait(0.3f);
+    for (const Vector3& point : KnobWay(lever, 6))
+        co_await desk.LookAt(mirrored(point), 1.5f);
+    desk.Lift(MouseButton::Left);
+    co_await desk.Scroll(-12);
+}
+
+/// A clone that holds one sluice shut for most of each loop, recorded so that it keeps time with the clone before it.
+Routine RecordAGateKeeper(Desk& desk, int gate, Ref<Assistant> keepTimeWith) {
+    co_await desk.Teleport(BeforeGate(gate));
+    co_await desk.LookAt(LeverKnob(*GateLever(gate))->GetTransform().Position());
+    if (keepTimeWith)
+        co_await WaitForLoopFrame(keepTimeWith, keepTimeWith->Playback()->Loop().TotalLength - 24);
+    const size_t before = Assistant::AllAssistants().size();
+    co_await desk.Tap(Key::R);
+    Expect(Cloning().IsRecording(), "R to start a recording");
+    co_await PullTheLever(desk, GateLever(gate), false);
+    co_await WaitUntil([] { return !Cloning().IsRecording(); }, "the recording to end by itself", 8.0f);
+    desk.Lift(MouseButton::Left);
+    co_await WaitUntil([before] { return Assistant::AllAssistants().size() > before; }, "the clone to appear");
+}
+
+/// The clock's rug, its clone that opens the gate, the gloves, and three sluices held shut by two clones and the
+/// player.
+Routine SolveTheNursery(Desk& desk) {
+    for (const Vector3& place : {Walkway, OnTheWay, OnTheRug})
+        co_await desk.Teleport(place);
+    co_await desk.LookAt(Vector3(4.3f, 1.2f, 7.5f));
+    Expect(Pedestal()->PlayerInRecordingArea(), "the player to stand on the clock's rug");
+    desk.Reached("on-the-rug");
+    co_await WaitUntil([] { return Cloning().IsRecording(); }, "the clock to record", 20.0f);
+    const Ref<TutorialPuzzle1_DoorLever> door = Find<TutorialPuzzle1_DoorLever>("Nursery/ClockPuzzle/DoorLever");
+    co_await PullTheReflection(desk, *door->Lever);
+    co_await WaitUntil([] { return !Assistant::AllAssistants().empty(); }, "the mirrored clone", 8.0f);
+    co_await desk.LookAt(Vector3(4.3f, 1.2f, 7.6f));
+    co_await WaitUntil([&] { return door->IsOpened(); }, "the clone to pull the lever", 8.0f);
+    desk.Reached("gate-open");
+
+    co_await desk.Teleport(BeforeTheGate);
+    co_await desk.Teleport(BehindTheGate);
+    const Ref<KVRInteractableItem> gloves = Find<KVRInteractableItem>("Nursery/ClockPuzzle/Gloves");
+    co_await desk.LookAt(gloves);
+    desk.Press(MouseButton::Left);
+    co_await WaitUntil([] { return Cloning().EnableCloning; }, "the gloves to go on", 2.0f);
+    desk.Lift(MouseButton::Left);
+    desk.Reached("gloves");
+    co_await Wait(2.5f);
+
+    co_await desk.Teleport(BeforeTheGate);
+    co_await RecordAGateKeeper(desk, 1, {});
+    const Ref<Assistant> first = NewestClone();
+    co_await RecordAGateKeeper(desk, 2, first);
+    desk.Reached("two-keepers");
+    co_await desk.Teleport(BeforeGate(3));
+    co_await WaitUntil(
+        [] {
+            return GateLever(1)->CurrentLeverPosition == KVRLever::LeverPosition::On &&
+                   GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
+        },
+        "both clones to hold their sluices", 10.0f);
+    co_await PullTheLever(desk, GateLever(3), false);
+    co_await WaitUntil([] { return Find<TutorialPuzzle2>("Nursery/FloodGates")->IsLocked(); },
+                       "three sluices held to lock", 1.0f);
+    desk.Lift(MouseButton::Left);
+    desk.Reached("sluices-shut");
+    co_await WaitUntil(IsTutorialComplete, "the day", 30.0f);
+    desk.Reached("day");
+}
+
+Routine PlayTheFirstHour(Desk& desk, Reader& reader) {
+    co_await StartANewGame(desk);
+    co_await WatchTheCrossing(desk);
+    co_await ThroughTheDoors(desk, reader);
+    co_await SolveTheNursery(desk);
+}
+
+}
+
+VESSEN_SCENARIO(WindowFirstHour, .Name = "window-first-hour", .StartScene = FirstScene, .FromTheBeginning = true,
+                .Window = true) {
+    Desk desk(player);
+    Reader reader;
+    co_await WhileReading(reader, PlayTheFirstHour(desk, reader));
+}
+
+}
+
+namespace vessen::inline script {
+
+/// The same from the balcony, with the crossing skipped.
+VESSEN_SCENARIO(WindowFromTheBalcony, .Name = "window-from-the-balcony", .StartScene = MainScene,
+                .FromTheBeginning = true, .Window = true, .Test = false, .Prepare = SkipTheCrossing) {
+    Desk desk(player);
+    Reader reader;
+    co_await WaitForRoom();
+    co_await WhileReading(reader, [](Desk& desk, Reader& reader) -> Routine {
+        co_await ThroughTheDoors(desk, reader);
+        co_await SolveTheNursery(desk);
+    }(desk, reader));
+}
+
+}
