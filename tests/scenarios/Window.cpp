@@ -3,10 +3,12 @@
 #include "scenarios/Menus.h"
 #include "scenarios/Tutorial.h"
 
+#include "core/assistants/Assistant.h"
 #include "core/hud/HelpBubble.h"
 #include "core/travel/TeleportTool.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/TextBlock.h"
+#include "game/plants/Seed.h"
 #include "game/platforms/MainSceneObjectReferences.h"
 #include "game/props/BalconyDoor.h"
 #include "game/story/PreIntro.h"
@@ -14,8 +16,10 @@
 #include "game/story/TutorialPuzzles.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractableItem.h"
+#include "kappel/hands/KVRHand.h"
 #include "script/Cloning.h"
 #include "script/Desk.h"
+#include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
 
@@ -227,11 +231,116 @@ Routine SolveTheNursery(Desk& desk) {
     desk.Reached("day");
 }
 
+Ref<PumpNozzle> Pump() {
+    return Find<PumpNozzle>("Room/Collector");
+}
+
+Ref<KVRInteractable> PumpKnob() {
+    return Pump()->HandlePhysics->GetComponentInChildren<KVRInteractable>();
+}
+
+/// With the dot on what it holds and the hand there: waits for a grab to take hold.
+Routine Grab(Desk& desk, Spot thing, std::function<bool()> held, const char* what) {
+    co_await desk.LookAt(thing);
+    desk.Press(MouseButton::Left);
+    co_await WaitUntil(std::move(held), what, 2.0f);
+}
+
+/// The ripe fruit taken, carried over the collector's funnel, stepping nearer until it hangs over it, and let go of.
+Routine PluckIntoTheCollector(Desk& desk, const Ref<PluckPlant>& plant) {
+    co_await desk.LookAt(plant->FruitPosition);
+    co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen", 10.0f);
+    const Ref<KVRInteractableItem> fruit = plant->Fruit();
+    co_await Grab(
+        desk, fruit, [=] { return fruit->IsGrabbed(); }, "the fruit in hand");
+    const Vector3 mouth = Find<Transform>("Room/Collector")->Find("Mouth")->Position();
+    int stepsIn = 0;
+    for (; stepsIn < 8; ++stepsIn) {
+        co_await desk.LookAt(mouth, 1.0f);
+        co_await Wait(0.3f);
+        // The funnel takes in what comes into its mouth, even while it is held.
+        if (!fruit)
+            break;
+        const Vector3 held = fruit->GetTransform().Position();
+        if (Distance(Vector2(held.x, held.z), Vector2(mouth.x, mouth.z)) < 0.12f && held.y > mouth.y)
+            break;
+        co_await desk.Walk(Key::W, 0.25f);
+    }
+    desk.Lift(MouseButton::Left);
+    co_await WaitUntil([=] { return !fruit || !fruit->IsGrabbed(); }, "the fruit to be let go of", 1.0f);
+    co_await desk.Walk(Key::S, 0.25f * static_cast<float>(stepsIn));
+    co_await Wait(0.5f);
+}
+
+/// As the hint says: the knob held, the mouse drawn down, and let go, so that the handle springs back and pumps.
+Routine WorkThePump(Desk& desk) {
+    const Ref<KVRInteractable> knob = PumpKnob();
+    co_await Grab(
+        desk, Pump()->HandlePhysics->GetTransform().Find("Knob"), [=] { return knob->IsGrabbed(); },
+        "the pump's knob in hand");
+    co_await desk.Move({0.0f, 260.0f}, 0.6f);
+    co_await Wait(0.2f);
+    desk.Lift(MouseButton::Left);
+    co_await Wait(1.0f);
+}
+
+/// The Garden's lessons: a seed from the tray sown in the bed, its fruit plucked into the collector and pumped, and a
+/// clone recorded that goes on pumping what is put in.
+Routine WorkTheGarden(Desk& desk) {
+    for (const Vector3& place : {Vector3(0.0f, 0.0f, 6.6f), Vector3(0.0f, 0.0f, 3.6f), Vector3()})
+        co_await desk.Teleport(place);
+    desk.Reached("garden");
+
+    const Ref<Seed> seed = Find<Seed>("Room/SeedTray/Seed");
+    co_await desk.Teleport(Vector3(-1.25f, 0.0f, 0.5f));
+    const Ref<KVRInteractable> seedItem = seed->GetComponent<KVRInteractable>();
+    co_await Grab(
+        desk, seed, [=] { return seedItem->IsGrabbed(); }, "the seed in hand");
+    const Ref<PlanterSpot> spot = Find<PlanterSpot>("Room/Bed/Middle");
+    co_await desk.LookAt(Spot(spot) + Axis::Up * 0.1f, 1.0f);
+    co_await Wait(0.5f);
+    desk.Lift(MouseButton::Left);
+    co_await WaitUntil([=] { return static_cast<bool>(PlantOn<PluckPlant>(spot)); }, "the seed to take root", 3.0f);
+    desk.Reached("planted");
+
+    const Ref<PluckPlant> plant = PlantOn<PluckPlant>(spot);
+    co_await desk.Teleport(Vector3());
+    for (int fruit = 0; fruit < 2; ++fruit)
+        co_await PluckIntoTheCollector(desk, plant);
+    desk.Reached("plucked");
+    const int banked = Banked(ResourceFlavor::PluckPlantFruit);
+    co_await WorkThePump(desk);
+    Expect(Banked(ResourceFlavor::PluckPlantFruit) > banked, "the pump to bank the collector's fruit");
+    desk.Reached("pumped");
+
+    const size_t clones = Assistant::AllAssistants().size();
+    co_await desk.Tap(Key::R);
+    Expect(Cloning().IsRecording(), "R to start a recording");
+    co_await WorkThePump(desk);
+    if (Cloning().IsRecording())
+        co_await desk.Tap(Key::R);
+    co_await WaitUntil([=] { return Assistant::AllAssistants().size() > clones; }, "the pumping clone", 10.0f);
+    desk.Reached("clone-recorded");
+
+    // The handle pumps as it springs back, once the hand that drew it down has let go.
+    bool cloneDrewItDown = false, pumpedByClone = false;
+    const ScopedSubscription watching =
+        Pump()->OnPumped.Subscribe([&](const ResourceAmount&) { pumpedByClone |= cloneDrewItDown; });
+    const auto watch = [&] {
+        if (const Ref<KVRHand> hand = PumpKnob()->AttachedHand())
+            cloneDrewItDown = static_cast<bool>(hand->GetComponentInParent<Assistant>());
+        return pumpedByClone;
+    };
+    co_await Together(PluckIntoTheCollector(desk, plant), WaitUntil(watch, "the clone to pump the fruit", 30.0f));
+    desk.Reached("clone-pumps");
+}
+
 Routine PlayTheFirstHour(Desk& desk, Reader& reader) {
     co_await StartANewGame(desk);
     co_await WatchTheCrossing(desk);
     co_await ThroughTheDoors(desk, reader);
     co_await SolveTheNursery(desk);
+    co_await WorkTheGarden(desk);
 }
 
 }
@@ -256,7 +365,20 @@ VESSEN_SCENARIO(WindowFromTheBalcony, .Name = "window-from-the-balcony", .StartS
     co_await WhileReading(reader, [](Desk& desk, Reader& reader) -> Routine {
         co_await ThroughTheDoors(desk, reader);
         co_await SolveTheNursery(desk);
+        co_await WorkTheGarden(desk);
     }(desk, reader));
+}
+
+}
+
+namespace vessen::inline script {
+
+/// The Garden's part alone, from the hub of a game whose opening is done.
+VESSEN_SCENARIO(WindowGarden, .Name = "window-garden", .StartScene = MainScene, .Window = true, .Test = false) {
+    Desk desk(player);
+    Reader reader;
+    co_await WaitForRoom();
+    co_await WhileReading(reader, WorkTheGarden(desk));
 }
 
 }

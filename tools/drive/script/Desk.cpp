@@ -45,6 +45,15 @@ Routine Desk::Tap(Key key) const {
     co_await Settle();
 }
 
+Routine Desk::Walk(Key key, float seconds) const {
+    if (seconds <= 0.0f)
+        co_return;
+    Press(key);
+    co_await Wait(seconds);
+    Lift(key);
+    co_await Settle();
+}
+
 Routine Desk::Click(MouseButton button) const {
     Press(button);
     co_await Wait(0.15f);
@@ -129,15 +138,25 @@ Routine Desk::Teleport(Spot floor) {
                     return teleporter->Destination()->Position;
             return std::nullopt;
         };
-        co_await LookAt(goal, 1.0f);
+        // Where the arc comes down short or long of the dot, the dot goes as far again the other way.
+        Vector3 aim = goal;
+        co_await LookAt(aim, 1.0f);
         Press(Key::Space);
-        co_await WaitUntil([&] { return landing() && Distance(*landing(), goal) < LandingTolerance; },
-                           "the arc to come down where the dot is", 2.0f);
-        bool moved = false;
-        const ScopedSubscription listener = tool->TeleportExecuted.Subscribe([&moved] { moved = true; });
+        for (int tries = 0; tries < 4; ++tries) {
+            co_await Settle();
+            if (landing() && Distance(*landing(), goal) < LandingTolerance)
+                break;
+            if (landing()) {
+                aim += goal - *landing();
+            }
+            co_await LookAt(aim, 1.0f);
+        }
+        Expect(landing() && Distance(*landing(), goal) < LandingTolerance, "the arc to come down where it is aimed");
         // Held a moment longer, as a person does to see where it comes down: a tap is no teleport.
         co_await Wait(0.3f);
         Expect(landing() && Distance(*landing(), goal) < LandingTolerance, "the arc to stay where the dot is");
+        bool moved = false;
+        const ScopedSubscription listener = tool->TeleportExecuted.Subscribe([&moved] { moved = true; });
         Lift(Key::Space);
         co_await WaitUntil([&moved] { return moved; }, "a teleport once Space is let go", 2.0f);
         co_await WaitUntil([tool] { return tool->RunningCoroutines().empty(); }, "the teleport's fade to end", 2.0f);

@@ -21,6 +21,8 @@ public:
     /// Down for a few steps and up again.
     Routine Tap(Key key) const;
     Routine Click(MouseButton button = MouseButton::Left) const;
+    /// Holds a key of W A S D so long, to step about.
+    Routine Walk(Key key, float seconds) const;
     /// Notches of the wheel, one at a time; positive pushes away.
     Routine Scroll(int notches) const;
     /// Until what was sent has been read and shown.
