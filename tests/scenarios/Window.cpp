@@ -29,12 +29,18 @@ namespace {
 /// The hints on show, each said once, as the player reads them.
 class Reader {
 public:
+    explicit Reader(const Player& player) : player(player) {}
+
     void Read() {
+        // Once it has opened.
+        if (shotAt && Time::FixedStepCount() >= *shotAt) {
+            player.Shot("hint");
+            shotAt.reset();
+        }
         for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
             if (const Ref<TextBlock> text = bubble->GetComponentInChildren<TextBlock>(Inactive::Include))
                 if (!text->Text().empty() && read.insert(text->Text()).second)
-                    fmt::print("hint at step {}: \"{}\"\n", Time::FixedStepCount(), text->Text());
-        std::fflush(stdout);
+                    Said(text->Text());
     }
     bool Shows(std::string_view words) const {
         return std::ranges::any_of(FindObjectsOfType<HelpBubble>(), [&](const Ref<HelpBubble>& bubble) {
@@ -44,7 +50,15 @@ public:
     }
 
 private:
+    void Said(const std::string& words) {
+        fmt::print("hint at step {}: \"{}\"\n", Time::FixedStepCount(), words);
+        std::fflush(stdout);
+        shotAt = Time::FixedStepCount() + StepsFor(0.6f);
+    }
+
+    const Player& player;
     std::set<std::string> read;
+    std::optional<int64_t> shotAt;
 };
 
 /// Plays, reading every hint as it comes.
@@ -216,16 +230,21 @@ Routine SolveTheNursery(Desk& desk) {
     co_await RecordAGateKeeper(desk, 2, first);
     desk.Reached("two-keepers");
     co_await desk.Teleport(BeforeGate(3));
-    co_await WaitUntil(
-        [] {
-            return GateLever(1)->CurrentLeverPosition == KVRLever::LeverPosition::On &&
-                   GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
-        },
-        "both clones to hold their sluices", 10.0f);
-    co_await PullTheLever(desk, GateLever(3), false);
-    co_await WaitUntil([] { return Find<TutorialPuzzle2>("Nursery/FloodGates")->IsLocked(); },
-                       "three sluices held to lock", 1.0f);
-    desk.Lift(MouseButton::Left);
+    const auto bothHeld = [] {
+        return GateLever(1)->CurrentLeverPosition == KVRLever::LeverPosition::On &&
+               GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
+    };
+    const auto locked = [] { return Find<TutorialPuzzle2>("Nursery/FloodGates")->IsLocked(); };
+    // The third is pulled once both clones hold theirs; one that lets go too soon means waiting for the next loop.
+    for (int tries = 0; tries < 3 && !locked(); ++tries) {
+        co_await desk.LookAt(LeverKnob(*GateLever(3))->GetTransform().Position());
+        co_await WaitUntil(bothHeld, "both clones to hold their sluices", 10.0f);
+        co_await PullTheLever(desk, GateLever(3), false);
+        co_await Wait(0.3f);
+        desk.Lift(MouseButton::Left);
+        co_await Wait(0.3f);
+    }
+    Expect(locked(), "three sluices held to lock");
     desk.Reached("sluices-shut");
     co_await WaitUntil(IsTutorialComplete, "the day", 30.0f);
     desk.Reached("day");
@@ -290,6 +309,9 @@ Routine WorkTheGarden(Desk& desk) {
     for (const Vector3& place : {Vector3(0.0f, 0.0f, 6.6f), Vector3(0.0f, 0.0f, 3.6f), Vector3()})
         co_await desk.Teleport(place);
     desk.Reached("garden");
+    // What the room asks for, as a newcomer looks round for it.
+    co_await desk.LookAt(Spot(Find("Room/Goals/Board")) + Axis::Up * 1.5f, 1.0f);
+    desk.Reached("challenge-board");
 
     const Ref<Seed> seed = Find<Seed>("Room/SeedTray/Seed");
     co_await desk.Teleport(Vector3(-1.25f, 0.0f, 0.5f));
@@ -348,7 +370,7 @@ Routine PlayTheFirstHour(Desk& desk, Reader& reader) {
 VESSEN_SCENARIO(WindowFirstHour, .Name = "window-first-hour", .StartScene = FirstScene, .FromTheBeginning = true,
                 .Window = true) {
     Desk desk(player);
-    Reader reader;
+    Reader reader(player);
     co_await WhileReading(reader, PlayTheFirstHour(desk, reader));
 }
 
@@ -360,7 +382,7 @@ namespace vessen::inline script {
 VESSEN_SCENARIO(WindowFromTheBalcony, .Name = "window-from-the-balcony", .StartScene = MainScene,
                 .FromTheBeginning = true, .Window = true, .Test = false, .Prepare = SkipTheCrossing) {
     Desk desk(player);
-    Reader reader;
+    Reader reader(player);
     co_await WaitForRoom();
     co_await WhileReading(reader, [](Desk& desk, Reader& reader) -> Routine {
         co_await ThroughTheDoors(desk, reader);
@@ -376,7 +398,7 @@ namespace vessen::inline script {
 /// The Garden's part alone, from the hub of a game whose opening is done.
 VESSEN_SCENARIO(WindowGarden, .Name = "window-garden", .StartScene = MainScene, .Window = true, .Test = false) {
     Desk desk(player);
-    Reader reader;
+    Reader reader(player);
     co_await WaitForRoom();
     co_await WhileReading(reader, WorkTheGarden(desk));
 }

@@ -1,6 +1,7 @@
 #include "core/hud/FaceHead.h"
 
 #include "core/player/RealPlayer.h"
+#include "engine/xr/SimulatedHeadset.h"
 #include "utilities/springs/Followers.h"
 
 namespace vessen::inline core {
@@ -35,6 +36,10 @@ void FaceHead::Face() {
     Vector3 direction = head->Position() - GetTransform().Position();
     if (OnlyOnYAxis)
         direction.y = 0.0f;
+    // A window's view is wide and often tipped far down, and there a card kept upright in the room leans and skews
+    // towards its edges: it turns square to the view instead, as the window's own words do.
+    else if (SimulatedHeadset::IsAtWindow())
+        return GetTransform().SetRotation(RelativeRotation * LookRotation(-head->Forward(), head->Up()));
     if (direction != Vector3())
         GetTransform().SetRotation(RelativeRotation * LookRotation(direction));
 }

@@ -4,7 +4,8 @@
 
 namespace vessen::inline core {
 
-/// Points its object's forward axis at the real player's head. Where there is no real player it turns itself off.
+/// Points its object's forward axis at the real player's head, or in the window against the line of sight, square to
+/// the view. Where there is no real player it turns itself off.
 class FaceHead final : public Component {
 public:
     /// Applied afterwards, about the world's axes.

@@ -6,6 +6,7 @@
 #include "core/player/XRRigInputState.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/xr/SimulatedHeadset.h"
 #include "utilities/springs/Followers.h"
 
 namespace vessen::inline core {
@@ -76,17 +77,28 @@ void EnableControlsInfo::UpdateVisibility() {
 }
 
 Ref<HelpBubble> EnableControlsInfo::ShowButtonHelpBubble(ControllerRegion region, Ref<GameObject> prefab) {
-    const Vector3 offset(0.0f, 0.15f, 0.15f);
+    // In the window the hand turns to aim where the dot is, and a bubble kept in its axes would swing into the middle
+    // of the view. There it stands low and to the hand's side in the head's axes: clear of the dot, and for the left
+    // hand below the card of keys in the window's top left corner.
+    const bool atWindow = SimulatedHeadset::IsAtWindow();
+    const float side = WhichHand == PlayerHand::Hand::Right ? 1.0f : -1.0f;
+    const Ref<Transform> follows = atWindow ? GetComponentInParent<PlayerRig>()->Head->GetTransform() : GetTransform();
+    const Vector3 offset = atWindow ? Vector3(side * WindowBubbleOffset.x, WindowBubbleOffset.y, WindowBubbleOffset.z)
+                                    : Vector3(0.0f, 0.15f, 0.15f);
     const Ref<Transform> button = Model().RendererForRegion(region)->GetTransform();
-    const Ref<GameObject> object = Instantiate(prefab, {.Position = GetTransform().TransformPoint(offset)});
+    const Ref<GameObject> object = Instantiate(prefab, {.Position = follows->TransformPoint(offset)});
     object->AddComponent<FollowTransform>([&](FollowTransform& follow) {
-        follow.Target = GetTransform();
-        follow.PositionMode = FollowTransform::FollowMode::Spring;
+        follow.Target = follows;
+        // The mouse turns the head faster than a neck, and a bubble on a spring would swing out of the view.
+        follow.PositionMode = atWindow ? FollowTransform::FollowMode::Instant : FollowTransform::FollowMode::Spring;
         follow.PositionSpring = {120.0f, 20.0f};
         follow.RelativePosition = offset;
     });
 
     const Ref<HelpBubble> bubble = object->GetComponent<HelpBubble>();
+    // What turns to face the head holds the body, whose own scale the bubble's opening animates.
+    if (atWindow)
+        bubble->Bubble->Parent()->SetLocalScale(Vector3(WindowBubbleScale));
     bubble->Loc_Target->GetGameObject().AddComponent<FollowTransform>([&](FollowTransform& follow) {
         follow.Target = button;
         follow.PositionMode = FollowTransform::FollowMode::Instant;

@@ -76,6 +76,8 @@ SessionResult Session::Run() {
     routine = scenario.Play(player);
     while (!ended) {
         game->RunFrame(static_cast<double>(Time::FixedDeltaTime()) * StepsPerFrame);
+        for (const std::string& name : std::exchange(shotsAfterFrame, {}))
+            Capture(name);
         if (std::exchange(restartRequested, false))
             StartGame();
     }
@@ -167,6 +169,15 @@ void Session::OnLog(const LogEntry& entry) {
 }
 
 void Session::Shot(std::string_view name) {
+    // A window's frame holds many steps, and what follows the head is placed once the frame's steps are done: so its
+    // picture waits for that, to show what the window shows.
+    if (scenario.Window && !ended)
+        shotsAfterFrame.emplace_back(name);
+    else
+        Capture(name);
+}
+
+void Session::Capture(std::string_view name) {
     constexpr int Width = 1280, Height = 720;
     if (!options.ShotFolder || !Camera::Main())
         return;

@@ -62,6 +62,7 @@ private:
     void AfterStep();
     void CheckBody(const SimulatedBody& before) const;
     void OnLog(const LogEntry& entry);
+    void Capture(std::string_view name);
 
     const Scenario& scenario;
     SessionOptions options;
@@ -75,6 +76,7 @@ private:
     std::vector<std::string> expectedErrors;
     ScopedSubscription logSubscription;
     int shots = 0;
+    std::vector<std::string> shotsAfterFrame;
     bool ended = false;
     bool restartRequested = false;
 };
