@@ -5,6 +5,7 @@
 
 #include "core/assistants/Assistant.h"
 #include "core/hud/HelpBubble.h"
+#include "engine/effects/LineRenderer.h"
 #include "core/travel/TeleportTool.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/TextBlock.h"
@@ -37,10 +38,12 @@ public:
             player.Shot("hint");
             shotAt.reset();
         }
-        for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
+        for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>()) {
+            CheckTether(*bubble);
             if (const Ref<TextBlock> text = bubble->GetComponentInChildren<TextBlock>(Inactive::Include))
                 if (!text->Text().empty() && read.insert(text->Text()).second)
                     Said(text->Text());
+        }
     }
     bool Shows(std::string_view words) const {
         return std::ranges::any_of(FindObjectsOfType<HelpBubble>(), [&](const Ref<HelpBubble>& bubble) {
@@ -50,6 +53,15 @@ public:
     }
 
 private:
+    /// A bubble's line is not to hang in the air once the bubble has shrunk away.
+    void CheckTether(const HelpBubble& bubble) {
+        const bool shrunk = bubble.Bubble->LocalScale().x < 0.05f;
+        const bool drawn = bubble.Line->GetGameObject().IsActiveInHierarchy() && bubble.Line->IsEnabled();
+        int& steps = tetherSteps[&bubble];
+        steps = shrunk && drawn ? steps + 1 : 0;
+        Expect(steps < StepsFor(1.0f), "no hint's line to stay after its bubble has gone");
+    }
+
     void Said(const std::string& words) {
         fmt::print("hint at step {}: \"{}\"\n", Time::FixedStepCount(), words);
         std::fflush(stdout);
@@ -59,6 +71,7 @@ private:
     const Player& player;
     std::set<std::string> read;
     std::optional<int64_t> shotAt;
+    std::map<const HelpBubble*, int> tetherSteps;  /// only looked up, never gone through
 };
 
 /// Plays, reading every hint as it comes.
