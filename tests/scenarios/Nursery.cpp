@@ -16,10 +16,6 @@
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
-namespace {
-
-constexpr Vector3 Walkway{0.0f, 0.0f, 6.6f}, OnTheWay{3.0f, 0.0f, 4.6f}, OnTheRug{4.3f, 0.0f, 5.3f};
-constexpr Vector3 BeforeTheGate{5.05f, 0.0f, 5.9f}, BehindTheGate{5.05f, 0.0f, 6.95f};
 
 Ref<TutorialPuzzle1> Pedestal() {
     return Find<TutorialPuzzle1>("Nursery/ClockPuzzle");
@@ -33,28 +29,23 @@ Ref<KVRLever> GateLever(int number) {
     return Find<KVRLever>(fmt::format("Nursery/FloodGates/Gate{}/Lever", number));
 }
 
-/// Where to stand to work a flood gate: on its inner side, nearer the well.
 Vector3 BeforeGate(int number) {
     const float degrees = std::array{67.0f, 45.0f, 23.0f}[number - 1];
     return Euler(0.0f, degrees, 0.0f) * Vector3(0.0f, 0.0f, 5.5f);
 }
 
-struct LeverArc {
-    Vector3 Pivot, Axis, Knob;
-    float Degrees = 0.0f;
+LeverArc LeverArc::Of(const KVRLever& lever) {
+    const HingeJoint& hinge = *lever.Hinge;
+    const Transform& arm = hinge.GetTransform();
+    LeverArc arc;
+    arc.Pivot = arm.TransformPoint(hinge.Anchor());
+    arc.Axis = arm.TransformDirection(hinge.Axis());
+    arc.Knob = LeverKnob(lever)->GetTransform().Position();
+    arc.Degrees = lever.TravelMax() - hinge.Angle();
+    return arc;
+}
 
-    static LeverArc Of(const KVRLever& lever) {
-        const HingeJoint& hinge = *lever.Hinge;
-        const Transform& arm = hinge.GetTransform();
-        LeverArc arc;
-        arc.Pivot = arm.TransformPoint(hinge.Anchor());
-        arc.Axis = arm.TransformDirection(hinge.Axis());
-        arc.Knob = LeverKnob(lever)->GetTransform().Position();
-        arc.Degrees = lever.TravelMax() - hinge.Angle();
-        return arc;
-    }
-    Vector3 At(float t) const { return Pivot + AngleAxis(Degrees * SmoothStep(t), Axis) * (Knob - Pivot); }
-};
+namespace {
 
 /// What the clone behind the wall is to do: the player pulls the lever's reflection in the wall, in the air before it.
 Routine PullTheReflection(Player& player, const KVRLever& lever) {

@@ -1,12 +1,13 @@
 // The first hour played in the real window by its keyboard and mouse alone, as a newcomer plays it.
 
 #include "scenarios/Menus.h"
+#include "scenarios/Nursery.h"
 #include "scenarios/Tutorial.h"
 
 #include "core/assistants/Assistant.h"
 #include "core/hud/HelpBubble.h"
-#include "engine/effects/LineRenderer.h"
 #include "core/travel/TeleportTool.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/TextBlock.h"
 #include "game/plants/Seed.h"
@@ -133,37 +134,6 @@ Routine ThroughTheDoors(Desk& desk, Reader& reader) {
     desk.Reached("inside");
 }
 
-constexpr Vector3 Walkway{0.0f, 0.0f, 6.6f}, OnTheWay{3.0f, 0.0f, 4.6f}, OnTheRug{4.3f, 0.0f, 5.3f};
-constexpr Vector3 BeforeTheGate{5.05f, 0.0f, 5.9f}, BehindTheGate{5.05f, 0.0f, 6.95f};
-
-Ref<TutorialPuzzle1> Pedestal() {
-    return Find<TutorialPuzzle1>("Nursery/ClockPuzzle");
-}
-
-Ref<KVRLever> GateLever(int number) {
-    return Find<KVRLever>(fmt::format("Nursery/FloodGates/Gate{}/Lever", number));
-}
-
-/// Where to stand to work a sluice: on its inner side, nearer the well.
-Vector3 BeforeGate(int number) {
-    const float degrees = std::array{67.0f, 45.0f, 23.0f}[number - 1];
-    return Euler(0.0f, degrees, 0.0f) * Vector3(0.0f, 0.0f, 5.5f);
-}
-
-/// Points along the way that a lever's knob goes as it is pulled all the way.
-std::vector<Vector3> KnobWay(const KVRLever& lever, int points) {
-    const HingeJoint& hinge = *lever.Hinge;
-    const Transform& arm = hinge.GetTransform();
-    const Vector3 pivot = arm.TransformPoint(hinge.Anchor()), axis = arm.TransformDirection(hinge.Axis());
-    const Vector3 knob = LeverKnob(lever)->GetTransform().Position();
-    const float degrees = lever.TravelMax() - hinge.Angle();
-    std::vector<Vector3> way;
-    for (int point = 1; point <= points; ++point)
-        way.push_back(pivot + AngleAxis(degrees * static_cast<float>(point) / static_cast<float>(points), axis) *
-                                  (knob - pivot));
-    return way;
-}
-
 /// As the key card says: the lever's knob taken with the left button and the mouse drawn down, towards the player.
 Routine PullTheLever(Desk& desk, const Ref<KVRLever>& lever, bool letGo = true) {
     co_await desk.LookAt(LeverKnob(*lever)->GetTransform().Position());
@@ -190,8 +160,9 @@ Routine PullTheReflection(Desk& desk, const KVRLever& lever) {
     co_await desk.ReachTo(knob);
     desk.Press(MouseButton::Left);
     co_await Wait(0.3f);
-    for (const Vector3& point : KnobWay(lever, 6))
-        co_await desk.LookAt(mirrored(point), 1.5f);
+    const LeverArc arc = LeverArc::Of(lever);
+    for (int point = 1; point <= 6; ++point)
+        co_await desk.LookAt(mirrored(arc.At(static_cast<float>(point) / 6.0f)), 1.5f);
     desk.Lift(MouseButton::Left);
     co_await desk.Scroll(-12);
 }
@@ -247,7 +218,7 @@ Routine SolveTheNursery(Desk& desk) {
         return GateLever(1)->CurrentLeverPosition == KVRLever::LeverPosition::On &&
                GateLever(2)->CurrentLeverPosition == KVRLever::LeverPosition::On;
     };
-    const auto locked = [] { return Find<TutorialPuzzle2>("Nursery/FloodGates")->IsLocked(); };
+    const auto locked = [] { return FloodGates()->IsLocked(); };
     // The third is pulled once both clones hold theirs; one that lets go too soon means waiting for the next loop.
     for (int tries = 0; tries < 3 && !locked(); ++tries) {
         co_await desk.LookAt(LeverKnob(*GateLever(3))->GetTransform().Position());
