@@ -36,7 +36,11 @@ void AssistantSet::Describe(TypeInfo<AssistantSet>& type) {
 }
 
 AssistantSet AssistantSet::FromJson(std::string_view json) {
-    return JsonUtils::FromJson<AssistantSet>(json);
+    AssistantSet set;
+    JsonReader reader;
+    reader.RefusesMisshapenVectors = true;
+    ReadValue(set, Value::Parse(json), reader);
+    return set;
 }
 
 std::string AssistantSet::ToJson() const {

@@ -41,8 +41,9 @@ void LoopingManager::Restore(SaveState& state) {
 void LoopingManager::RestoreFrame(SaveState& state, int& frame) {
     const std::optional<int> saved = state.Get<int>("CurrentFrame");
     if (saved && (*saved < 0 || *saved > MostFrames))
-        return Log::Error("The saved clock frame {} lies outside 0 to {}. The clock goes on from {}.", *saved,
-                          MostFrames, frame);
+        return state.RefuseValue("CurrentFrame", fmt::format("the frame {} lies outside 0 to {}, so the clock goes on "
+                                                             "from {}",
+                                                             *saved, MostFrames, frame));
     if (saved)
         frame = *saved;
 }

@@ -62,8 +62,11 @@ bool JsonReader::GivesValue(const FieldType& type, const Value& value) {
 }
 
 void JsonReader::Read(const FieldType& type, void* target, const Value& value) {
-    if (!GivesValue(type, value))
+    if (!GivesValue(type, value)) {
+        if (RefusesMisshapenVectors)
+            throw ContentError("{} has not the shape of a {}", value.ToJson(), ShortTypeName(type.Id));
         return;
+    }
     if (type.Id == typeid(std::string) && (value.IsNumber() || value.IsNull()))
         return Reader::Read(type, target, value.IsNull() ? "" : value.ToJson());
     const NamedForm* form = value.IsMap() ? FindNamedForm(type) : nullptr;

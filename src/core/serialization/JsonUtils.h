@@ -20,6 +20,9 @@ class JsonReader : public Reader {
 public:
     JsonReader() { RefusesUnknownFields = false; }
 
+    /// For files that only the game writes, whose vectors always have their shape: one that has not throws.
+    bool RefusesMisshapenVectors = false;
+
     void Read(const FieldType& type, void* target, const Value& value) override;
     /// False where Read would leave the target alone and say nothing.
     static bool GivesValue(const FieldType& type, const Value& value);

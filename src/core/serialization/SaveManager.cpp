@@ -5,6 +5,7 @@
 #include "core/harness/VessenSystemScheduler.h"
 #include "core/harness/XRSystem.h"
 #include "core/hud/PlayerNotice.h"
+#include "core/loading/SceneLoadingManager.h"
 #include "core/serialization/ErrorWatch.h"
 #include "core/serialization/IdentityManager.h"
 #include "engine/reflect/Guard.h"
@@ -108,6 +109,22 @@ void SaveManager::ReportWriteFailure(const std::exception& failure) {
                                        Files::PlainReason(failure)));
 }
 
+bool SaveManager::FallBackToPrevious() {
+    if (fallingBack)
+        return true;
+    // Only the whole game can start again, and only the game's own main scene does.
+    if (savesMade > 0 || CurrentSaveState.DecodeFailures() == 0 || !SceneLoadingManager::MainScene())
+        return false;
+    Guard(this, "falling back to the previous save", [this] { fallingBack = CurrentSaveState.GiveWayToPrevious(); });
+    if (!fallingBack)
+        return false;
+    noSavingAllowed = true;
+    Log::Info("(SaveManager) Starting again from the previous save.");
+    if (!SceneLoadingManager::ReloadingProfileInstance())
+        GameHarness::Instance()->StartCoroutine(SceneLoadingManager::ReloadProfileInstance());
+    return true;
+}
+
 void SaveManager::TellOfTheSaveRead() {
     if (CurrentSaveState.DecodeFailures() > 0 && !std::exchange(decodeFailureTold, true))
         pendingNotice = "Part of your save could not be read, and that part starts afresh. The save as it was is kept "
@@ -171,7 +188,8 @@ void SaveManager::RestorePass() {
     for (const Ref<SavableBehaviour>& unrestored : std::exchange(toRestore, {}))
         Unregister(unrestored);
     Log::Info("(SaveManager) Finished restoring game state.");
-    TellOfTheSaveRead();
+    if (!FallBackToPrevious())
+        TellOfTheSaveRead();
 }
 
 bool SaveManager::HeadsetCameOff() {
@@ -187,7 +205,7 @@ void SaveManager::SavePass() {
     TakeOutcomes(false);
     HoldStepsForLateWrites();
     const bool cameOff = HeadsetCameOff();
-    if (!noSavingAllowed && (stress || cameOff || saveRequested))
+    if (!noSavingAllowed && (stress || cameOff || saveRequested) && !FallBackToPrevious())
         SaveNow();
 }
 

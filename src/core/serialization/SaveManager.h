@@ -78,6 +78,9 @@ private:
     /// Writes whose outcomes the next step takes and that are still running hold the steps back, while frames go on,
     /// so that the step that takes them never stalls its frame and comes at the same count on any machine.
     void HoldStepsForLateWrites() const;
+    /// Before any save has written over them: when values of the save read failed to decode, and its previous
+    /// generation can be read, the game starts again from that. Answers whether it does.
+    bool FallBackToPrevious();
     /// Once: that the save read was an earlier one, or that part of it could not be read.
     void TellOfTheSaveRead();
     /// Reports what the action logs or throws as the component's failure at "saving" or "restoring".
@@ -101,6 +104,8 @@ private:
     /// The player has heard of a failed save since the last that succeeded.
     bool failureTold = false;
     bool decodeFailureTold = false;
+    /// The game is starting again from the previous save: this manager saves nothing more.
+    bool fallingBack = false;
     /// What the player is to hear of the save that was read, once the game is there to show it.
     std::optional<std::string> pendingNotice;
 };

@@ -111,8 +111,11 @@ SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type
     try {
         const std::string& text = entry->second;
         const Value value = Value::Parse(strategy == Strategy::ReflectionBinary ? Unpack(text) : text);
-        if (value.IsNull() || !JsonReader::GivesValue(type, value))
+        if (value.IsNull())
             return Decoded::None;
+        // What a save writes always has the shape of its type; any other was damaged.
+        if (!JsonReader::GivesValue(type, value))
+            throw ContentError("{} has not the shape of a {}", value.ToJson(), ShortTypeName(type.Id));
         Read(type, target, value, strategy);
         return Decoded::Value;
     } catch (const std::exception& error) {
@@ -120,6 +123,11 @@ SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type
         ++decodeFailures;
         return Decoded::Failure;
     }
+}
+
+void SaveState::RefuseValue(std::string_view subKey, std::string_view reason) const {
+    Log::Error("SaveState refused the value for key: {}: {}", KeyOf(subKey).value_or(std::string(subKey)), reason);
+    ++decodeFailures;
 }
 
 bool SaveState::Accept(std::string_view key, Decoded outcome, Encoding encoding) {
@@ -182,6 +190,35 @@ bool SaveState::ReadFromProfile(const std::optional<Path>& overrideSaveFolder) {
         saveState = ReadEntries(previous);
         restoredFrom = WrittenAt(previous);
     }
+    return true;
+}
+
+bool SaveState::GiveWayToPrevious(const std::optional<Path>& overrideSaveFolder) {
+    const Path file = GetSaveFilePath(overrideSaveFolder), previous = Files::PreviousOf(file);
+    if (decodeFailures == 0 || restoredFrom || file != soundFile || !std::filesystem::exists(previous))
+        return false;
+    WriteQueue::Drain();
+    Entries earlier;
+    try {
+        earlier = ReadEntries(previous);
+    } catch (const std::exception& error) {
+        Log::Error("{} It cannot stand in for [{}].", error.what(), file.string());
+        return false;
+    }
+    try {
+        Log::Warning("(SaveState) Values in [{}] could not be read, so it is kept as [{}] and its previous generation "
+                     "read in its place.",
+                     file.string(), Files::MoveAside(file).string());
+        soundFile.clear();
+    } catch (const std::exception& stuck) {
+        // Where it stays, it must never become the previous generation.
+        Log::Error("(SaveState) Values in [{}] could not be read, and it stays where it is: {}", file.string(),
+                   stuck.what());
+        unreadFile = file;
+    }
+    saveState = std::move(earlier);
+    restoredFrom = WrittenAt(previous);
+    decodeFailures = 0;
     return true;
 }
 

@@ -103,8 +103,14 @@ public:
     std::function<std::string()> PrepareWrite(const std::optional<Path>& overrideSaveFolder = {});
     /// When the last read took the previous generation, because the latest could not be read: when that was written.
     const std::optional<std::filesystem::file_time_type>& RestoredFrom() const { return restoredFrom; }
+    /// For a value that decoded but lies outside what it may be: logged, and counted as one that failed to decode.
+    void RefuseValue(std::string_view subKey, std::string_view reason) const;
     /// Values that failed to decode since the file was read.
     int DecodeFailures() const { return decodeFailures; }
+    /// When values of the latest generation failed to decode: sets that file aside and reads its previous generation
+    /// in its place, which the caller then restores from. Answers false, with nothing changed, when there is no whole
+    /// previous generation, or the values came from it already.
+    bool GiveWayToPrevious(const std::optional<Path>& overrideSaveFolder = {});
     static Path GetSaveFilePath(const std::optional<Path>& overrideSaveFolder = {});
     /// A file's time as the player reads it, in local time: "12/29/26 05:07PM".
     static std::string DescribeTime(std::filesystem::file_time_type time);

@@ -2,11 +2,22 @@
 
 #include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
+#include "game/level_select/LevelSelectSphere.h"
+#include "game/menus/MainMenuPanels.h"
+#include "game/platforms/PlatformManager.h"
 
 namespace vessen::inline game::ProfileAccess {
 namespace {
 
 struct ReportedFolders : std::set<Path> {};
+
+/// What the slots show and starting asks of a profile, decoded so that a damaged value is found before it is shown.
+void DecodeWhatTheMenuShows(const SaveState& state) {
+    state.GetGlobal<int>(MainMenuPanels::ClockFrameKey);
+    state.GetGlobal<std::string>(PlatformManager::CurrentPlatformKey);
+    state.GetGlobal<int>(LevelSelectSphere::ActivatedPlatformsCountKey);
+    state.GetGlobal<float>(SaveManager::SaveKeyTotalPlayTime);
+}
 
 }
 
@@ -14,6 +25,8 @@ std::optional<SaveState> Read(const Path& folder) {
     try {
         SaveState state;
         state.ReadFromProfile(folder);
+        DecodeWhatTheMenuShows(state);
+        state.GiveWayToPrevious(folder);
         return state;
     } catch (const std::exception& error) {
         if (Service<ReportedFolders>().insert(folder).second)

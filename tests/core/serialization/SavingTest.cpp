@@ -290,6 +290,44 @@ TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy)
     EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "2")"));
 }
 
+TEST_F(SavingTest, ASaveWhoseValuesDoNotAllDecodeGivesWayToItsPreviousGenerationOnce) {
+    const Path file = SaveTwoChapters();
+    const std::string good = Files::Read(file);
+    SaveState damaged;
+    damaged.ReadFromProfile();
+    damaged.PutGlobal("Chapter", std::string("two"));
+    damaged.WriteToProfile();
+    const std::string bytes = Files::Read(file);
+
+    SaveState state;
+    state.ReadFromProfile();
+    EXPECT_FALSE(state.GiveWayToPrevious()) << "before any value failed";
+    EXPECT_FALSE(state.GetGlobal<int>("Chapter"));
+    EXPECT_TRUE(state.GiveWayToPrevious());
+    EXPECT_EQ(state.GetGlobal<int>("Chapter"), 2);
+    EXPECT_TRUE(state.RestoredFrom());
+    EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("its previous generation read in its place")));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+    state.PutGlobal("Page", std::string("ten"));
+    EXPECT_FALSE(state.GetGlobal<int>("Page"));
+    EXPECT_FALSE(state.GiveWayToPrevious()) << "from the previous generation";
+    // The next save keeps the last good copy as its previous generation.
+    state.PutGlobal("Chapter", 3);
+    state.WriteToProfile();
+    EXPECT_EQ(Files::Read(Files::PreviousOf(file)), good);
+    log.TakeErrors();
+
+    // A previous generation that cannot be read does not stand in.
+    Files::WriteSafely(Files::PreviousOf(file), "{");
+    SaveState latest;
+    latest.ReadFromProfile();
+    EXPECT_FALSE(latest.GetGlobal<int>("Page"));
+    EXPECT_FALSE(latest.GiveWayToPrevious());
+    EXPECT_EQ(latest.GetGlobal<int>("Chapter"), 3);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("cannot stand in")));
+}
+
 TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {
     Save();
     const Path folder = SaveState::GetSaveFilePath().parent_path();

@@ -146,16 +146,22 @@ TEST_F(MainMenu, TheSlotsSayWhatStartingWillDoAndWhatTheSaveWasRestoredFrom) {
         log.TakeErrors();
     }
 
-    Restart();
-    Files::WriteSafely(file, profile("7"));
-    Files::WriteKeepingPrevious(file, "{\"Version\": \"2\", \"Half");
-    StartHarness();
-    Open();
-    Step();
-    EXPECT_THAT(Find("Panels/Left/Slots/Summary")->GetComponentInChildren<TextBlock>()->Text(),
-                AllOf(HasSubstr("Restored from the save of"), HasSubstr("\n\n9/")));
-    EXPECT_EQ(Find("Panels/Main/Start")->GetComponentInChildren<TextBlock>()->Text(), "Continue");
-    log.TakeErrors();
+    // A save that cannot be read, or that the slot cannot show, gives way to its previous generation, and says so.
+    for (const std::string_view damaged :
+         {R"({"Version": "2", "Half)", R"({"Version": "2", "ActivatedPlatformsCount": "\"nine\""})"}) {
+        SCOPED_TRACE(damaged);
+        Restart();
+        std::filesystem::remove(Files::PreviousOf(file));
+        Files::WriteSafely(file, profile("7"));
+        Files::WriteKeepingPrevious(file, damaged);
+        StartHarness();
+        Open();
+        Step();
+        EXPECT_THAT(Find("Panels/Left/Slots/Summary")->GetComponentInChildren<TextBlock>()->Text(),
+                    AllOf(HasSubstr("Restored from the save of"), HasSubstr("\n\n9/")));
+        EXPECT_EQ(Find("Panels/Main/Start")->GetComponentInChildren<TextBlock>()->Text(), "Continue");
+        EXPECT_THAT(log.TakeErrors(), ::testing::Not(IsEmpty()));
+    }
 }
 
 /// A sound device asked for where there can be none: the sound library is given no way to reach one.

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextBlock.h"
 #include "game/bonding/Knife.h"
+#include "game/menus/MainMenuPanels.h"
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformCost.h"
 #include "game/platforms/PlatformManager.h"
@@ -48,6 +49,13 @@ protected:
         Step(5);
         tool->CompleteRecording();
         Step();
+    }
+
+    /// The data folder's files but their previous generations, which a failed write may have made of the present ones.
+    std::map<std::string, std::string> PresentFiles() const {
+        auto files = FilesUnder(config.DataFolder);
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".previous"); });
+        return files;
     }
 
     static PlatformManager& Rooms() { return *PlatformManager::Instance(); }
@@ -146,6 +154,31 @@ TEST_F(RoomsTest, QuittingWritesTheClonesThatNoSaveHas) {
     EXPECT_EQ(Room().Assistants().size(), 1u);
 }
 
+TEST_F(RoomsTest, QuittingWhenTheRoomCannotBeWrittenLeavesItsLastSaveToComeBack) {
+    Start();
+    RecordClone();
+    Save();
+    const auto saved = PresentFiles();
+    const struct {
+        std::string_view Name;
+        std::function<DiskFault()> Fault;
+    } faults[] = {{"read-only", [] { return DiskFault::ReadOnly(); }},
+                  {"full", [] { return DiskFault::FullAfter(0); }}};
+    for (const auto& [name, makeFault] : faults) {
+        SCOPED_TRACE(name);
+        RecordClone();
+        {
+            const DiskFault fault = makeFault();
+            Restart();
+            EXPECT_TRUE(fault.Struck());
+        }
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("could not be written")));
+        EXPECT_EQ(PresentFiles(), saved);
+        Start();
+        EXPECT_EQ(Room().Assistants().size(), 1u);
+    }
+}
+
 /// The texts of the bubbles on show.
 std::vector<std::string> Bubbles() {
     std::vector<std::string> texts;
@@ -158,13 +191,7 @@ TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWr
     Start();
     RecordClone();
     Save();
-    // A failed save may have made the present generations the previous ones, which it does not count.
-    const auto present = [&] {
-        auto files = FilesUnder(config.DataFolder);
-        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".previous"); });
-        return files;
-    };
-    const auto before = present();
+    const auto before = PresentFiles();
     const struct {
         std::string_view Name;
         std::function<DiskFault()> Fault;
@@ -188,7 +215,7 @@ TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWr
         EXPECT_EQ(Room().Content()->GetTransform().Position(), Vector3());
         EXPECT_THAT(log.TakeErrors(), AllOf(Contains(HasSubstr("savestate.json")), Contains(HasSubstr(".assistants"))));
         EXPECT_THAT(Bubbles(), Contains(AllOf(HasSubstr("The lift stays"), HasSubstr(reason))));
-        EXPECT_EQ(present(), before);
+        EXPECT_EQ(PresentFiles(), before);
     }
     // The player hears of failing saves once until one succeeds.
     EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("could not be saved: the save folder")).Times(1));
@@ -268,6 +295,35 @@ TEST_F(RoomsTest, ADamagedCloneCostsOnlyItselfAndTheFileIsKeptWholeBeforeItIsSav
     }
 }
 
+TEST_F(RoomsTest, ARoomFileWithAValueOfTheWrongKindGivesWayToItsPreviousGeneration) {
+    Start();
+    RecordClone();
+    Save();
+    const Path file = SolutionFiles::ReadLatest(Garden).File;
+    RecordClone();
+    Save();
+    const std::string latest = Files::Read(file), previous = Files::Read(Files::PreviousOf(file));
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+    } cases[] = {
+        {"a text for a number", WithNth(latest, R"("NextIdentity":)", 0, R"("NextIdentity":"two","Was":)")},
+        {"a position of four numbers", WithNth(latest, R"("Position":[)", 0, R"("Position":[7.0,)")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        Files::WriteSafely(file, bytes);
+        Files::WriteSafely(Files::PreviousOf(file), previous);
+        Start();
+        EXPECT_EQ(Room().Assistants().size(), 1u);
+        EXPECT_THAT(Bubbles(), Contains(HasSubstr("its clones come from the save of")));
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Could not read the solution")));
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+        std::filesystem::remove(file.string() + ".damaged");
+    }
+}
+
 TEST_F(RoomsTest, ADamagedFileThatCannotBeSetAsideStaysAndTheRoomStartsAllTheSame) {
     Start();
     RecordClone();
@@ -287,6 +343,43 @@ TEST_F(RoomsTest, ADamagedFileThatCannotBeSetAsideStaysAndTheRoomStartsAllTheSam
     EXPECT_EQ(activated, 1);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("stays where it is")));
     EXPECT_EQ(Files::Read(file), cut);
+}
+
+TEST_F(RoomsTest, ASaveWithAValueThatDoesNotDecodeGivesWayToThePreviousOneWhole) {
+    const std::string clock(MainMenuPanels::ClockFrameKey);
+    Start();
+    RecordClone();
+    Save();
+    Step(100);
+    Save();
+    const Path file = SaveState::GetSaveFilePath();
+    const std::string latest = Files::Read(file);
+    const int frame = *SaveManager::Instance()->CurrentSaveState.GetGlobal<int>(clock);
+    Restart();
+    const struct {
+        std::string_view Name;
+        std::string Value;
+    } cases[] = {{"a text for a number", R"("\"abc\"")"}, {"a frame beyond the clock's", R"("2147483647")"}};
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        Files::WriteSafely(file, WithNth(latest, fmt::format(R"("{}": "{}")", clock, frame), 0,
+                                         fmt::format(R"("{}": {})", clock, value)));
+        const std::string damaged = Files::Read(file);
+        Files::WriteSafely(Files::PreviousOf(file), latest);
+        Start();
+        StepUntil([] { return !SceneLoadingManager::ReloadingProfileInstance(); });
+        Settle();
+        EXPECT_EQ(SaveManager::Instance()->CurrentSaveState.GetGlobal<int>(clock), frame);
+        EXPECT_EQ(Room().Assistants().size(), 1u);
+        EXPECT_THAT(Bubbles(), Contains(HasSubstr("goes on from the one before it")));
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+        // The next save keeps the last good copy.
+        Save();
+        EXPECT_EQ(Files::Read(Files::PreviousOf(file)), latest);
+        std::filesystem::remove(file.string() + ".damaged");
+        log.TakeErrors();
+        Restart();
+    }
 }
 
 TEST(SolutionFilesTest, ARoomReadsOnlyFilesOfItsWholeName) {
