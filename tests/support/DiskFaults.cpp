@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/types.h>
 
 namespace vessen::inline tests {
@@ -16,6 +17,10 @@ struct Fault {
     bool Struck = false;
 };
 Fault fault;
+/// The folders open for syncing, by their descriptors, and those synced: saves sync theirs beside the frames.
+std::mutex foldersLock;
+std::map<int, Path> openFolders;
+std::vector<Path> syncedFolders;
 
 bool Fails(Kind kind, int reason) {
     if (fault.Type != kind || (kind == Kind::Failing && fault.Budget-- > 0))
@@ -58,6 +63,11 @@ bool DiskFault::Struck() const {
     return fault.Struck;
 }
 
+std::vector<Path> TakeSyncedFolders() {
+    const std::scoped_lock locked(foldersLock);
+    return std::exchange(syncedFolders, {});
+}
+
 std::map<std::string, std::string> FilesUnder(const Path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
@@ -84,7 +94,12 @@ int __wrap_open(const char* path, int flags, ...) {
     const bool writes = (flags & O_ACCMODE) != O_RDONLY || flags & O_CREAT;
     if (FailsNow() || (writes && Fails(Kind::ReadOnly, EROFS)))
         return -1;
-    return __real_open(path, flags, mode);
+    const int file = __real_open(path, flags, mode);
+    if (file >= 0 && flags & O_DIRECTORY) {
+        const std::scoped_lock locked(foldersLock);
+        openFolders[file] = std::filesystem::absolute(path).lexically_normal();
+    }
+    return file;
 }
 
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
@@ -105,10 +120,22 @@ ssize_t __wrap_write(int file, const void* bytes, size_t count) {
 }
 
 int __wrap_fsync(int file) {
-    return FailsNow() ? -1 : __real_fsync(file);
+    if (FailsNow())
+        return -1;
+    const int result = __real_fsync(file);
+    const std::scoped_lock locked(foldersLock);
+    if (const auto folder = openFolders.find(file);
+        result == 0 && folder != openFolders.end() &&
+        std::ranges::find(syncedFolders, folder->second) == syncedFolders.end())
+        syncedFolders.push_back(folder->second);
+    return result;
 }
 
 int __wrap_close(int file) {
+    {
+        const std::scoped_lock locked(foldersLock);
+        openFolders.erase(file);
+    }
     const int result = __real_close(file);
     return FailsNow() ? -1 : result;
 }

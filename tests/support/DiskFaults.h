@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 
 #include <map>
+#include <vector>
 
 namespace vessen::inline tests {
 
@@ -26,6 +27,10 @@ public:
 private:
     DiskFault() = default;
 };
+
+/// The folders whose entries this program has made durable, in order, since the last call: each name once. Only
+/// the wrapped programs record them.
+std::vector<Path> TakeSyncedFolders();
 
 /// Every file under the folder, by its name there, with its bytes: what a fault must leave as it was.
 std::map<std::string, std::string> FilesUnder(const Path& folder);

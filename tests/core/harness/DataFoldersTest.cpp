@@ -1,4 +1,5 @@
 #include "core/harness/Paths.h"
+#include "support/DiskFaults.h"
 #include "support/HarnessTest.h"
 
 namespace vessen {
@@ -36,6 +37,13 @@ TEST_F(DataFoldersTest, ASecondRunReusesWhatTheFirstMade) {
     StartHarness();
     EXPECT_EQ(Chosen().DirectoryPath(), first.DirectoryPath());
     EXPECT_EQ(GameHarness::Instance()->SaveProfileFolder.filename(), "SaveProfile_2");
+}
+
+TEST_F(DataFoldersTest, ANewProfileFolderIsMadeDurableInItsParent) {
+    TakeSyncedFolders();
+    StartHarness();
+    const Path profiles = GameHarness::Instance()->SaveProfileFolder.parent_path();
+    EXPECT_THAT(TakeSyncedFolders(), ::testing::IsSupersetOf({profiles, profiles.parent_path()}));
 }
 
 TEST_F(DataFoldersTest, PruningKeepsTwentyAndTheFavourites) {

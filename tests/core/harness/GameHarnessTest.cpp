@@ -188,16 +188,20 @@ TEST_F(GameHarnessTest, FallsBackToTheDesktopWithoutAHeadset) {
 
 TEST_F(GameHarnessTest, BadSettingsKeepTheirDefaults) {
     const struct {
-        const char* Json;
+        std::string Json;
         size_t Errors;
         bool SkipsIntro;
-    } cases[] = {{R"({"SkipPreIntro": true, "TimeScaleOption": )", 1, false},
-                 {R"({"TimeScaleOption": 7, "SkipPreIntro": true, "Unknown": 1})", 1, true},
-                 {R"({"OverrideFramerate": {"Enabled": true, "Framerate": 75}})", 1, false},
-                 {R"({"OverrideFramerate": {"Enabled": false, "Framerate": 0}})", 0, false}};
+    } cases[] = {
+        {R"({"SkipPreIntro": true, "TimeScaleOption": )", 1, false},
+        {R"({"TimeScaleOption": 7, "SkipPreIntro": true, "Unknown": 1})", 1, true},
+        {R"({"OverrideFramerate": {"Enabled": true, "Framerate": 75}})", 1, false},
+        {R"({"OverrideFramerate": {"Enabled": false, "Framerate": 0}})", 0, false},
+        // Beyond a megabyte, which no settings file needs, it is neither read nor echoed into the log.
+        {fmt::format(R"({{"SkipPreIntro": true, "Padding": "{}"}})", std::string(size_t{2} << 20, ' ')), 1, false}};
     for (const auto& [json, errors, skipsIntro] : cases) {
-        SCOPED_TRACE(json);
+        SCOPED_TRACE(json.substr(0, 80));
         RestartWith(json);
+        EXPECT_THAT(log.Take(LogLevel::Info), ::testing::Each(::testing::SizeIs(::testing::Lt(size_t{1} << 16))));
         EXPECT_EQ(log.TakeErrors().size(), errors);
         EXPECT_EQ(VessenCoreSettings::Get().SkipPreIntro, skipsIntro);
         EXPECT_EQ(VessenCoreSettings::Get().TimeScaleOption, TimeScaleOptions::Normal);
