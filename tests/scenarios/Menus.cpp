@@ -36,6 +36,11 @@ Routine Continue(Player& player) {
     co_await WaitForRoom();
 }
 
+Routine OpenSettings(Player& player) {
+    co_await Click(player, "Panels/Main/Settings");
+    co_await Wait(0.5f);
+}
+
 void ExpectText(std::string_view path, std::string_view wanted, std::source_location caller) {
     const std::string& shown = Find(path)->GetComponentInChildren<TextBlock>()->Text();
     Expect(shown.find(wanted) != shown.npos, fmt::format("[{}] in [{}]", wanted, shown), caller);
@@ -92,11 +97,6 @@ Routine Slide(Player& player, std::string path, float share) {
         {Lerp(track->LocalRect().Min().x, track->LocalRect().Max().x, share), 0.0f, 0.0f});
     co_await player.LookAt(point);
     co_await player.Right.Click(point);
-}
-
-Routine OpenSettings(Player& player) {
-    co_await Click(player, "Panels/Main/Settings");
-    co_await Wait(0.5f);
 }
 
 Path SaveFile(int slot) {

@@ -16,6 +16,8 @@ void ExpectText(std::string_view path, std::string_view wanted,
                 std::source_location caller = std::source_location::current());
 /// Looks at a button of a menu and clicks it with the right hand's pointer.
 Routine Click(Player& player, std::string path);
+/// From the main menu: its panels of settings, volume and save slots.
+Routine OpenSettings(Player& player);
 /// From the main menu of a game that has been saved: Continue, until the hub's room stands ready.
 Routine Continue(Player& player);
 

@@ -1,9 +1,12 @@
 // A game killed at any moment starts again from its last save or the one before, with every clone. "save-loop"
-// records, deletes, saves and rides until it is killed, and notes in a journal in the data folder what each save is
-// to hold before it begins; "save-check" starts the game that it left and compares the two.
+// records, deletes, saves and rides until it is killed, and "clear-loop" clears its save slot in the main menu, starts
+// a new game and plays it back to the menu; both note in a journal in the data folder what each save is to hold before
+// it begins, and what each clear is to leave. "save-check" starts the game that either left and compares the two.
 
 #include "core/serialization/SaveManager.h"
+#include "game/platforms/PlatformManager.h"
 #include "game/platforms/SolutionFiles.h"
+#include "scenarios/Menus.h"
 #include "script/Cloning.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -29,6 +32,7 @@ Path JournalFile() {
 
 /// What the journal says of the rooms after some of its lines.
 struct Expected {
+    /// None after a clear: a new game starts where the game begins it.
     std::string Room;
     /// The clones of each room that a save held. A room only seen at the start may have no file yet.
     std::map<std::string, size_t, std::less<>> Clones;
@@ -36,15 +40,17 @@ struct Expected {
 };
 
 struct Line {
-    bool Save = false;
-    std::string Room;
+    /// A start, a save about to begin, or a save slot about to be cleared.
+    enum class Kind { Start, Save, Clear } What = Kind::Start;
+    std::string Room = "-";
     size_t Clones = 0;
 };
+constexpr std::array KindNames{"start", "save", "clear"};
 
 /// Writes the line out of the process at once, so that a kill cannot take it back.
 void Note(const Line& line) {
     std::ofstream journal(JournalFile(), std::ios::app);
-    journal << (line.Save ? "save" : "start") << ' ' << line.Room << ' ' << line.Clones << '\n';
+    journal << KindNames[static_cast<size_t>(line.What)] << ' ' << line.Room << ' ' << line.Clones << '\n';
     journal.flush();
     Expect(journal.good(), "the journal to be written");
 }
@@ -59,8 +65,9 @@ std::vector<Line> ReadJournal() {
         Line line;
         std::string kind;
         words >> kind >> line.Room >> line.Clones;
-        Expect(!words.fail() && (kind == "save" || kind == "start"), fmt::format("a journal line, not [{}]", text));
-        line.Save = kind == "save";
+        const auto named = std::ranges::find(KindNames, kind);
+        Expect(!words.fail() && named != KindNames.end(), fmt::format("a journal line, not [{}]", text));
+        line.What = static_cast<Line::Kind>(named - KindNames.begin());
         lines.push_back(line);
     }
     return lines;
@@ -69,9 +76,13 @@ std::vector<Line> ReadJournal() {
 Expected After(std::span<const Line> lines) {
     Expected expected;
     for (const Line& line : lines) {
+        if (line.What == Line::Kind::Clear) {
+            expected = {};
+            continue;
+        }
         expected.Room = line.Room;
         expected.Clones[line.Room] = line.Clones;
-        if (line.Save)
+        if (line.What == Line::Kind::Save)
             expected.Saved.insert(line.Room);
     }
     return expected;
@@ -79,7 +90,7 @@ Expected After(std::span<const Line> lines) {
 
 /// Before a save: what it is to hold, and a line on the output for whoever waits to kill the game while it saves.
 void NoteSave() {
-    Note({.Save = true, .Room = CurrentRoom().Name(), .Clones = CurrentRoom().Assistants().size()});
+    Note({.What = Line::Kind::Save, .Room = CurrentRoom().Name(), .Clones = CurrentRoom().Assistants().size()});
     fmt::print("saving\n");
     std::fflush(stdout);
 }
@@ -87,6 +98,14 @@ void NoteSave() {
 Routine Wave(Player& player) {
     co_await player.Right.Reach(player.HeadPosition() + Vector3(0.35f, 0.1f, 0.3f));
     co_await player.Right.Rest();
+}
+
+/// Where no clone stands yet, so that the one to be deleted stands clear.
+Routine RecordAnother(Player& player) {
+    const size_t clones = CurrentRoom().Assistants().size();
+    co_await player.WalkTo(player.Room().TransformPoint({-0.9f + 0.6f * static_cast<float>(clones), 0.0f, -0.3f}));
+    co_await Record(player, Wave(player));
+    co_await player.WalkTo(player.Room().TransformPoint({0.0f, 0.0f, 0.6f}));
 }
 
 void KeepDataFolder(const Path& folder) {
@@ -97,6 +116,12 @@ void BeginAfresh(const Path& folder) {
     KeepDataFolder(folder);
     std::filesystem::remove(JournalFile());
     BeginWithRoomsOpen(folder);
+}
+
+/// The same from the main menu, where a new game, too, begins with the opening over.
+void BeginAfreshInTheMenu(const Path& folder) {
+    BeginAfresh(folder);
+    Files::Write(folder / "Settings/VessenCoreSettings.json", R"({"PlayFromBeginningOfGame": false})");
 }
 
 }
@@ -110,13 +135,9 @@ VESSEN_SCENARIO(SaveLoop, .Name = "save-loop", .StartScene = MainScene, .Test = 
     for (int round = 0;; ++round) {
         const size_t clones = CurrentRoom().Assistants().size();
         growing = clones < MostClones && (growing || clones == 0);
-        if (growing) {
-            // Each where the player is not, for the one to be deleted to stand clear.
-            co_await player.WalkTo(
-                player.Room().TransformPoint({-0.9f + 0.6f * static_cast<float>(clones), 0.0f, -0.3f}));
-            co_await Record(player, Wave(player));
-            co_await player.WalkTo(player.Room().TransformPoint({0.0f, 0.0f, 0.6f}));
-        } else
+        if (growing)
+            co_await RecordAnother(player);
+        else
             co_await DeleteClone(player, NewestClone());
         NoteSave();
         co_await player.Save();
@@ -130,6 +151,37 @@ VESSEN_SCENARIO(SaveLoop, .Name = "save-loop", .StartScene = MainScene, .Test = 
     }
 }
 
+VESSEN_SCENARIO(ClearLoop, .Name = "clear-loop", .StartScene = FirstScene, .Test = false,
+                .Prepare = BeginAfreshInTheMenu) {
+    const std::string clear = "Panels/Left/Slots/Clear";
+    for (;;) {
+        co_await Arrive("MainMenu");
+        co_await OpenSettings(player);
+        co_await Click(player, clear);
+        Note({.What = Line::Kind::Clear});
+        Log::Info("(Survival) Clearing the save slot");
+        co_await Click(player, clear);
+        ExpectText(Start, "New Game");
+        co_await Click(player, Start);
+        co_await Arrive("Main");
+        co_await WaitForRoom();
+        Note({.Room = CurrentRoom().Name(), .Clones = CurrentRoom().Assistants().size()});
+        // The new game's first save, then one with clones, then the one that the way back to the menu makes.
+        NoteSave();
+        co_await player.Save();
+        co_await EnterRoom(player);
+        co_await ChooseLength(player, 1);
+        for (int clone = 0; clone < 2; ++clone)
+            co_await RecordAnother(player);
+        NoteSave();
+        co_await player.Save();
+        co_await player.Left.Press(Button::Menu);
+        co_await Wait(0.5f);
+        NoteSave();
+        co_await Click(player, "PauseMenu/Settings/ReturnToMenu");
+    }
+}
+
 VESSEN_SCENARIO(SaveCheck, .Name = "save-check", .StartScene = MainScene, .Test = false, .Prepare = KeepDataFolder) {
     const std::vector<Line> lines = ReadJournal();
     // The first step restores the profile.
@@ -140,8 +192,13 @@ VESSEN_SCENARIO(SaveCheck, .Name = "save-check", .StartScene = MainScene, .Test 
     // The last line's save may or may not have landed, and a room's clones are saved apart from the rest.
     const Expected before = After(std::span(lines).first(lines.size() - 1)), after = After(lines);
     const std::string room(CurrentRoom().Name());
-    Expect(room == after.Room || (lines.size() > 1 && room == before.Room),
+    const auto inRoom = [&](const Expected& expected) { return expected.Room.empty() || room == expected.Room; };
+    Expect(inRoom(after) || (lines.size() > 1 && inRoom(before)),
            fmt::format("the room of the last save or the one before, not {}", room));
+    // Rooms' files without the save that they go with, as a slot half cleared would leave, start a new game.
+    const bool played = SaveManager::Instance()->CurrentSaveState.HasGlobal(PlatformManager::CurrentPlatformKey);
+    const auto whole = [&](const Expected& expected) { return expected.Saved.empty() || played; };
+    Expect(whole(after) || (lines.size() > 1 && whole(before)), "the save that the rooms' files go with");
     for (const std::string_view each : Rooms) {
         const std::string name(each);
         const SolutionFiles::Solution file = SolutionFiles::ReadLatest(name);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills a game that saves and rides with SIGKILL, again and again at random moments, and checks each time that the
-# next start finds its last save or the one before with every clone.
-# Usage: kill-while-saving.sh DRIVE [KILLS] [SEED]
+# Kills a game with SIGKILL, again and again at random moments, as it saves and rides or as it clears its save slot
+# and starts a new game, and checks each time that the next start finds its last save or the one before with every
+# clone, or a slot wholly cleared.
+# Usage: kill-while-saving.sh DRIVE [KILLS] [SEED]: tests run a few dozen kills, and 200 try it harder.
 set -euo pipefail
 drive=$1 kills=${2:-5} seed=${3:-$(date +%s)} root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -12,17 +13,23 @@ below() { echo $(((RANDOM * 32768 + RANDOM) % $1)); }
 seconds() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
 # Where the system allows it, a tracer kills the game at one of the calls that put a save on disk.
-kinds=3
-if strace -o /dev/null true 2>/dev/null; then kinds=4; fi
+choices=4
+if strace -o /dev/null true 2>/dev/null; then choices=6; fi
 declare -A moments
-during=0
+during=0 clears=0
 for kill in $(seq "$kills"); do
     data="$root/$kill"
     mkfifo "$data.log"
-    saves=$((1 + RANDOM % 12)) moment=$((RANDOM % (2 * kinds - 3))) tracer=() verbose=--verbose
-    # The tracer's kills, the more precise, are half of them.
-    if ((moment >= 3)); then
-        moment=3
+    # A third of the rounds clear the save slot and start new games, which save for the first time.
+    loop=save-loop saves=$((1 + RANDOM % 12)) events=$((1 + RANDOM % 3)) anytime=6000 late=20
+    if ((RANDOM % 3 == 0)); then
+        loop=clear-loop saves=$((1 + RANDOM % 6)) events=$((1 + RANDOM % 2)) anytime=15000 late=30
+        clears=$((clears + 1))
+    fi
+    moment=$((RANDOM % choices)) tracer=() verbose=--verbose
+    # The tracer's kills, the more precise, are a third of them.
+    if ((moment >= 4)); then
+        moment=4
         # Only the game's own writes sync and rename, not the data folder's preparing, which is no part of it.
         calls=(fsync rename) verbose=()
         tracer=(strace -f -o /dev/null -e trace=fsync,rename
@@ -30,24 +37,32 @@ for kill in $(seq "$kills"); do
     fi
     # Started from a shell of its own, which says nothing of the kill and keeps the game's exit status.
     (
-        "${tracer[@]}" "$drive" save-loop --data "$data" "${verbose[@]}" >"$data.out" 2>"$data.log" &
+        "${tracer[@]}" "$drive" $loop --data "$data" "${verbose[@]}" >"$data.out" 2>"$data.log" &
         echo $! >"$data.pid"
         wait $! && echo 0 >"$data.status" || echo $? >"$data.status"
     ) 2>/dev/null &
     until [ -s "$data.pid" ]; do sleep 0.01; done
     game=$(<"$data.pid")
     # Should the tracer's call not come, or the loop stall, the kill comes at the latest from here.
-    ( sleep 20; touch "$data.late"; pkill -KILL -P $game; kill -KILL $game ) 2>/dev/null &
+    ( sleep $late; touch "$data.late"; pkill -KILL -P $game; kill -KILL $game ) 2>/dev/null &
     guard=$!
     case $moment in
-    0) ( sleep "$(seconds $((300 + $(below 6000))))"; kill -KILL $game 2>/dev/null ) & ;;
+    0) ( sleep "$(seconds $((300 + $(below $anytime))))"; kill -KILL $game 2>/dev/null ) & ;;
     # Soon after the player asks for a save or walks to the lift, which saves before it leaves.
     1) ( until [ "$(grep -c saving "$data.out")" -ge "$saves" ] || ! kill -0 $game 2>/dev/null; do sleep 0.01; done
          sleep "$(seconds $(below 400))"; kill -KILL $game 2>/dev/null ) & ;;
     esac
-    # Reads to the end, or the game could block on its log. Inside a save, the kill comes up to some milliseconds on.
-    awk -v game=$game -v saves=$((moment == 2 ? saves : -1)) -v spin="$(below 300000)" '
+    # Reads to the end, or the game could block on its log. Inside a save, the kill comes up to some milliseconds on;
+    # in a ride, at any moment of the lift's sinking, the rooms' swap or the new room's rising; in a clear, as the
+    # slot is renamed aside and removed, or as the new game begins.
+    if ((moment == 3)) && [ $loop = clear-loop ]; then moment=5; fi
+    awk -v game=$game -v saves=$((moment == 2 ? saves : -1)) -v spin="$(below 300000)" \
+        -v rides=$((moment == 3 ? events : -1)) -v clears=$((moment == 5 ? events : -1)) \
+        -v ride="$(seconds $(below 6000))" -v clear="$(seconds $(below 2500))" '
+        function killAfter(delay) { system("(sleep " delay "; kill -KILL " game ") >/dev/null 2>&1 &") }
         /\(SaveManager\) Saving the game/ && --saves == 0 { for (i = 0; i < spin; ++i); system("kill -KILL " game) }
+        /\(PlatformManager\) Changing platforms to/ && --rides == 0 { killAfter(ride) }
+        /\(Survival\) Clearing the save slot/ && --clears == 0 { killAfter(clear) }
     ' <"$data.log"
     kill $guard 2>/dev/null || true
     wait
@@ -67,5 +82,7 @@ for kill in $(seq "$kills"); do
     fi
     rm -rf "$data" "$data".*
 done
-echo "$kills kills survived: ${moments[0]:-0} at any moment, ${moments[1]:-0} soon after a save was asked for," \
-    "${moments[2]:-0} inside a save, ${moments[3]:-0} at a call that writes one; $during while a file was half written"
+echo "$kills kills survived, $clears of them in games that clear their slot and start anew: ${moments[0]:-0} at any" \
+    "moment, ${moments[1]:-0} soon after a save was asked for, ${moments[2]:-0} inside a save, ${moments[3]:-0} in a" \
+    "ride, ${moments[5]:-0} in a clear, ${moments[4]:-0} at a call that writes one; $during while a file was half" \
+    "written"
