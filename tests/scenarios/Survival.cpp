@@ -184,7 +184,10 @@ VESSEN_SCENARIO(ClearLoop, .Name = "clear-loop", .StartScene = FirstScene, .Test
 
 VESSEN_SCENARIO(SaveCheck, .Name = "save-check", .StartScene = MainScene, .Test = false, .Prepare = KeepDataFolder) {
     const std::vector<Line> lines = ReadJournal();
-    // The first step restores the profile.
+    // The first step restores the profile, and the room's first its own values: a save that one of them finds damaged
+    // starts the game again from the one before.
+    co_await WaitSteps(2);
+    co_await WaitForRoom();
     co_await WaitSteps(2);
     co_await WaitForRoom();
     if (lines.empty())

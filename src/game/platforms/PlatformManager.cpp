@@ -110,11 +110,19 @@ void PlatformManager::LoadLatestSolution() {
     unsavedSolution.reset();
     const SolutionFiles::Solution latest = SolutionFiles::ReadLatest(CurrentPlatform->Name());
     currentSolutionFile = latest.File;
-    leftOutKept = !latest.LeftOut.empty();
-    if (leftOutKept)
+    leftOutKept = damagedOnDisk = !latest.LeftOut.empty();
+    if (const size_t lost = latest.LeftOut.size() - latest.FromPrevious.size(); lost == 1)
+        PlayerNotice::Show("One clone saved in this room could not be brought back. Its recording is kept in the save "
+                           "folder.");
+    else if (lost > 1)
         PlayerNotice::Show(fmt::format("{} of the clones saved in this room could not be brought back. Their "
                                        "recordings are kept in the save folder.",
-                                       latest.LeftOut.size()));
+                                       lost));
+    if (const size_t restored = latest.FromPrevious.size(); restored > 0)
+        PlayerNotice::Show(fmt::format("{} saved in this room could not be read, so {} from the save before. The "
+                                       "damaged file is kept in the save folder.",
+                                       restored == 1 ? "One clone" : fmt::format("{} of the clones", restored),
+                                       restored == 1 ? "it comes" : "they come"));
     if (latest.RestoredFrom)
         PlayerNotice::Show(fmt::format("This room's last save could not be read, so its clones come from the save "
                                        "of {}. The damaged file is kept in the save folder.",
@@ -137,6 +145,7 @@ void PlatformManager::LoadLatestSolution() {
 
 void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std::exception&) {
     // Before the room stands, and so before any save could write over the file.
+    damagedOnDisk = true;
     if (!std::exchange(leftOutKept, true) && !SolutionFiles::KeepBytes(currentSolutionFile))
         currentSolutionFile = SolutionFiles::NewFile(CurrentPlatform->Name());
     PlayerNotice::Show(fmt::format("Clone {} of this room could not be brought back. Its recording is kept in the "
@@ -151,12 +160,16 @@ void PlatformManager::SaveCurrentSolution() {
     AssistantSet clones = CurrentPlatform->Content()->Context->CollectAssistants();
     for (AssistantRecording& clone : clones.Recordings)
         clone.Encoded = std::make_shared<AssistantRecording::Encoding>(*clone.Encoded);
-    auto write = [file = currentSolutionFile, clones = std::move(clones)] { SolutionFiles::Write(file, clones); };
+    auto write = [file = currentSolutionFile, clones = std::move(clones), rotate = !damagedOnDisk] {
+        SolutionFiles::Write(file, clones, rotate);
+    };
     const auto written = [self = Ref(this), file = currentSolutionFile](const std::exception* failure) {
         if (!self)
             return;
         if (!failure) {
             self->unsavedSolution.reset();
+            if (self->currentSolutionFile == file)
+                self->damagedOnDisk = false;
             Log::Info("Current solution saved to: [{}]", file.string());
             return;
         }

@@ -69,6 +69,8 @@ private:
     std::optional<std::string> unsavedSolution;
     /// The current file's bytes are kept beside it, because some of its clones could not be made.
     bool leftOutKept = false;
+    /// Until a write replaces it, such a file must not become the previous generation, which may hold them whole.
+    bool damagedOnDisk = false;
 };
 
 }

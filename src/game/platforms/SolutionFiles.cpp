@@ -14,18 +14,61 @@ constexpr size_t MostFileBytes = size_t{512} << 20;
 /// "yyyy-MM-dd_HH-mm-ss_": the time stamp that begins each name, and its "_".
 constexpr std::string_view StampShape = "0000-00-00_00-00-00_";
 
-Solution Read(const Path& file) {
+/// A clone that could not be used, and where it stood among the file's clones.
+struct Unusable {
+    size_t Place;
+    int Identity;
+};
+
+/// The file's usable clones, all of them: the room's limit is applied after gaps are filled.
+Solution ReadWhole(const Path& file, std::vector<Unusable>* unusable = nullptr) {
     Solution solution{.File = file, .Clones = AssistantSet::FromJson(Files::Read(file, MostFileBytes))};
     std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
+    size_t place = 0;
     std::erase_if(clones, [&](const AssistantRecording& clone) {
         try {
             clone.Check();
+            ++place;
             return false;
         } catch (const ContentError& error) {
             solution.LeftOut.emplace_back(error.what());
+            if (unusable)
+                unusable->push_back({place++, clone.Identity});
             return true;
         }
     });
+    return solution;
+}
+
+/// Puts the previous generation's whole copies of the unusable clones in their places.
+void FillFromPrevious(Solution& solution, const std::vector<Unusable>& unusable) {
+    const Path previous = Files::PreviousOf(solution.File);
+    if (unusable.empty() || !std::filesystem::exists(previous))
+        return;
+    std::vector<AssistantRecording> earlier;
+    try {
+        earlier = ReadWhole(previous).Clones->Recordings;
+    } catch (const std::exception& failure) {
+        return Log::Error("(PlatformManager) Could not read the solution [{}] either: {}", previous.string(),
+                          failure.what());
+    }
+    std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
+    // In the order they stood, so that each place counts those put back before it.
+    for (const auto& [place, identity] : unusable) {
+        const auto copy = std::ranges::find(earlier, identity, &AssistantRecording::Identity);
+        if (copy == earlier.end())
+            continue;
+        clones.insert(clones.begin() + static_cast<std::ptrdiff_t>(std::min(place, clones.size())), *copy);
+        solution.FromPrevious.push_back(identity);
+        Log::Info("(PlatformManager) The clone [{}] comes from [{}]", identity, previous.string());
+    }
+}
+
+Solution Read(const Path& file) {
+    std::vector<Unusable> unusable;
+    Solution solution = ReadWhole(file, &unusable);
+    FillFromPrevious(solution, unusable);
+    std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
     if (clones.size() > MostClones) {
         solution.LeftOut.push_back(
             fmt::format("{} clones beyond the {} that a room holds", clones.size() - MostClones, MostClones));
@@ -121,8 +164,11 @@ bool KeepBytes(const Path& file) {
     }
 }
 
-void Write(const Path& file, const AssistantSet& clones) {
-    Files::WriteKeepingPrevious(file, clones.ToJson());
+void Write(const Path& file, const AssistantSet& clones, bool rotate) {
+    if (rotate)
+        Files::WriteKeepingPrevious(file, clones.ToJson());
+    else
+        Files::WriteSafely(file, clones.ToJson());
 }
 
 }

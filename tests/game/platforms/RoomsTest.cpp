@@ -268,30 +268,42 @@ TEST_F(RoomsTest, ADamagedCloneCostsOnlyItselfAndTheFileIsKeptWholeBeforeItIsSav
     const struct {
         std::string_view Name;
         std::string Bytes;
-        size_t Clones;
+        /// Without a previous generation, and with one that holds the damaged clone whole.
+        size_t Clones, WithPrevious;
     } cases[] = {
         // Each clone has two hands, then a head.
-        {"a hand's state shrunk under its controls", WithNth(played, R"(\"size\":48)", 2, R"(\"size\":40)"), 2},
-        {"a loop of 2^30 measures", WithField(played, 1, "MinLoopMeasures", Value(int64_t{1} << 30)), 2},
-        {"no recording", WithField(played, 1, "Recording", Value()), 2},
-        {"more clones than a room holds", crowded, SolutionFiles::MostClones},
+        {"a hand's state shrunk under its controls", WithNth(played, R"(\"size\":48)", 2, R"(\"size\":40)"), 2, 3},
+        {"a loop of 2^30 measures", WithField(played, 1, "MinLoopMeasures", Value(int64_t{1} << 30)), 2, 3},
+        {"no recording", WithField(played, 1, "Recording", Value()), 2, 3},
+        {"more clones than a room holds", crowded, SolutionFiles::MostClones, SolutionFiles::MostClones},
     };
-    for (const auto& [name, bytes, clones] : cases) {
-        SCOPED_TRACE(name);
-        for (const std::string& kept : FilesUnder(config.DataFolder) | std::views::keys)
-            if (kept.find(".damaged") != std::string::npos)
-                std::filesystem::remove(config.DataFolder / kept);
-        Restart();
-        Files::WriteSafely(file, bytes);
-        Start();
-        EXPECT_EQ(Room().Assistants().size(), clones);
-        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Left out")));
-        EXPECT_THAT(Bubbles(), Contains(HasSubstr("could not be brought back")));
-        Save();
-        EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
-        Restart();
-        Start();
-        EXPECT_EQ(Room().Assistants().size(), clones);
+    for (const auto& [name, bytes, clones, withPrevious] : cases) {
+        for (const bool previous : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, previous ? "with a previous generation" : "alone"));
+            for (const std::string& kept : FilesUnder(config.DataFolder) | std::views::keys)
+                if (kept.find(".damaged") != std::string::npos)
+                    std::filesystem::remove(config.DataFolder / kept);
+            Restart();
+            Files::WriteSafely(file, bytes);
+            std::filesystem::remove(Files::PreviousOf(file));
+            if (previous)
+                Files::WriteSafely(Files::PreviousOf(file), played);
+            const size_t expected = previous ? withPrevious : clones;
+            Start();
+            EXPECT_EQ(Room().Assistants().size(), expected);
+            EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Left out")));
+            EXPECT_THAT(Bubbles(), Contains(HasSubstr(expected < 3 || expected == SolutionFiles::MostClones
+                                                          ? "could not be brought back"
+                                                          : "from the save before")));
+            Save();
+            EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+            // The previous generation, which held the clone whole, is not given up for the damaged file.
+            if (previous)
+                EXPECT_EQ(Files::Read(Files::PreviousOf(file)), played);
+            Restart();
+            Start();
+            EXPECT_EQ(Room().Assistants().size(), expected);
+        }
     }
 }
 

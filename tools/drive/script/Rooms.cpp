@@ -63,10 +63,11 @@ Platform& CurrentRoom() {
 }
 
 Routine WaitForRoom() {
+    // Also while a damaged save makes the game start again from the one before.
     const auto stands = [] {
         const Ref<PlatformManager> rooms = PlatformManager::Instance();
-        return rooms->CurrentPlatform && !rooms->ChangingPlatforms() &&
-               !PlatformTransition::Instance()->ChangingPlatforms();
+        return !SceneLoadingManager::ReloadingProfileInstance() && rooms && rooms->CurrentPlatform &&
+               !rooms->ChangingPlatforms() && !PlatformTransition::Instance()->ChangingPlatforms();
     };
     co_await WaitUntil(stands, "a room to stand in the hub", 15.0f);
     co_await WaitSteps(1);
