@@ -252,8 +252,10 @@ std::string SaveState::WriteEntries(const Path& file, const Entries& entries, bo
     std::string kept;
     const bool unread = WouldLoseUnreadFile(file);
     if (unread || (!rotate && file == soundFile && std::filesystem::exists(file) && !keptDamaged)) {
-        kept = fmt::format("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable",
-                           Files::KeepCopy(file).string());
+        // A pipe or a device in its place cannot be copied, and need not be.
+        const Path aside = std::filesystem::is_regular_file(file) ? Files::KeepCopy(file) : Files::MoveAside(file);
+        kept =
+            fmt::format("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable", aside.string());
         keptDamaged = !unread;
     }
     const std::string json = JsonUtils::ToJson(entries, Value::Style::Indented);

@@ -5,6 +5,7 @@
 #include "support/ProfileTest.h"
 
 #include <future>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vessen {
@@ -266,6 +267,29 @@ TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOv
         EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "1")"));
         std::filesystem::remove(file.string() + ".damaged");
         // Both generations from here on are good.
+        Store().PutGlobal("Chapter", 2);
+        Save();
+    }
+}
+
+TEST_F(SavingTest, APipeOrDeviceInPlaceOfTheSaveGivesWayAndIsSetAsideAtTheNextSave) {
+    const Path file = SaveTwoChapters();
+    const std::function<void()> replacements[] = {
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& replace : replacements) {
+        std::filesystem::remove(file);
+        replace();
+        Restart();
+        Step();
+        EXPECT_EQ(Store().GetGlobal<int>("Chapter"), 1);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("no plain file")));
+        Save();
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file.string() + ".damaged")));
+        std::filesystem::remove(file.string() + ".damaged");
         Store().PutGlobal("Chapter", 2);
         Save();
     }
