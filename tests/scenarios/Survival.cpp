@@ -3,6 +3,7 @@
 // a new game and plays it back to the menu; both note in a journal in the data folder what each save is to hold before
 // it begins, and what each clear is to leave. "save-check" starts the game that either left and compares the two.
 
+#include "core/harness/GameHarness.h"
 #include "core/serialization/SaveManager.h"
 #include "game/platforms/PlatformManager.h"
 #include "game/platforms/SolutionFiles.h"
@@ -12,6 +13,7 @@
 #include "script/Scenario.h"
 
 #include <fstream>
+#include <unistd.h>
 
 namespace vessen::inline script {
 namespace {
@@ -180,6 +182,36 @@ VESSEN_SCENARIO(ClearLoop, .Name = "clear-loop", .StartScene = FirstScene, .Test
         NoteSave();
         co_await Click(player, "PauseMenu/Settings/ReturnToMenu");
     }
+}
+
+/// Over a played profile on a disk that "ballast" in the data folder fills, or that is mounted read-only: a clone
+/// recorded there stays when the lift cannot save its room and says why; once the ballast is gone, or the disk can be
+/// written again (which whoever runs it sees to), the ride writes every clone. No test runs it: it needs a disk of its
+/// own.
+VESSEN_SCENARIO(FullDisk, .Name = "full-disk", .StartScene = MainScene, .Test = false, .Prepare = KeepDataFolder) {
+    co_await WaitSteps(2);
+    co_await WaitForRoom();
+    const std::string room(CurrentRoom().Name());
+    co_await EnterRoom(player);
+    co_await ChooseLength(player, 1);
+    co_await player.WalkTo(player.Room().TransformPoint({0.3f, 0.0f, 0.0f}));
+    co_await Record(player, Wave(player));
+    const size_t clones = CurrentRoom().Assistants().size();
+    player.ExpectError("could not be written");
+    player.ExpectError("its clones could not be saved");
+    co_await CallRoom(player, room == Garden ? Study : Garden);
+    co_await player.Right.Rest();
+    co_await WaitForRoom();
+    ExpectEqual(std::string(CurrentRoom().Name()), room, "the room that could not be saved");
+    ExpectEqual(CurrentRoom().Assistants().size(), clones, "its clones");
+    player.Shot("lift-stays");
+    std::error_code readOnly;
+    std::filesystem::remove(DataFolder() / "ballast", readOnly);
+    co_await WaitUntil([] { return ::access(GameHarness::Instance()->SaveProfileFolder.c_str(), W_OK) == 0; },
+                       "the save folder to take writes", 600.0f);
+    co_await Ride(player, room == Garden ? Study : Garden);
+    const SolutionFiles::Solution left = SolutionFiles::ReadLatest(room);
+    ExpectEqual(left.Clones ? left.Clones->Recordings.size() : 0, clones, "the clones written when space came back");
 }
 
 VESSEN_SCENARIO(SaveCheck, .Name = "save-check", .StartScene = MainScene, .Test = false, .Prepare = KeepDataFolder) {
