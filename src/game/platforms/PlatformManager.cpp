@@ -160,8 +160,9 @@ void PlatformManager::SaveCurrentSolution() {
     AssistantSet clones = CurrentPlatform->Content()->Context->CollectAssistants();
     for (AssistantRecording& clone : clones.Recordings)
         clone.Encoded = std::make_shared<AssistantRecording::Encoding>(*clone.Encoded);
-    auto write = [file = currentSolutionFile, clones = std::move(clones), rotate = !damagedOnDisk] {
-        SolutionFiles::Write(file, clones, rotate);
+    auto write = [file = currentSolutionFile, clones = std::move(clones), rotate = !damagedOnDisk,
+                  builtIn = static_cast<bool>(CurrentPlatform->PreExistingAssistants)] {
+        SolutionFiles::Write(file, clones, rotate, builtIn);
     };
     const auto written = [self = Ref(this), file = currentSolutionFile](const std::exception* failure) {
         if (!self)

@@ -164,11 +164,20 @@ bool KeepBytes(const Path& file) {
     }
 }
 
-void Write(const Path& file, const AssistantSet& clones, bool rotate) {
-    if (rotate)
-        Files::WriteKeepingPrevious(file, clones.ToJson());
-    else
-        Files::WriteSafely(file, clones.ToJson());
+void Write(const Path& file, const AssistantSet& clones, bool rotate, bool builtIn) {
+    const std::string json = clones.ToJson();
+    try {
+        if (rotate)
+            Files::WriteKeepingPrevious(file, json);
+        else
+            Files::WriteSafely(file, json);
+    } catch (const FileError&) {
+        // So that a folder that cannot be written keeps the player in a room only where leaving would lose clones.
+        if (std::filesystem::is_regular_file(file) ? Files::Read(file, MostFileBytes) == json
+                                                   : clones.Recordings.empty() && !builtIn)
+            return;
+        throw;
+    }
 }
 
 }

@@ -34,7 +34,8 @@ Path NewFile(std::string_view platformName);
 /// they could not be kept.
 bool KeepBytes(const Path& file);
 /// Touches neither game state nor the log, so that it can run beside the frames. The file as it was becomes the
-/// previous generation unless told otherwise.
-void Write(const Path& file, const AssistantSet& clones, bool rotate = true);
+/// previous generation unless told otherwise. A disk that takes no writes is no failure where nothing would be lost:
+/// where the file holds these clones already, or, for a room without built-in clones, where there are none and no file.
+void Write(const Path& file, const AssistantSet& clones, bool rotate = true, bool builtIn = false);
 
 }

@@ -230,6 +230,44 @@ TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWr
     EXPECT_EQ(Room().Assistants().size(), clones);
 }
 
+TEST_F(RoomsTest, AFolderThatCannotBeWrittenKeepsThePlayerOnlyWhereLeavingWouldLoseClones) {
+    Start();
+    const auto rideUnderFault = [&](const std::string& room) {
+        const DiskFault fault = DiskFault::ReadOnly();
+        Lift().ChangePlatform(room);
+        Settle();
+        EXPECT_TRUE(fault.Struck());
+    };
+    // No clone and no file: nothing to lose.
+    rideUnderFault(Study);
+    EXPECT_EQ(Room().Name(), Study);
+    RecordClone();
+    Save();
+    // Its file holds its one clone already.
+    rideUnderFault(Garden);
+    EXPECT_EQ(Room().Name(), Garden);
+    Change(Study);
+    Settle();
+    EXPECT_EQ(Room().Assistants().size(), 1u);
+    // A clone that no file holds keeps the lift, and the room with no file but built-in clones does too.
+    RecordClone();
+    rideUnderFault(Garden);
+    EXPECT_EQ(Room().Name(), Study);
+    Room().Content()->Context->DestroyAssistants();
+    Step();
+    Rooms().GetFromName(Garden)->PreExistingAssistants = Assets::Create<MultiPlatformAssistantSetAsset>();
+    for (const auto& file : FilesUnder(config.DataFolder) | std::views::keys)
+        if (file.find("Garden") != std::string::npos)
+            std::filesystem::remove(config.DataFolder / file);
+    Change(Garden);
+    Settle();
+    Room().Content()->Context->DestroyAssistants();
+    Step();
+    rideUnderFault(Study);
+    EXPECT_EQ(Room().Name(), Garden);
+    log.TakeErrors();
+}
+
 /// The text with its n-th (from 0) occurrence of what changed to what takes its place.
 std::string WithNth(std::string text, std::string_view what, size_t n, std::string_view by) {
     size_t at = text.find(what);
