@@ -53,12 +53,15 @@ void FillFromPrevious(Solution& solution, const std::vector<Unusable>& unusable)
                           failure.what());
     }
     std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
-    // In the order they stood, so that each place counts those put back before it.
+    // In the order they stood, so that each place counts those put back before it, and not those lost.
+    size_t lost = 0;
     for (const auto& [place, identity] : unusable) {
         const auto copy = std::ranges::find(earlier, identity, &AssistantRecording::Identity);
-        if (copy == earlier.end())
+        if (copy == earlier.end()) {
+            ++lost;
             continue;
-        clones.insert(clones.begin() + static_cast<std::ptrdiff_t>(std::min(place, clones.size())), *copy);
+        }
+        clones.insert(clones.begin() + static_cast<std::ptrdiff_t>(std::min(place - lost, clones.size())), *copy);
         solution.FromPrevious.push_back(identity);
         Log::Info("(PlatformManager) The clone [{}] comes from [{}]", identity, previous.string());
     }

@@ -51,6 +51,17 @@ protected:
         Step();
     }
 
+    /// The two ways a disk refuses a save, each with the reason the player reads.
+    struct Refusal {
+        std::string_view Name;
+        std::function<DiskFault()> Fault;
+        std::string_view Reason;
+    };
+    static inline const Refusal Refusals[] = {
+        {"read-only", [] { return DiskFault::ReadOnly(); }, "the save folder cannot be written"},
+        {"full", [] { return DiskFault::FullAfter(0); }, "the disk is full"},
+    };
+
     /// The data folder's files but their previous generations, which a failed write may have made of the present ones.
     std::map<std::string, std::string> PresentFiles() const {
         auto files = FilesUnder(config.DataFolder);
@@ -159,12 +170,7 @@ TEST_F(RoomsTest, QuittingWhenTheRoomCannotBeWrittenLeavesItsLastSaveToComeBack)
     RecordClone();
     Save();
     const auto saved = PresentFiles();
-    const struct {
-        std::string_view Name;
-        std::function<DiskFault()> Fault;
-    } faults[] = {{"read-only", [] { return DiskFault::ReadOnly(); }},
-                  {"full", [] { return DiskFault::FullAfter(0); }}};
-    for (const auto& [name, makeFault] : faults) {
+    for (const auto& [name, makeFault, reason] : Refusals) {
         SCOPED_TRACE(name);
         RecordClone();
         {
@@ -192,16 +198,8 @@ TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWr
     RecordClone();
     Save();
     const auto before = PresentFiles();
-    const struct {
-        std::string_view Name;
-        std::function<DiskFault()> Fault;
-        std::string_view Reason;
-    } faults[] = {
-        {"read-only", [] { return DiskFault::ReadOnly(); }, "the save folder cannot be written"},
-        {"full", [] { return DiskFault::FullAfter(0); }, "the disk is full"},
-    };
     size_t clones = 1;
-    for (const auto& [name, makeFault, reason] : faults) {
+    for (const auto& [name, makeFault, reason] : Refusals) {
         SCOPED_TRACE(name);
         RecordClone();
         ++clones;
