@@ -36,11 +36,7 @@ void AssistantSet::Describe(TypeInfo<AssistantSet>& type) {
 }
 
 AssistantSet AssistantSet::FromJson(std::string_view json) {
-    AssistantSet set;
-    JsonReader reader;
-    reader.RefusesMisshapenVectors = true;
-    ReadValue(set, Value::Parse(json), reader);
-    return set;
+    return JsonUtils::FromJson<AssistantSet>(json);
 }
 
 std::string AssistantSet::ToJson() const {

@@ -2,6 +2,7 @@
 
 #include "core/assistants/AssistantSetAsset.h"
 #include "core/harness/GameHarness.h"
+#include "core/serialization/JsonUtils.h"
 #include "utilities/general/Utils.h"
 
 #include <fmt/chrono.h>
@@ -14,6 +15,15 @@ constexpr size_t MostFileBytes = size_t{512} << 20;
 /// "yyyy-MM-dd_HH-mm-ss_": the time stamp that begins each name, and its "_".
 constexpr std::string_view StampShape = "0000-00-00_00-00-00_";
 
+/// A room's file is the game's own writing, so a vector of the wrong shape in it is damage, not a value left out.
+AssistantSet ParseClones(std::string_view json) {
+    AssistantSet set;
+    JsonReader reader;
+    reader.RefusesMisshapenVectors = true;
+    ReadValue(set, Value::Parse(json), reader);
+    return set;
+}
+
 /// A clone that could not be used, and where it stood among the file's clones.
 struct Unusable {
     size_t Place;
@@ -22,7 +32,7 @@ struct Unusable {
 
 /// The file's usable clones, all of them: the room's limit is applied after gaps are filled.
 Solution ReadWhole(const Path& file, std::vector<Unusable>* unusable = nullptr) {
-    Solution solution{.File = file, .Clones = AssistantSet::FromJson(Files::Read(file, MostFileBytes))};
+    Solution solution{.File = file, .Clones = ParseClones(Files::Read(file, MostFileBytes))};
     std::vector<AssistantRecording>& clones = solution.Clones->Recordings;
     size_t place = 0;
     std::erase_if(clones, [&](const AssistantRecording& clone) {
