@@ -222,6 +222,8 @@ VESSEN_SCENARIO(SaveCheck, .Name = "save-check", .StartScene = MainScene, .Test 
     co_await WaitForRoom();
     co_await WaitSteps(2);
     co_await WaitForRoom();
+    // What the player sees of the save brought back, when asked for pictures.
+    player.Shot("started");
     if (lines.empty())
         co_return;
     // The last line's save may or may not have landed, and a room's clones are saved apart from the rest.

@@ -165,10 +165,12 @@ void SaveManager::Visit(Ref<SavableBehaviour> savable, std::string_view activity
 
 void SaveManager::RestorePass() {
     constexpr int MostPasses = 50;
-    if (pendingNotice)
-        TellOfTheSaveRead();
-    if (toRestore.empty())
+    if (toRestore.empty()) {
+        // With nothing to restore, no player is to be placed first.
+        if (pendingNotice && !tellStep)
+            TellOfTheSaveRead();
         return;
+    }
     // What one pass spawns or wakes is restored by the next.
     for (int pass = 1; pass <= MostPasses && !toRestore.empty(); ++pass) {
         Log::Info("(SaveManager) Starting restore for [{}] objects. Pass {}.", toRestore.size(), pass);
@@ -188,8 +190,9 @@ void SaveManager::RestorePass() {
     for (const Ref<SavableBehaviour>& unrestored : std::exchange(toRestore, {}))
         Unregister(unrestored);
     Log::Info("(SaveManager) Finished restoring game state.");
+    // In the next step, once the restored player's head has been placed, so that the notice is where they look.
     if (!FallBackToPrevious())
-        TellOfTheSaveRead();
+        tellStep = Time::FixedStepCount() + 1;
 }
 
 bool SaveManager::HeadsetCameOff() {
@@ -204,6 +207,10 @@ void SaveManager::SavePass() {
         VessenCoreSettings::Get().StressTestSaving && GameHarness::FixedFrameCount() % StressInterval == 0;
     TakeOutcomes(false);
     HoldStepsForLateWrites();
+    if (tellStep && Time::FixedStepCount() >= *tellStep) {
+        tellStep.reset();
+        TellOfTheSaveRead();
+    }
     const bool cameOff = HeadsetCameOff();
     if (!noSavingAllowed && (stress || cameOff || saveRequested) && !FallBackToPrevious())
         SaveNow();

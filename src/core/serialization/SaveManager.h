@@ -106,8 +106,9 @@ private:
     bool decodeFailureTold = false;
     /// The game is starting again from the previous save: this manager saves nothing more.
     bool fallingBack = false;
-    /// What the player is to hear of the save that was read, once the game is there to show it.
+    /// What the player is to hear of the save that was read, once the game is there to show it: from this step on.
     std::optional<std::string> pendingNotice;
+    std::optional<int64_t> tellStep;
 };
 
 }

@@ -193,6 +193,17 @@ std::vector<std::string> Bubbles() {
     return texts;
 }
 
+/// Whether a bubble that says this stands before the player's eyes, within reach.
+bool SaidBeforeTheEyes(std::string_view text) {
+    const Transform& head = RealPlayer::Instance()->Rig->Head->GetTransform();
+    for (const Ref<HelpBubble>& bubble : FindObjectsOfType<HelpBubble>())
+        if (bubble->GetComponentInChildren<TextBlock>()->Text().find(text) != std::string::npos) {
+            const Vector3 toBubble = bubble->GetTransform().Position() - head.Position();
+            return Length(toBubble) < 1.0f && Dot(toBubble, head.Forward()) > 0.3f;
+        }
+    return false;
+}
+
 TEST_F(RoomsTest, ALiftThatCannotSaveTheRoomStaysAndLosesNoCloneAndTheNextSaveWritesThem) {
     Start();
     RecordClone();
@@ -419,7 +430,7 @@ TEST_F(RoomsTest, ASaveWithAValueThatDoesNotDecodeGivesWayToThePreviousOneWhole)
         Settle();
         EXPECT_EQ(SaveManager::Instance()->CurrentSaveState.GetGlobal<int>(clock), frame);
         EXPECT_EQ(Room().Assistants().size(), 1u);
-        EXPECT_THAT(Bubbles(), Contains(HasSubstr("goes on from the one before it")));
+        EXPECT_TRUE(SaidBeforeTheEyes("goes on from the one before it"));
         EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
         // The next save keeps the last good copy.
         Save();
