@@ -13,7 +13,8 @@ using enum ResourceFlavor;
 
 constexpr std::string_view Hothouse = "Platform_Act2_PopPlant";
 constexpr int LoopMeasures = 2;
-/// Where each of the three clones stands on the path, as it takes the burrs: by the bed and by each dish.
+/// Where each of the three clones stands, as it takes the burrs: by the bed, between the dishes, and between the second
+/// dish and the collector.
 constexpr Vector3 ByTheBed{-2.0f, 0.0f, -1.3f}, Between{0.0f, 0.0f, -0.75f}, ByTheCollector{1.85f, 0.0f, -1.3f};
 
 Ref<PluckPlant> PlantAt(std::string_view spot) {
