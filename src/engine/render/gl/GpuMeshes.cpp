@@ -8,7 +8,7 @@ namespace vessen::inline engine {
 
 namespace {
 
-constexpr GLuint VertexBinding = 0, InstanceBinding = 1;
+constexpr GLuint VertexBinding = 0, InstanceBinding = 1, BlendBinding = 2;
 
 template <class T>
 T ItemOr(const std::vector<T>& list, size_t index, const T& fallback = {}) {
@@ -21,11 +21,28 @@ void Fill(GLuint buffer, std::span<const T> items) {
     glBufferData(GL_ARRAY_BUFFER, items.size_bytes(), items.data(), GL_DYNAMIC_DRAW);
 }
 
+/// Written straight into the buffer: a copy on this side would be as large as the biggest mesh, and kept.
+template <class T, class Make>
+void FillEach(GLuint buffer, size_t count, Make make) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(T), nullptr, GL_DYNAMIC_DRAW);
+    if (count == 0)
+        return;
+    auto* items = static_cast<T*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, count * sizeof(T), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    for (size_t i = 0; i < count; ++i)
+        items[i] = make(i);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
 }
 
 GpuMeshes::GpuMeshes() {
     glGenVertexArrays(1, &layout);
     glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &noBlend);
+    const BlendVertex none{};
+    Fill<BlendVertex>(noBlend, {&none, 1});
     glBindVertexArray(layout);
     GLuint location = 0;
     const auto declare = [&](GLuint binding, std::initializer_list<int> sizes) {
@@ -37,7 +54,8 @@ GpuMeshes::GpuMeshes() {
             offset += size * sizeof(float);
         }
     };
-    declare(VertexBinding, {3, 3, 4, 4, 3, 3});
+    declare(VertexBinding, {3, 3, 4, 4});
+    declare(BlendBinding, {3, 3});
     declare(InstanceBinding, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
     glVertexBindingDivisor(InstanceBinding, 1);
 }
@@ -65,6 +83,9 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
 
     glBindVertexArray(layout);
     glBindVertexBuffer(VertexBinding, buffers.Vertices, 0, sizeof(Vertex));
+    // A stride of 0 gives every vertex the same zeros.
+    glBindVertexBuffer(BlendBinding, buffers.Blends ? buffers.Blends : noBlend, 0,
+                       buffers.Blends ? sizeof(BlendVertex) : 0);
     glBindVertexBuffer(InstanceBinding, instanceBuffer, firstInstance * sizeof(GpuInstance), sizeof(GpuInstance));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
     glDrawElementsInstanced(GL_TRIANGLES, range.IndexCount, GL_UNSIGNED_INT,
@@ -72,30 +93,28 @@ void GpuMeshes::Draw(const Mesh& mesh, MeshData::Slot range, size_t firstInstanc
                             instanceCount * copiesOfEach);
 }
 
-void GpuMeshes::Upload(const MeshData& data, const Buffers& buffers) {
+void GpuMeshes::Upload(const MeshData& data, Buffers& buffers) {
     const FrameProfile::Scope timed("UploadMesh");
-    // Written straight into the buffer: a copy on this side would be as large as the biggest mesh, and kept.
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
     const size_t count = data.Positions.size();
-    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
-    auto* vertices = count == 0
-                         ? nullptr
-                         : static_cast<Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, count * sizeof(Vertex),
-                                                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
     Color color = Color::White;
     Vector4 linear(1.0f);
-    for (size_t i = 0; vertices && i < count; ++i) {
+    FillEach<Vertex>(buffers.Vertices, count, [&](size_t i) {
         if (i < data.Colors.size() && data.Colors[i] != color)
             linear = (color = data.Colors[i]).ToLinear();
-        vertices[i] = {data.Positions[i],
-                       ItemOr(data.Normals, i, Axis::Back),
-                       Vector4(ItemOr(data.Uvs, i), ItemOr(data.LightmapUvs, i)),
-                       linear,
-                       ItemOr(data.BlendPositions, i),
-                       ItemOr(data.BlendNormals, i)};
+        return Vertex{data.Positions[i], ItemOr(data.Normals, i, Axis::Back),
+                      Vector4(ItemOr(data.Uvs, i), ItemOr(data.LightmapUvs, i)), linear};
+    });
+    const bool blends = !data.BlendPositions.empty() || !data.BlendNormals.empty();
+    if (blends && !buffers.Blends)
+        glGenBuffers(1, &buffers.Blends);
+    if (blends)
+        FillEach<BlendVertex>(buffers.Blends, count, [&](size_t i) {
+            return BlendVertex{ItemOr(data.BlendPositions, i), ItemOr(data.BlendNormals, i)};
+        });
+    else if (buffers.Blends) {
+        glDeleteBuffers(1, &buffers.Blends);
+        buffers.Blends = 0;
     }
-    if (vertices)
-        glUnmapBuffer(GL_ARRAY_BUFFER);
     Fill<uint32_t>(buffers.Indices, data.Indices);
 }
 
@@ -104,8 +123,8 @@ void GpuMeshes::Sweep() {
         const Buffers& buffers = entry.second;
         if (FindObject(buffers.Source))
             return false;
-        glDeleteBuffers(1, &buffers.Vertices);
-        glDeleteBuffers(1, &buffers.Indices);
+        for (const uint32_t buffer : {buffers.Vertices, buffers.Indices, buffers.Blends})
+            glDeleteBuffers(1, &buffer);
         return true;
     });
 }

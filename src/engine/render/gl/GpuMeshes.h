@@ -34,18 +34,23 @@ private:
     struct Vertex {
         Vector3 Position, Normal;
         Vector4 Uvs, Tint;
-        Vector3 BlendPosition, BlendNormal;
+    };
+    /// Only meshes with a blend shape have these: the others read zeros from one shared place.
+    struct BlendVertex {
+        Vector3 Position, Normal;
     };
     struct Buffers {
         ObjectId Source;
         uint32_t Version = 0;
         uint32_t Vertices = 0, Indices = 0;
+        /// 0 for a mesh without a blend shape.
+        uint32_t Blends = 0;
     };
 
-    void Upload(const MeshData& data, const Buffers& buffers);
+    void Upload(const MeshData& data, Buffers& buffers);
 
     std::unordered_map<uint64_t, Buffers> bySerial;
-    uint32_t layout = 0, instanceBuffer = 0;
+    uint32_t layout = 0, instanceBuffer = 0, noBlend = 0;
     int copiesOfEach = 1;
 };
 
