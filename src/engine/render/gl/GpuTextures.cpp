@@ -36,6 +36,12 @@ GLuint PictureOf(const Texture& texture, GLuint own) {
     return target && target->Native ? target->Native : own;
 }
 
+/// Whether the pictures go into an image of someone else's, so that this texture needs no pixels of its own.
+bool DrawsElsewhere(const Texture& texture) {
+    const RenderTexture* target = texture.As<RenderTexture>();
+    return target && target->Native;
+}
+
 GLuint Upload(const Texture& texture) {
     const FrameProfile::Scope timed("UploadTexture");
     const GLenum kind = KindOf(texture);
@@ -47,10 +53,11 @@ GLuint Upload(const Texture& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(kind, name);
-    if (kind == GL_TEXTURE_2D_ARRAY)
+    const bool ownPixels = !DrawsElsewhere(texture);
+    if (kind == GL_TEXTURE_2D_ARRAY && ownPixels)
         glTexImage3D(kind, 0, format.Internal, texture.Width(), texture.Height(), LayersOf(texture), 0, format.Channels,
                      format.Type, nullptr);
-    for (int face = 0; face < faces && kind != GL_TEXTURE_2D_ARRAY; ++face)
+    for (int face = 0; face < faces && kind != GL_TEXTURE_2D_ARRAY && ownPixels; ++face)
         glTexImage2D(texture.IsCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format.Internal, texture.Width(),
                      texture.Height(), 0, format.Channels, format.Type, bytes.data() + face * bytes.size() / faces);
     if (mipMaps)
@@ -118,8 +125,9 @@ void GpuTextures::Copy::Release() const {
 
 GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture) {
     const RenderTexture* target = texture.As<RenderTexture>();
-    const std::array<int, 5> stamp{texture.Width(), texture.Height(), static_cast<int>(texture.Version()),
-                                   target ? target->Samples : 0, LayersOf(texture)};
+    const std::array<int, 6> stamp{
+        texture.Width(),   texture.Height(),       static_cast<int>(texture.Version()), target ? target->Samples : 0,
+        LayersOf(texture), DrawsElsewhere(texture)};
     Copy& copy = bySerial[texture.Serial()];
     if (!copy.Name || copy.Stamp != stamp) {
         copy.Release();

@@ -30,8 +30,9 @@ public:
 private:
     struct Copy {
         ObjectId Source;
-        /// Width, height, version, samples and layers: it is made anew when they change.
-        std::array<int, 5> Stamp{};
+        /// Width, height, version, samples, layers and whether the pictures go to a native texture: it is made anew
+        /// when they change.
+        std::array<int, 6> Stamp{};
         uint32_t Name = 0;
         /// Only for a flat render texture. Colour is drawn into Samples, if there are several, and then resolved,
         /// unless the driver resolves as it draws.
