@@ -1,5 +1,6 @@
 #include "engine/system/Memory.h"
 
+#include "engine/system/Engine.h"
 #include "engine/system/Service.h"
 
 #include <future>
@@ -13,6 +14,15 @@ struct Trimming {
     int Begun = 0;
 };
 
+}
+
+// The heap raises its bound for blocks of their own to the size of each such block that is freed, up to 32 MiB. After
+// a few textures and buffers have come and gone, a room's light being decoded, a save's text and a picture's targets
+// would all come from the heap, and leave holes in it that stay resident until a walk of the heap gives them back.
+// The bound stays where it is, above the blocks that a driver drawing on the processor takes and frees many times a
+// frame: those the heap keeps for the next frame.
+VESSEN_START_HOOK(GiveLargeBlocksBack, StartRank::Platform) {
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(Memory::SystemBlockBytes));
 }
 
 void Memory::ReleaseFreed() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+
 namespace vessen::inline engine {
 
 namespace Memory {
+
+/// From this size up, an allocation is mapped from the system on its own and handed back as soon as it is freed.
+inline constexpr size_t SystemBlockBytes = 256 * 1024;
 
 /// Gives the pages that freed allocations leave behind back to the system. The heap keeps them otherwise, and a
 /// process that lets much go at once, as at a scene's end, stays as large as it ever was. The walk of the heap that
