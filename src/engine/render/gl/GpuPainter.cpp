@@ -142,6 +142,7 @@ void GpuPainter::Paint(const Picture& picture, std::span<const DrawItem> items, 
         ++stats.DrawCalls;
         stats.Vertices += vertices;
         stats.Triangles += vertices / 3;
+        workAhead.Add(vertices / 3);
     }
     textures.EndDrawing(target, layer);
 }

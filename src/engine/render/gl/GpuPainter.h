@@ -6,6 +6,7 @@
 #include "engine/render/gl/GpuMeshes.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/gl/Programs.h"
+#include "engine/render/gl/WorkAhead.h"
 
 namespace vessen::inline engine {
 
@@ -48,6 +49,7 @@ private:
     Programs programs;
     GpuMeshes meshes;
     GpuTextures textures;
+    WorkAhead workAhead;
     std::vector<Job> jobs;
     std::vector<GpuInstance> instances;
     uint32_t frameBuffer = 0;
