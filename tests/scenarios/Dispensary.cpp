@@ -1,0 +1,96 @@
+#include "game/bonding/BonderToothpick.h"
+#include "game/economy/Resource.h"
+#include "game/plants/PopFruit.h"
+#include "scenarios/Achievements.h"
+#include "script/Cloning.h"
+#include "script/Cooking.h"
+#include "script/Gardening.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+using End = BonderToothpick::End;
+
+constexpr std::string_view Dispensary = "Platform_Act3_Laboratory2";
+
+Ref<TransmutationStation> Cooker() {
+    return Find<TransmutationStation>("Room/Cooker");
+}
+
+Ref<PluckPlant> PopAt(std::string_view spot) {
+    return PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("Room/East/Bed/{}", spot)));
+}
+
+/// The toothpick waiting on the stand, once there is one: the next comes a second after the last is carried off.
+Routine WaitForToothpick() {
+    co_await WaitUntil(
+        [] { return static_cast<bool>(Find("Room/East/Toothpicks")->GetComponentInChildren<BonderToothpick>()); },
+        "a toothpick on the stand");
+}
+
+Ref<BonderToothpick> Toothpick() {
+    return Find<BonderToothpick>("Room/East/Toothpicks");
+}
+
+/// The cook's whole loop at the east bench: the tart and a pop fruit on one toothpick, a second pop fruit on the next,
+/// each pop fruit let go as soon as it is on; then the medicine carried to the pot by its tart, and the lever pulled.
+Routine CookOne(Player& player) {
+    const Ref<BonderToothpick> first = Toothpick();
+    co_await Together(Pluck(player.Left, PopAt("Left")), player.Right.Grab(Find<Resource>("Room/East/Tarts"), 0.3f));
+    co_await Skewer(player.Left, first, End::Left);
+    co_await player.Right.Reach(Spot(first->FruitPositionRight) + Axis::Up * 0.3f, 0.3f);
+    co_await Skewer(player.Right, first, End::Right);
+    co_await player.Left.Release();
+    co_await Together(player.Right.Reach(player.Right.Position() + Axis::Forward * 0.45f, 0.6f),
+                      player.Left.Reach(PopAt("Right")->FruitPosition, 0.6f));
+    co_await WaitForToothpick();
+    const Ref<BonderToothpick> next = Toothpick();
+    co_await Skewer(player.Right, next, End::Left);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Left * 0.4f, 0.4f);
+    co_await Pluck(player.Left, PopAt("Right"));
+    co_await player.Left.Reach(Spot(next->FruitPositionRight) + Axis::Up * 0.3f, 0.3f);
+    co_await Skewer(player.Left, next, End::Right);
+    co_await player.Left.Release();
+    co_await Together(DropInto(player.Right, Cooker()),
+                      player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f, 0.3f));
+    co_await player.Right.Pull(Cooker()->Lever, 0.3f);
+}
+
+}
+
+VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
+    const AchievementLog achievements;
+    co_await WaitForRoom();
+    co_await Ride(player, Dispensary);
+    co_await EnterRoom(player);
+    player.Shot("entrance");
+
+    co_await ChooseLength(player, 4);
+    co_await WaitForToothpick();
+    const Vector3 stand = Toothpick()->GetTransform().Position();
+    co_await player.WalkTo(Vector3(stand.x * 0.6f, 0.0f, stand.z));
+    co_await player.LookAt(stand);
+    co_await Together(player.Left.Reach(PopAt("Left")->FruitPosition),
+                      player.Right.Reach(Spot(Find("Room/East/Tarts")) + Axis::Up * 0.3f));
+    co_await WaitUntil([] { return PopAt("Left")->IsRipe() && PopAt("Right")->IsRipe(); }, "the pop fruit to ripen");
+    co_await Record(player, CookOne(player));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.9f));
+    co_await player.LookAt(Vector3(0.0f, 1.0f, -2.0f));
+
+    // Each pop fruit is held only while it is picked and put on, well short of the three seconds that burst it.
+    float hottest = 0.0f;
+    for (int step = 0; step < StepsFor(30.0f); ++step) {
+        for (const Ref<PopFruit>& fruit : FindObjectsOfType<PopFruit>())
+            hottest = std::max(hottest, fruit->HoldTime());
+        co_await WaitSteps(1);
+    }
+    player.Shot("machine");
+    fmt::print("The longest that a clone held a pop fruit was {:.2f} s.\n", hottest);
+    co_await MeetTheChallenge(player, achievements, "ChallengeLaboratory2", MedicineB, 30.0f);
+}
+
+}
