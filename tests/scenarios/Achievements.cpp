@@ -1,7 +1,7 @@
 #include "scenarios/Achievements.h"
 
 #include "engine/system/Log.h"
-#include "game/economy/FruitCollector.h"
+#include "game/economy/OutputTracker.h"
 #include "game/goals/Challenges.h"
 
 namespace vessen::inline script {
@@ -34,13 +34,18 @@ Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std
     player.Shot("challenge");
     achievements.ExpectOnlyUnlocked(achievement);
 
-    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
-    const float before = collector->Resources[fruit];
+    // Counted as they arrive, for a harvester may be banking them as fast.
+    float delivered = 0.0f;
+    const ScopedSubscription count =
+        Find<OutputTracker>("Room/Collector")->ResourceGeneration.Subscribe([&](const ResourceAmount& amount) {
+            if (amount.Flavor == fruit)
+                delivered += amount.Number;
+        });
     for (int second = 0; second < 240; ++second) {
         Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to stay met after {} s", second));
         co_await Wait(1.0f);
     }
-    ExpectEqual(collector->Resources[fruit] - before, inFourMinutes, "the fruit of four minutes");
+    ExpectEqual(delivered, inFourMinutes, "the fruit of four minutes");
 }
 
 }

@@ -20,7 +20,7 @@ private:
 };
 
 /// With a machine running in a room: until its board "Room/Goals/Challenge" is met, which unlocks this achievement and
-/// no other; then four minutes in which it stays met and the collector "Room/Collector" gains so many of the fruit.
+/// no other; then four minutes in which it stays met and the collector "Room/Collector" takes in so many of the fruit.
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
                          ResourceFlavor fruit, float inFourMinutes);
 
