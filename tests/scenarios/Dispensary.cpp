@@ -90,6 +90,8 @@ VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = Mai
     }
     player.Shot("machine");
     fmt::print("The longest that a clone held a pop fruit was {:.2f} s.\n", hottest);
+    Expect(hottest > 0.5f && hottest < 2.0f,
+           "each pop fruit to be held for a moment, and let go well before it bursts");
     co_await MeetTheChallenge(player, achievements, "ChallengeLaboratory2", MedicineB, 30.0f);
 }
 

@@ -30,7 +30,8 @@ constexpr std::array Rooms{"Platform_Act1_Study",          "Platform_Act1_Labora
                            "Platform_Act1_Badgertails2",   "Platform_Act1_Laboratory",  "Platform_Act1_Frog",
                            "Platform_Act2_Fields",         "Platform_Act2_Sanctuary",   "Platform_Act2_PopPlant",
                            "Platform_Act2_SinkingFeeling", "Platform_Act2_WaterBond",   "Platform_Act2_BellBeast",
-                           "Platform_Act3_FuelBeast",      "Platform_Act3_Launch"};
+                           "Platform_Act3_FuelBeast",      "Platform_Act3_Laboratory2", "Platform_Act3_OxygenMachine",
+                           "Platform_Act3_Launch"};
 constexpr std::string_view GardenRoom = "Platform_Act1_Garden";
 /// Two game hours, in as many stays as there are room changes.
 constexpr int SoakRides = 100;
