@@ -4,12 +4,12 @@
 #include "game/plants/FloatFruit.h"
 #include "game/plants/FloatPlant.h"
 #include "scenarios/Achievements.h"
+#include "scenarios/Slingshots.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
-#include "script/Slinging.h"
 
 namespace vessen::inline script {
 namespace {
@@ -24,15 +24,6 @@ Ref<FloatPlant> FloatPlantAt(std::string_view spot) {
     return PlantOn<FloatPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
 }
 
-Ref<WaterPlant> Slingshot(std::string_view side) {
-    return PlantOn<WaterPlant>(Find<PlanterSpot>(fmt::format("Room/{}/Spot", side)));
-}
-
-/// The middle of the bucket's mouth, a little above the rim.
-Vector3 Mouth() {
-    return Find("Room/Collector")->GetTransform().Position() + Vector3(0.0f, 1.0f, 0.0f);
-}
-
 /// Takes the plant's fruit as soon as it is ripe, and throws it down into the bucket from above: let go over it, a
 /// float fruit would drift away.
 Routine PickInto(Player& player, Hand& hand, Ref<FloatPlant> plant) {
@@ -44,20 +35,11 @@ Routine PickInto(Player& player, Hand& hand, Ref<FloatPlant> plant) {
     co_await hand.Rest();
 }
 
-/// Stands back from the slingshot, away from the bucket, and shoots a ripe drop into it.
+/// Round the bed's east end, if the player is behind it, to shoot from the slingshot.
 Routine ShootFrom(Player& player, std::string_view side) {
-    const Ref<WaterPlant> plant = Slingshot(side);
-    const Vector3 stump = plant->GetTransform().Position();
-    const Vector3 back = Normalized(ProjectOnPlane(stump - Mouth(), Axis::Up));
     if (Distance(player.Feet(), BehindTheBed) < 1.0f)
         co_await player.Teleport(BesideTheBed);
-    co_await player.Teleport(Vector3(stump.x, 0.0f, stump.z) + back * 0.75f);
-    co_await player.LookAt(plant->SlingHold);
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the drop to ripen");
-    co_await Record(player, [](Player& player, Ref<WaterPlant> plant) -> Routine {
-        co_await Sling(player.Right, plant, Mouth(), 0.75f);
-        co_await player.Right.Rest();
-    }(player, plant));
+    co_await ShootIntoTheBucket(player, Slingshot(side));
 }
 
 /// Docks the hose's nozzle on the collector and pumps until the stockpile holds so many float fruit.

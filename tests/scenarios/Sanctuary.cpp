@@ -3,47 +3,27 @@
 #include "game/economy/FruitCollector.h"
 #include "game/economy/Stockpile.h"
 #include "game/goals/Challenges.h"
+#include "scenarios/Slingshots.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Gardening.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
-#include "script/Slinging.h"
 
 namespace vessen::inline script {
 namespace {
 
 using enum ResourceFlavor;
 
-Ref<WaterPlant> Slingshot(std::string_view side) {
-    return PlantOn<WaterPlant>(Find<PlanterSpot>(fmt::format("Room/{}/Spot", side)));
-}
-
 Ref<PluckPlant> PopPlant(std::string_view spot) {
     return PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
 }
 
-/// The middle of the bucket's mouth, a little above the rim.
-Vector3 Mouth() {
-    return Find("Room/Collector")->GetTransform().Position() + Vector3(0.0f, 1.0f, 0.0f);
-}
-
-/// Stands back from the slingshot, away from the pool, and shoots a ripe drop into the bucket.
+/// Round the bed of burrs, whose leaves catch a long arc, to shoot from the slingshot.
 Routine ShootFrom(Player& player, std::string_view side) {
-    const Ref<WaterPlant> plant = Slingshot(side);
-    const Vector3 stump = plant->GetTransform().Position();
-    const Vector3 back = Normalized(ProjectOnPlane(stump - Mouth(), Axis::Up));
-    const Vector3 stand = Vector3(stump.x, 0.0f, stump.z) + back * 0.75f;
-    // Round the bed of burrs, whose leaves catch a long arc.
-    if (Distance(player.Feet(), stand) > 3.0f)
+    if (Distance(player.Feet(), StandBehind(Slingshot(side))) > 3.0f)
         co_await player.Teleport(Vector3(0.0f, 0.0f, 0.6f));
-    co_await player.Teleport(stand);
-    co_await player.LookAt(plant->SlingHold);
-    co_await WaitUntil([=] { return plant->IsRipe(); }, "the drop to ripen");
-    co_await Record(player, [](Player& player, Ref<WaterPlant> plant) -> Routine {
-        co_await Sling(player.Right, plant, Mouth(), 0.75f);
-        co_await player.Right.Rest();
-    }(player, plant));
+    co_await ShootIntoTheBucket(player, Slingshot(side));
 }
 
 /// Picks a burr with each hand and tosses them, one after the other, before they boil.
