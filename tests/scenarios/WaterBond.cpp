@@ -8,6 +8,7 @@
 #include "scenarios/Floating.h"
 #include "scenarios/SinkingFeeling.h"
 #include "scenarios/Study.h"
+#include "scenarios/WaterBond.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Cooking.h"
@@ -173,6 +174,9 @@ int Later(int frame, int steps) {
     return ((frame + steps) % LoopSteps() + LoopSteps()) % LoopSteps();
 }
 
+
+}
+
 Routine BuildTheStillRoomsMachine(Player& player) {
     co_await ChooseLength(player, LoopMeasures);
     co_await player.Teleport(WestBuilder);
@@ -210,8 +214,6 @@ Routine BuildTheStillRoomsMachine(Player& player) {
     co_await player.Face(Meeting);
     co_await WaitForLoopFrame(west, Later(timings.Catching, -StepsFor(0.5f)));
     co_await Record(player, BuildEast(player));
-}
-
 }
 
 VESSEN_SCENARIO(SolveWaterBond, .Name = "solve-water-bond", .StartScene = MainScene,

@@ -26,12 +26,12 @@ constexpr std::string_view Usage =
 constexpr int WarmUpSteps = 720, MeasuredSteps = 2160;
 constexpr int Saves = 5;
 /// Every room but the Garden, which the bench starts in.
-constexpr std::array Rooms{"Platform_Act1_Study",          "Platform_Act1_LaboratoryB", "Platform_Act1_TrafficJam",
-                           "Platform_Act1_Badgertails2",   "Platform_Act1_Laboratory",  "Platform_Act1_Frog",
-                           "Platform_Act2_Fields",         "Platform_Act2_Sanctuary",   "Platform_Act2_PopPlant",
-                           "Platform_Act2_SinkingFeeling", "Platform_Act2_WaterBond",   "Platform_Act2_BellBeast",
-                           "Platform_Act3_FuelBeast",      "Platform_Act3_Laboratory2", "Platform_Act3_OxygenMachine",
-                           "Platform_Act3_Launch"};
+constexpr std::array Rooms{"Platform_Act1_Study",          "Platform_Act1_LaboratoryB",  "Platform_Act1_TrafficJam",
+                           "Platform_Act1_Badgertails2",   "Platform_Act1_Laboratory",   "Platform_Act1_Frog",
+                           "Platform_Act2_Fields",         "Platform_Act2_Sanctuary",    "Platform_Act2_PopPlant",
+                           "Platform_Act2_SinkingFeeling", "Platform_Act2_WaterBond",    "Platform_Act2_BellBeast",
+                           "Platform_Act3_FuelBeast",      "Platform_Act3_Laboratory2",  "Platform_Act3_OxygenMachine",
+                           "Platform_Act3_Launch",         "Platform_Act3_WaterMedicine"};
 constexpr std::string_view GardenRoom = "Platform_Act1_Garden";
 /// Two game hours, in as many stays as there are room changes.
 constexpr int SoakRides = 100;

@@ -28,10 +28,10 @@ void BeginWithRoomsOpen(const std::filesystem::path& dataFolder) {
 void BeginWithRoomsOpen(const std::filesystem::path& dataFolder, std::span<const std::string_view> alsoSaved,
                         std::span<const std::string_view> stillShut) {
     // The hub's own names for the rooms' records, and the profile's layout on disk.
-    constexpr std::array Records{"Garden",         "Study",     "LaboratoryB", "TrafficJam", "Badgertails2",
-                                 "Laboratory",     "Frog",      "Fields",      "Sanctuary",  "PopPlant",
-                                 "SinkingFeeling", "WaterBond", "BellBeast",   "FuelBeast",  "Laboratory2",
-                                 "OxygenMachine",  "Launch"};
+    constexpr std::array Records{"Garden",         "Study",     "LaboratoryB",  "TrafficJam", "Badgertails2",
+                                 "Laboratory",     "Frog",      "Fields",       "Sanctuary",  "PopPlant",
+                                 "SinkingFeeling", "WaterBond", "BellBeast",    "FuelBeast",  "Laboratory2",
+                                 "OxygenMachine",  "Launch",    "WaterMedicine"};
     const std::filesystem::path userData = dataFolder / "UserData" / "UserData_RoomsOpen";
     // The opening is over, and the creatures that close the first two acts are done with, so no act's rooms are shut.
     std::vector<std::string> entries{R"("Version": "2")", R"("TutorialComplete": "true")",
