@@ -1,3 +1,4 @@
+#include "scenarios/WaterBond.h"
 #include "core/clock/LoopingManager.h"
 #include "game/bonding/Bond.h"
 #include "game/bonding/CombinedObject.h"
@@ -8,7 +9,6 @@
 #include "scenarios/Floating.h"
 #include "scenarios/SinkingFeeling.h"
 #include "scenarios/Study.h"
-#include "scenarios/WaterBond.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Cooking.h"
@@ -173,7 +173,6 @@ Routine EarnTheStillRoom(Player& player) {
 int Later(int frame, int steps) {
     return ((frame + steps) % LoopSteps() + LoopSteps()) % LoopSteps();
 }
-
 
 }
 
