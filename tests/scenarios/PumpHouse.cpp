@@ -3,7 +3,9 @@
 #include "game/economy/TollBooth.h"
 #include "game/plants/FloatFruit.h"
 #include "game/plants/FloatPlant.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
+#include "scenarios/Floating.h"
 #include "scenarios/Slingshots.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
@@ -19,6 +21,8 @@ using enum ResourceFlavor;
 constexpr std::string_view PumpHouse = "Platform_Act3_OxygenMachine";
 /// Between the float plants and the collector, within a lean of both; and beside the bed's east end, on either side.
 constexpr Vector3 Picker{0.0f, 0.0f, -1.55f}, BehindTheBed{0.95f, 0.0f, -1.6f}, BesideTheBed{1.3f, 0.0f, 0.2f};
+/// Between the bed's east plant and the goal, a lean from both.
+constexpr Vector3 Feeder{1.45f, 0.0f, -1.35f};
 
 Ref<FloatPlant> FloatPlantAt(std::string_view spot) {
     return PlantOn<FloatPlant>(Find<PlanterSpot>(fmt::format("Room/Bed/{}", spot)));
@@ -40,6 +44,23 @@ Routine ShootFrom(Player& player, std::string_view side) {
     if (Distance(player.Feet(), BehindTheBed) < 1.0f)
         co_await player.Teleport(BesideTheBed);
     co_await ShootIntoTheBucket(player, Slingshot(side));
+}
+
+/// A clone feeds the goal from the bed's east plant until its case opens and hands out the Infirmary's key; then, since
+/// it would take the machine's fruit, it goes.
+Routine EarnTheInfirmarysKey(Player& player) {
+    co_await player.Teleport(BesideTheBed);
+    co_await player.Teleport(BehindTheBed);
+    co_await FeedAFloatFruitGoal(player, FloatPlantAt("Right"), Find("Room/Goals/Goal")->GetTransform(), Feeder, 0.6f);
+    const Ref<Assistant> feeder = NewestClone();
+    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize");
+    co_await player.LookAt(key);
+    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the goal to hand out the Infirmary's key", 90.0f);
+    co_await WaitUntilStill(feeder);
+    co_await DeleteClone(player, feeder);
+    co_await player.LookAt(key);
+    player.Shot("key");
+    co_await player.Teleport(BehindTheBed);
 }
 
 /// Docks the hose's nozzle on the collector and pumps until the stockpile holds so many float fruit.
@@ -67,6 +88,7 @@ VESSEN_SCENARIO(SolveOxygenMachine, .Name = "solve-oxygen-machine", .StartScene 
     co_await EnterRoom(player);
     player.Shot("entrance");
     co_await player.FlickTurn(4);
+    co_await EarnTheInfirmarysKey(player);
 
     co_await ChooseLength(player, 2);
     // Round the bed, by its east end.
