@@ -28,6 +28,11 @@ void AchievementLog::ExpectOnlyUnlocked(std::string_view achievement, std::sourc
 
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
                          ResourceFlavor fruit, float inFourMinutes) {
+    co_await MeetTheChallenge(player, achievements, achievement, {{fruit, inFourMinutes}});
+}
+
+Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
+                         std::vector<std::pair<ResourceFlavor, float>> inFourMinutes) {
     const Ref<ChallengeGoalAchievement> challenge = Find<ChallengeGoalAchievement>("Room/Goals/Challenge");
     co_await WaitUntil([=] { return challenge->AreAllSatisfied(); }, "the challenge to be met", 90.0f);
     co_await player.LookAt(Find("Room/Goals/Challenge/Lines"));
@@ -35,17 +40,20 @@ Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std
     achievements.ExpectOnlyUnlocked(achievement);
 
     // Counted as they arrive, for a harvester may be banking them as fast.
-    float delivered = 0.0f;
+    std::vector<float> delivered(inFourMinutes.size(), 0.0f);
     const ScopedSubscription count =
         Find<OutputTracker>("Room/Collector")->ResourceGeneration.Subscribe([&](const ResourceAmount& amount) {
-            if (amount.Flavor == fruit)
-                delivered += amount.Number;
+            for (size_t kind = 0; kind < inFourMinutes.size(); ++kind)
+                if (amount.Flavor == inFourMinutes[kind].first)
+                    delivered[kind] += amount.Number;
         });
     for (int second = 0; second < 240; ++second) {
         Expect(challenge->AreAllSatisfied(), fmt::format("the challenge to stay met after {} s", second));
         co_await Wait(1.0f);
     }
-    ExpectEqual(delivered, inFourMinutes, "the fruit of four minutes");
+    for (size_t kind = 0; kind < inFourMinutes.size(); ++kind)
+        ExpectEqual(delivered[kind], inFourMinutes[kind].second,
+                    fmt::format("the {} of four minutes", EnumName(inFourMinutes[kind].first)));
 }
 
 }

@@ -23,5 +23,8 @@ private:
 /// no other; then four minutes in which it stays met and the collector "Room/Collector" takes in so many of the fruit.
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
                          ResourceFlavor fruit, float inFourMinutes);
+/// The same for a room that makes several kinds, with so many of each in the four minutes.
+Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
+                         std::vector<std::pair<ResourceFlavor, float>> inFourMinutes);
 
 }

@@ -1,3 +1,4 @@
+#include "scenarios/Dispensary.h"
 #include "game/bonding/BonderToothpick.h"
 #include "game/economy/Resource.h"
 #include "game/plants/PopFruit.h"
@@ -15,50 +16,54 @@ using enum ResourceFlavor;
 using End = BonderToothpick::End;
 
 constexpr std::string_view Dispensary = "Platform_Act3_Laboratory2";
+constexpr std::string_view East = "Room/East";
 
 Ref<TransmutationStation> Cooker() {
     return Find<TransmutationStation>("Room/Cooker");
 }
 
-Ref<PluckPlant> PopAt(std::string_view spot) {
-    return PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("Room/East/Bed/{}", spot)));
+Ref<PluckPlant> PopAt(std::string_view bench, std::string_view spot) {
+    return PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("{}/Bed/{}", bench, spot)));
 }
 
-/// The toothpick waiting on the stand, once there is one: the next comes a second after the last is carried off.
-Routine WaitForToothpick() {
+Ref<BonderToothpick> Toothpick(std::string_view bench) {
+    return Find<BonderToothpick>(fmt::format("{}/Toothpicks", bench));
+}
+
+}
+
+Routine WaitForToothpick(std::string_view bench) {
     co_await WaitUntil(
-        [] { return static_cast<bool>(Find("Room/East/Toothpicks")->GetComponentInChildren<BonderToothpick>()); },
+        [bench = std::string(bench)] {
+            return static_cast<bool>(Find(bench + "/Toothpicks")->GetComponentInChildren<BonderToothpick>());
+        },
         "a toothpick on the stand");
 }
 
-Ref<BonderToothpick> Toothpick() {
-    return Find<BonderToothpick>("Room/East/Toothpicks");
-}
-
-/// The cook's whole loop at the east bench: the tart and a pop fruit on one toothpick, a second pop fruit on the next,
-/// each pop fruit let go as soon as it is on; then the medicine carried to the pot by its tart, and the lever pulled.
-Routine CookOne(Player& player) {
-    const Ref<BonderToothpick> first = Toothpick();
-    co_await Together(Pluck(player.Left, PopAt("Left")), player.Right.Grab(Find<Resource>("Room/East/Tarts"), 0.3f));
+Routine CookMedicineB(Player& player, std::string bench, Vector3 across, Vector3 away,
+                      std::function<Routine()> beforeTheLever) {
+    const Ref<BonderToothpick> first = Toothpick(bench);
+    co_await Together(Pluck(player.Left, PopAt(bench, "Left")),
+                      player.Right.Grab(Find<Resource>(bench + "/Tarts"), 0.3f));
     co_await Skewer(player.Left, first, End::Left);
     co_await player.Right.Reach(Spot(first->FruitPositionRight) + Axis::Up * 0.3f, 0.3f);
     co_await Skewer(player.Right, first, End::Right);
     co_await player.Left.Release();
-    co_await Together(player.Right.Reach(player.Right.Position() + Axis::Forward * 0.45f, 0.6f),
-                      player.Left.Reach(PopAt("Right")->FruitPosition, 0.6f));
-    co_await WaitForToothpick();
-    const Ref<BonderToothpick> next = Toothpick();
+    co_await Together(player.Right.Reach(player.Right.Position() + across * 0.45f, 0.6f),
+                      player.Left.Reach(PopAt(bench, "Right")->FruitPosition, 0.6f));
+    co_await WaitForToothpick(bench);
+    const Ref<BonderToothpick> next = Toothpick(bench);
     co_await Skewer(player.Right, next, End::Left);
-    co_await player.Right.Reach(player.Right.Position() + Axis::Left * 0.4f, 0.4f);
-    co_await Pluck(player.Left, PopAt("Right"));
+    co_await player.Right.Reach(player.Right.Position() + away * 0.4f, 0.4f);
+    co_await Pluck(player.Left, PopAt(bench, "Right"));
     co_await player.Left.Reach(Spot(next->FruitPositionRight) + Axis::Up * 0.3f, 0.3f);
     co_await Skewer(player.Left, next, End::Right);
     co_await player.Left.Release();
     co_await Together(DropInto(player.Right, Cooker()),
                       player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f, 0.3f));
+    if (beforeTheLever)
+        co_await beforeTheLever();
     co_await player.Right.Pull(Cooker()->Lever, 0.3f);
-}
-
 }
 
 VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
@@ -69,14 +74,16 @@ VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = Mai
     player.Shot("entrance");
 
     co_await ChooseLength(player, 4);
-    co_await WaitForToothpick();
-    const Vector3 stand = Toothpick()->GetTransform().Position();
+    co_await WaitForToothpick(East);
+    const Vector3 stand = Toothpick(East)->GetTransform().Position();
     co_await player.WalkTo(Vector3(stand.x * 0.6f, 0.0f, stand.z));
     co_await player.LookAt(stand);
-    co_await Together(player.Left.Reach(PopAt("Left")->FruitPosition),
+    co_await Together(player.Left.Reach(PopAt(East, "Left")->FruitPosition),
                       player.Right.Reach(Spot(Find("Room/East/Tarts")) + Axis::Up * 0.3f));
-    co_await WaitUntil([] { return PopAt("Left")->IsRipe() && PopAt("Right")->IsRipe(); }, "the pop fruit to ripen");
-    co_await Record(player, CookOne(player));
+    co_await WaitUntil([] { return PopAt(East, "Left")->IsRipe() && PopAt(East, "Right")->IsRipe(); },
+                       "the pop fruit to ripen");
+    // The east bench's tarts are on the cook's right, towards -Z.
+    co_await Record(player, CookMedicineB(player, std::string(East), Axis::Forward, Axis::Left));
     co_await Together(player.Left.Rest(), player.Right.Rest());
     co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.9f));
     co_await player.LookAt(Vector3(0.0f, 1.0f, -2.0f));

@@ -176,18 +176,25 @@ int Later(int frame, int steps) {
 
 }
 
+Routine RecordTheStillRoomsCook(Player& player, Ref<Assistant> west, int dropping) {
+    co_await player.Teleport(Cook);
+    co_await player.Face(Cooker()->Lever);
+    co_await WaitForLoopFrame(west, Later(dropping, -StepsFor(1.0f)));
+    co_await Record(player, CookIt(player));
+}
+
 Routine BuildTheStillRoomsMachine(Player& player) {
+    co_await BuildTheStillRoomsMachine(player, RecordTheStillRoomsCook);
+}
+
+Routine BuildTheStillRoomsMachine(Player& player, RecordTheCook cook) {
     co_await ChooseLength(player, LoopMeasures);
     co_await player.Teleport(WestBuilder);
     co_await player.Face(Catch);
     Timings timings;
     co_await Record(player, BuildWest(player, &timings));
     const Ref<Assistant> west = NewestClone();
-
-    co_await player.Teleport(Cook);
-    co_await player.Face(Cooker()->Lever);
-    co_await WaitForLoopFrame(west, Later(timings.Dropping, -StepsFor(1.0f)));
-    co_await Record(player, CookIt(player));
+    co_await cook(player, west, timings.Dropping);
 
     // The drop is slung at the bare end while it is held still.
     const Ref<WaterPlant> sling = Slingshot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistants/Assistant.h"
 #include "script/Player.h"
 
 namespace vessen::inline script {
@@ -8,5 +9,12 @@ namespace vessen::inline script {
 /// the sling, one slings the drop onto it, one pushes a second skewered float fruit onto the drop, and one pulls the
 /// cooker's lever once the molecule is in the pot: a medicine C every loop.
 Routine BuildTheStillRoomsMachine(Player& player);
+/// Records the clone that pulls the lever, given the west builder and the frame of its loop at which it lets go of the
+/// molecule over the pot.
+using RecordTheCook = std::function<Routine(Player& player, Ref<Assistant> west, int dropping)>;
+/// The same, with another cook.
+Routine BuildTheStillRoomsMachine(Player& player, RecordTheCook cook);
+/// The Still Room's cook: it waits by the pot's lever for the molecule, and pulls it.
+Routine RecordTheStillRoomsCook(Player& player, Ref<Assistant> west, int dropping);
 
 }

@@ -1,9 +1,14 @@
+#include "scenarios/WaterMedicine.h"
 #include "game/beasts/FuelBeast.h"
+#include "game/bonding/CombinedObject.h"
+#include "game/bonding/TransmutationStation.h"
 #include "game/economy/Resource.h"
 #include "scenarios/Achievements.h"
+#include "scenarios/Dispensary.h"
 #include "scenarios/Fuel.h"
 #include "scenarios/Study.h"
 #include "scenarios/WaterBond.h"
+#include "script/Cloning.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -11,7 +16,44 @@
 namespace vessen::inline script {
 namespace {
 
+using enum ResourceFlavor;
+
 constexpr std::string_view Infirmary = "Platform_Act3_WaterMedicine";
+constexpr std::string_view Bench = "Room/Bench";
+/// s after the west builder lets go of the water medicine over the pot until the bench's cook pulls the lever on its
+/// own: midway between two cooks of the water medicine, whose lever is pulled a second after the drop.
+constexpr float CookLags = 4.5f;
+/// s from the start of the bench cook's loop, of four measures, until it pulls the lever.
+constexpr float CookTakes = 6.0f, LoopSeconds = 8.0f;
+
+/// Whether the west builder's float fruit, bonded, is in the pot: the water medicine, or what there is of it so far.
+bool WaterMedicineInThePot() {
+    const Vector3 pot = Find<TransmutationStation>("Room/Cooker")->AttractionLocation->Position();
+    return std::ranges::any_of(FindObjectsOfType<Resource>(), [&](const Ref<Resource>& fruit) {
+        return fruit->Flavor == FloatFruit && fruit->GetComponentInParent<CombinedObject>() &&
+               Distance(fruit->GetTransform().Position(), pot) < 0.5f;
+    });
+}
+
+/// At the west bench, the clone that makes the pop medicine and cooks it between two of the water medicine: two
+/// molecules in the pot at once would bond into one that no recipe knows.
+Routine RecordTheBenchCook(Player& player) {
+    const Ref<Transform> bench = Find(Bench)->GetTransform();
+    co_await WaitForToothpick(Bench);
+    const Vector3 stand = Find(fmt::format("{}/Toothpicks", Bench))->GetTransform().Position();
+    co_await player.Teleport(stand - bench->Forward() * 0.34f);
+    co_await player.LookAt(stand);
+    const Ref<PluckPlant> left = PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("{}/Bed/Left", Bench)));
+    const Ref<PluckPlant> right = PlantOn<PluckPlant>(Find<PlanterSpot>(fmt::format("{}/Bed/Right", Bench)));
+    co_await Together(player.Left.Reach(left->FruitPosition),
+                      player.Right.Reach(Spot(Find(fmt::format("{}/Tarts", Bench))) + Axis::Up * 0.3f));
+    co_await WaitUntil([=] { return left->IsRipe() && right->IsRipe(); }, "the pop fruit to ripen");
+    // Begun a loop less what it takes before the pull it is to make, and so far after a drop.
+    co_await WaitUntil(WaterMedicineInThePot, "the water medicine in the pot", LoopSeconds + 1.0f);
+    co_await Wait(CookLags + LoopSeconds - CookTakes);
+    co_await Record(player, CookMedicineB(player, std::string(Bench), -bench->Right(), -bench->Forward()));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+}
 
 /// Every room open but the Infirmary, whose price is in the stockpile, and Friday already content, his water spout up
 /// and the keys on its pedestals.
@@ -26,6 +68,13 @@ void BeginWithFridayContent(const std::filesystem::path& dataFolder) {
 
 }
 
+Routine BuildTheInfirmarysMachine(Player& player) {
+    co_await BuildTheStillRoomsMachine(player, [](Player& player, Ref<Assistant> west, int dropping) -> Routine {
+        co_await RecordTheStillRoomsCook(player, west, dropping);
+        co_await RecordTheBenchCook(player);
+    });
+}
+
 VESSEN_SCENARIO(SolveWaterMedicine, .Name = "solve-water-medicine", .StartScene = MainScene,
                 .Prepare = BeginWithFridayContent) {
     const AchievementLog achievements;
@@ -38,12 +87,12 @@ VESSEN_SCENARIO(SolveWaterMedicine, .Name = "solve-water-medicine", .StartScene 
     ExpectEqual(Banked(ResourceFlavor::WaterPlantFruit), 0, "the stockpile's water fruit once the price is paid");
     co_await EnterRoom(player);
     player.Shot("entrance");
-    co_await BuildTheStillRoomsMachine(player);
+    co_await BuildTheInfirmarysMachine(player);
     co_await player.Teleport(Vector3(0.0f, 0.0f, 0.6f));
     co_await player.LookAt(Vector3(0.0f, 1.1f, -1.2f));
     co_await Wait(24.0f);
     player.Shot("machine");
-    co_await MeetTheChallenge(player, achievements, "ChallengeWaterMedicine", ResourceFlavor::MedicineC, 30.0f);
+    co_await MeetTheChallenge(player, achievements, "ChallengeWaterMedicine", {{MedicineB, 30.0f}, {MedicineC, 30.0f}});
 }
 
 }
