@@ -183,6 +183,11 @@ Routine RecordTheStillRoomsCook(Player& player, Ref<Assistant> west, int droppin
     co_await Record(player, CookIt(player));
 }
 
+int LoopFrameAfter(Ref<Assistant> clone, int frame, int steps) {
+    const int loop = clone->Playback()->Loop().TotalLength;
+    return ((frame + steps) % loop + loop) % loop;
+}
+
 Routine BuildTheStillRoomsMachine(Player& player) {
     co_await BuildTheStillRoomsMachine(player, RecordTheStillRoomsCook);
 }

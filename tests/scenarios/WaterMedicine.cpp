@@ -20,11 +20,11 @@ using enum ResourceFlavor;
 
 constexpr std::string_view Infirmary = "Platform_Act3_WaterMedicine";
 constexpr std::string_view Bench = "Room/Bench";
-/// s after the west builder lets go of the water medicine over the pot until the bench's cook pulls the lever on its
-/// own: midway between two cooks of the water medicine, whose lever is pulled a second after the drop.
-constexpr float CookLags = 4.5f;
-/// s from the start of the bench cook's loop, of four measures, until it pulls the lever.
-constexpr float CookTakes = 6.0f, LoopSeconds = 8.0f;
+/// s from the start of the cook's loop until it lets go of its medicine over the pot, a moment before the west builder
+/// brings the water medicine.
+constexpr float CookLeads = 6.5f;
+/// s that the cook waits by the lever, at most, for the water medicine.
+constexpr float CookWaits = 1.5f;
 
 /// Whether the west builder's float fruit, bonded, is in the pot: the water medicine, or what there is of it so far.
 bool WaterMedicineInThePot() {
@@ -35,9 +35,9 @@ bool WaterMedicineInThePot() {
     });
 }
 
-/// At the west bench, the clone that makes the pop medicine and cooks it between two of the water medicine: two
-/// molecules in the pot at once would bond into one that no recipe knows.
-Routine RecordTheBenchCook(Player& player) {
+/// At the west bench, the clone that makes the pop medicine, drops it in the pot a moment before the west builder
+/// brings the water medicine, and pulls the lever on both, which cooks each by its recipe once both are whole.
+Routine RecordTheBenchCook(Player& player, Ref<Assistant> west, int dropping) {
     const Ref<Transform> bench = Find(Bench)->GetTransform();
     co_await WaitForToothpick(Bench);
     const Vector3 stand = Find(fmt::format("{}/Toothpicks", Bench))->GetTransform().Position();
@@ -48,10 +48,11 @@ Routine RecordTheBenchCook(Player& player) {
     co_await Together(player.Left.Reach(left->FruitPosition),
                       player.Right.Reach(Spot(Find(fmt::format("{}/Tarts", Bench))) + Axis::Up * 0.3f));
     co_await WaitUntil([=] { return left->IsRipe() && right->IsRipe(); }, "the pop fruit to ripen");
-    // Begun a loop less what it takes before the pull it is to make, and so far after a drop.
-    co_await WaitUntil(WaterMedicineInThePot, "the water medicine in the pot", LoopSeconds + 1.0f);
-    co_await Wait(CookLags + LoopSeconds - CookTakes);
-    co_await Record(player, CookMedicineB(player, std::string(Bench), -bench->Right(), -bench->Forward()));
+    co_await WaitForLoopFrame(west, LoopFrameAfter(west, dropping, -StepsFor(CookLeads)));
+    co_await Record(player,
+                    CookMedicineB(player, std::string(Bench), -bench->Right(), -bench->Forward(), []() -> Routine {
+                        co_await WaitUntil(WaterMedicineInThePot, "the water medicine in the pot", CookWaits);
+                    }));
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
@@ -70,8 +71,9 @@ void BeginWithFridayContent(const std::filesystem::path& dataFolder) {
 
 Routine BuildTheInfirmarysMachine(Player& player) {
     co_await BuildTheStillRoomsMachine(player, [](Player& player, Ref<Assistant> west, int dropping) -> Routine {
-        co_await RecordTheStillRoomsCook(player, west, dropping);
-        co_await RecordTheBenchCook(player);
+        // By the lever, as the Still Room's cook stands.
+        co_await player.Teleport(Vector3(-0.95f, 0.0f, -1.45f));
+        co_await RecordTheBenchCook(player, west, dropping);
     });
 }
 
