@@ -174,13 +174,14 @@ int Later(int frame, int steps) {
     return ((frame + steps) % LoopSteps() + LoopSteps()) % LoopSteps();
 }
 
-}
-
+/// The Still Room's cook: it waits by the pot's lever for the molecule, and pulls it.
 Routine RecordTheStillRoomsCook(Player& player, Ref<Assistant> west, int dropping) {
     co_await player.Teleport(Cook);
     co_await player.Face(Cooker()->Lever);
     co_await WaitForLoopFrame(west, Later(dropping, -StepsFor(1.0f)));
     co_await Record(player, CookIt(player));
+}
+
 }
 
 int LoopFrameAfter(Ref<Assistant> clone, int frame, int steps) {

@@ -14,8 +14,6 @@ Routine BuildTheStillRoomsMachine(Player& player);
 using RecordTheCook = std::function<Routine(Player& player, Ref<Assistant> west, int dropping)>;
 /// The same, with another cook.
 Routine BuildTheStillRoomsMachine(Player& player, RecordTheCook cook);
-/// The Still Room's cook: it waits by the pot's lever for the molecule, and pulls it.
-Routine RecordTheStillRoomsCook(Player& player, Ref<Assistant> west, int dropping);
 /// The frame of the clone's loop so many steps after that one, round its end.
 int LoopFrameAfter(Ref<Assistant> clone, int frame, int steps);
 
