@@ -1,3 +1,4 @@
+#include "scenarios/Laboratory.h"
 #include "core/harness/GameHarness.h"
 #include "game/bonding/Knife.h"
 #include "game/economy/Resource.h"
@@ -83,27 +84,7 @@ Routine CutIntoTheDish(Player& player) {
 /// and its cut fruit put there; the tart from the dish on that one's left end; and the row cooked.
 Routine BondAndCook(Player& player) {
     co_await Together(player.Left.Grab(Cup("Right"), 0.4f), Pluck(player.Right, PlantAt("Bench/Bed/Right")));
-    const Ref<BonderToothpick> first = ToothpickAt("Bench");
-    const Vector3 left = first->FruitPositionLeft->Position(), right = first->FruitPositionRight->Position();
-    const Vector3 outward = first->GetTransform().Right();
-    co_await Skewer(player.Left, first, End::Left);
-    co_await Skewer(player.Right, first, End::Right);
-    // Clear of the stand, where the next toothpick comes a second after the first was bonded.
-    const Vector3 beyond = right + outward * 0.13f - left;
-    co_await Together(player.Left.Reach(player.Left.Position() + beyond, 0.35f),
-                      player.Right.Reach(player.Right.Position() + beyond, 0.35f));
-    co_await WaitUntil(
-        [] { return static_cast<bool>(Find("Room/Bench/Toothpicks")->GetComponentInChildren<BonderToothpick>()); },
-        "the next toothpick", 1.0f);
-    const Ref<BonderToothpick> next = ToothpickAt("Bench");
-    const Vector3 onto = outward * -0.1f;
-    co_await Together(player.Left.Reach(player.Left.Position() + onto, 0.15f),
-                      player.Right.Reach(player.Right.Position() + onto, 0.15f));
-    co_await player.Left.Release();
-    co_await player.Left.Grab(Cup("Left"), 0.45f);
-    co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.12f, 0.15f);
-    co_await Skewer(player.Left, next, End::Left);
-    co_await player.Left.Release();
+    co_await BondARowOfThree(player, "Room/Bench/Toothpicks", [] { return Spot(Cup("Left")); });
     co_await player.WalkTo(ByTheStill);
     co_await DropInto(player.Right, Still());
     co_await player.Right.Pull(Still()->Lever);
@@ -148,6 +129,29 @@ Routine BuildTheLaboratorysMachine(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
+}
+
+Routine BondARowOfThree(Player& player, std::string toothpicks, std::function<Spot()> third) {
+    const Ref<BonderToothpick> first = Find<BonderToothpick>(toothpicks);
+    const Vector3 left = first->FruitPositionLeft->Position(), right = first->FruitPositionRight->Position();
+    const Vector3 outward = first->GetTransform().Right();
+    co_await Skewer(player.Left, first, End::Left);
+    co_await Skewer(player.Right, first, End::Right);
+    // Clear of the stand, where the next toothpick comes a second after the first was bonded.
+    const Vector3 beyond = right + outward * 0.13f - left;
+    co_await Together(player.Left.Reach(player.Left.Position() + beyond, 0.35f),
+                      player.Right.Reach(player.Right.Position() + beyond, 0.35f));
+    co_await WaitUntil([&] { return static_cast<bool>(Find(toothpicks)->GetComponentInChildren<BonderToothpick>()); },
+                       "the next toothpick", 1.0f);
+    const Ref<BonderToothpick> next = Find<BonderToothpick>(toothpicks);
+    const Vector3 onto = outward * -0.1f;
+    co_await Together(player.Left.Reach(player.Left.Position() + onto, 0.15f),
+                      player.Right.Reach(player.Right.Position() + onto, 0.15f));
+    co_await player.Left.Release();
+    co_await player.Left.Grab(third(), 0.45f);
+    co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.12f, 0.15f);
+    co_await Skewer(player.Left, next, End::Left);
+    co_await player.Left.Release();
 }
 
 VESSEN_SCENARIO(SolveLaboratory, .Name = "solve-laboratory", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

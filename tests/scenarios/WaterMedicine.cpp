@@ -1,14 +1,19 @@
 #include "scenarios/WaterMedicine.h"
 #include "game/beasts/FuelBeast.h"
 #include "game/bonding/CombinedObject.h"
+#include "game/bonding/Knife.h"
 #include "game/bonding/TransmutationStation.h"
 #include "game/economy/Resource.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Dispensary.h"
 #include "scenarios/Fuel.h"
+#include "scenarios/Laboratory.h"
+#include "scenarios/Plants.h"
 #include "scenarios/Study.h"
 #include "scenarios/WaterBond.h"
 #include "script/Cloning.h"
+#include "script/Cooking.h"
+#include "script/Gardening.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -56,6 +61,54 @@ Routine RecordTheBenchCook(Player& player, Ref<Assistant> west, int dropping) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
+/// Where the table's clone cuts, by the knife and the cut plant; where it bonds, before the toothpicks; the way round
+/// the west float plant; and where it lets go of the row over the pot.
+constexpr Vector3 Cutting{-1.75f, 0.0f, -0.35f}, Bonding{-1.35f, 0.0f, 0.6f}, Round{-1.8f, 0.0f, -0.9f},
+    ByThePot{-1.05f, 0.0f, -1.75f};
+
+template <class T>
+Ref<T> TablePlant(std::string_view spot) {
+    return PlantOn<T>(Find<PlanterSpot>(fmt::format("Room/Table/Bed/{}", spot)));
+}
+
+/// The table's whole loop: a cut fruit cut into the left hand and the knife called back; that and a pluck fruit on one
+/// toothpick, moved on beyond the right end of the next and the cut fruit put there; a tart from the cup on its left
+/// end; and the row carried round to the pot.
+Routine MakeHerFirstMedicine(Player& player) {
+    const Ref<KnifeSpawner> rack = Find<KnifeSpawner>("Room/Table/KnifeRack");
+    co_await player.Right.Grab(rack->Knife, 0.3f);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f, 0.25f);
+    co_await CutIntoTheOtherHand(player, TablePlant<CutPlant>("Left"));
+    co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f, 0.25f);
+    co_await player.Right.Reach(Spot(rack->Lever) + Axis::Up * 0.4f);
+    co_await player.Right.Release();
+    co_await player.Right.Pull(rack->Lever, 0.3f);
+
+    co_await player.WalkTo(Bonding);
+    co_await Pluck(player.Right, TablePlant<PluckPlant>("Right"));
+    co_await BondARowOfThree(player, "Room/Table/Toothpicks", [] { return Spot(Find<Resource>("Room/Table/Tarts")); });
+    co_await player.WalkTo(Round);
+    co_await player.WalkTo(ByThePot);
+    co_await DropInto(player.Right, Find<TransmutationStation>("Room/Cooker"));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
+/// The table's clone, with no limit to its loop, whose row comes to the pot between two cooks.
+Routine RecordTheTable(Player& player) {
+    co_await ChooseLength(player, std::nullopt);
+    // To the play space's middle first, and with that by the knife: the clone walks from there to the toothpicks and
+    // round to the pot.
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.2f));
+    co_await player.WalkTo(player.Room().Position());
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 0.2f));
+    co_await player.Teleport(Vector3(-1.55f, 0.0f, -0.35f));
+    co_await player.WalkTo(Cutting);
+    co_await player.Face(TablePlant<CutPlant>("Left")->GetTransform().Position());
+    co_await player.Right.Reach(Spot(Find<KnifeSpawner>("Room/Table/KnifeRack")->Knife) + Axis::Up * 0.1f);
+    co_await WaitUntil(WaterMedicineInThePot, "the water medicine in the pot", 9.0f);
+    co_await Record(player, MakeHerFirstMedicine(player));
+}
+
 /// Every room open but the Infirmary, whose price is in the stockpile, and Friday already content, his water spout up
 /// and the keys on its pedestals.
 void BeginWithFridayContent(const std::filesystem::path& dataFolder) {
@@ -75,6 +128,7 @@ Routine BuildTheInfirmarysMachine(Player& player) {
         co_await player.Teleport(Vector3(-0.95f, 0.0f, -1.45f));
         co_await RecordTheBenchCook(player, west, dropping);
     });
+    co_await RecordTheTable(player);
 }
 
 VESSEN_SCENARIO(SolveWaterMedicine, .Name = "solve-water-medicine", .StartScene = MainScene,
@@ -94,7 +148,8 @@ VESSEN_SCENARIO(SolveWaterMedicine, .Name = "solve-water-medicine", .StartScene 
     co_await player.LookAt(Vector3(0.0f, 1.1f, -1.2f));
     co_await Wait(24.0f);
     player.Shot("machine");
-    co_await MeetTheChallenge(player, achievements, "ChallengeWaterMedicine", {{MedicineB, 30.0f}, {MedicineC, 30.0f}});
+    co_await MeetTheChallenge(player, achievements, "ChallengeWaterMedicine",
+                              {{MedicineA, 15.0f}, {MedicineB, 30.0f}, {MedicineC, 30.0f}});
 }
 
 }
