@@ -66,18 +66,14 @@ Routine Bake(Player& player) {
 /// its block and called back.
 Routine CutIntoTheDish(Player& player) {
     const Ref<KnifeSpawner> rack = Find<KnifeSpawner>("Room/KnifeRack");
-    co_await player.Right.Grab(rack->Knife, 0.3f);
-    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f, 0.25f);
-    co_await CutIntoTheOtherHand(player, PlantAt<CutPlant>("Bench/Bed/Left"));
+    co_await CutWithTheRacksKnife(player, rack, PlantAt<CutPlant>("Bench/Bed/Left"));
     // Up from beneath the plant, and down into the cup from above, clear of the dish's tray.
     co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.3f, 0.25f);
     co_await player.Left.Carry(Cup("Right") + Axis::Up * 0.15f);
     co_await player.Left.Carry(Cup("Right") + Axis::Up * 0.03f, 0.15f);
     co_await player.Left.Release();
     co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.12f, 0.2f);
-    co_await player.Right.Reach(Spot(rack->Lever) + Axis::Up * 0.4f);
-    co_await player.Right.Release();
-    co_await player.Right.Pull(rack->Lever, 0.3f);
+    co_await CallTheKnifeBack(player, rack);
 }
 
 /// The cut fruit from the dish and a pluck fruit on one toothpick; the pair moved on beyond the right end of the next,

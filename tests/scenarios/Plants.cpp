@@ -173,6 +173,18 @@ Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant) {
     }
 }
 
+Routine CutWithTheRacksKnife(Player& player, Ref<KnifeSpawner> rack, Ref<CutPlant> plant) {
+    co_await player.Right.Grab(rack->Knife, 0.3f);
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f, 0.25f);
+    co_await CutIntoTheOtherHand(player, plant);
+}
+
+Routine CallTheKnifeBack(Player& player, Ref<KnifeSpawner> rack) {
+    co_await player.Right.Reach(Spot(rack->Lever) + Axis::Up * 0.4f);
+    co_await player.Right.Release();
+    co_await player.Right.Pull(rack->Lever, 0.3f);
+}
+
 Routine CutIntoTheOtherHand(Player& player, Ref<CutPlant> plant) {
     co_await WaitUntil([=] { return plant->IsRipe(); }, "the fruit to ripen");
     const Ref<KVRInteractableItem> fruit = plant->Fruit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bonding/Knife.h"
 #include "script/Gardening.h"
 
 namespace vessen::inline script {
@@ -10,6 +11,10 @@ Routine PluckAtTheFirstRipeStep(Hand& hand, Ref<PluckPlant> plant);
 Routine CutAtTheFirstRipeStep(Hand& hand, Ref<CutPlant> plant);
 /// With the knife in the right hand: waits for the fruit to ripen, cuts it and catches it in the left.
 Routine CutIntoTheOtherHand(Player& player, Ref<CutPlant> plant);
+/// The knife off the rack into the right hand, up clear of its block, and the plant's fruit cut into the left.
+Routine CutWithTheRacksKnife(Player& player, Ref<KnifeSpawner> rack, Ref<CutPlant> plant);
+/// The knife in the right hand let go over its rack, and called back with the rack's lever.
+Routine CallTheKnifeBack(Player& player, Ref<KnifeSpawner> rack);
 /// The same, and drops it into the bucket.
 Routine CutAndCatch(Player& player, Ref<CutPlant> plant, Ref<Component> bucket);
 

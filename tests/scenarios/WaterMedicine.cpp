@@ -76,13 +76,9 @@ Ref<T> TablePlant(std::string_view spot) {
 /// end; and the row carried round to the pot.
 Routine MakeHerFirstMedicine(Player& player) {
     const Ref<KnifeSpawner> rack = Find<KnifeSpawner>("Room/Table/KnifeRack");
-    co_await player.Right.Grab(rack->Knife, 0.3f);
-    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f, 0.25f);
-    co_await CutIntoTheOtherHand(player, TablePlant<CutPlant>("Left"));
+    co_await CutWithTheRacksKnife(player, rack, TablePlant<CutPlant>("Left"));
     co_await player.Left.Reach(player.Left.Position() + Axis::Up * 0.25f, 0.25f);
-    co_await player.Right.Reach(Spot(rack->Lever) + Axis::Up * 0.4f);
-    co_await player.Right.Release();
-    co_await player.Right.Pull(rack->Lever, 0.3f);
+    co_await CallTheKnifeBack(player, rack);
 
     co_await player.WalkTo(Bonding);
     co_await Pluck(player.Right, TablePlant<PluckPlant>("Right"));
