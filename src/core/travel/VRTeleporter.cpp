@@ -76,6 +76,8 @@ void VRTeleporter::UpdatePath() {
         TraceArc(hand.Position(), AngleAxis(-Angle, hand.Right()) * Ext::Average(handForwardWindow) * Strength);
     if (destination && !CanPlayerStandHere(destination->Position, PlayerCapsuleRadius))
         destination.reset();
+    if (destination)
+        destination = KeepHeadClear(*destination, hand.Position());
     ShowPath();
 }
 

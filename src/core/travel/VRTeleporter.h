@@ -68,6 +68,9 @@ private:
     std::optional<TeleportDestination> SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart,
                                                           float castRadius);
     std::optional<TeleportDestination> GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const;
+    /// The spot, or the nearest one back along the floor towards the origin where the eyes keep clear of what stands
+    /// about them.
+    TeleportDestination KeepHeadClear(const TeleportDestination& spot, const Vector3& origin);
     /// m from the feet to the top of the head, as the player stands now.
     float BodyHeight() const;
     bool CanPlayerStandHere(const Vector3& position, float castRadius);

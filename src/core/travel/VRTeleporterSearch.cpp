@@ -15,6 +15,13 @@ constexpr int SearchSpots = 15;
 constexpr float SearchSpacing = 0.05f;  // m
 /// m from the eyes to the crown, so that the near side of the view stays out of what hangs overhead.
 constexpr float CrownAboveEyes = 0.12f;
+/// m kept between the eyes and a door, a board or a trunk beside the landing, which would otherwise fill the view.
+constexpr float HeadClearance = 0.25f;
+/// A landing too close for the head moves back towards the player in steps of so many metres, at most so many.
+constexpr float StepBack = 0.05f;
+constexpr int StepsBack = 10;
+/// m above and below a spot stepped back to, within which its floor is looked for.
+constexpr float StepBackFloorSearch = 0.3f;
 
 bool StartedInside(const RaycastHit& hit) {
     return hit.Distance == 0.0f && LengthSquared(hit.Point) < 1e-10f;
@@ -69,6 +76,32 @@ std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const
                                hit.Normal,
                                {},
                                material ? material->FootstepEvent : AmbitGuid::Empty};
+}
+
+TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot, const Vector3& origin) {
+    const Vector3 away = ProjectOnPlane(origin - spot.Position, Axis::Up);
+    // An authored place is where it is meant to be; and the player is not sent back past where they stand.
+    const int steps = std::min(StepsBack, FloorToInt(Length(away) / StepBack));
+    if (spot.Orientation || steps == 0)
+        return spot;
+    const float eyes = BodyHeight() - CrownAboveEyes;
+    TeleportDestination candidate = spot;
+    for (int step = 1;; ++step) {
+        if (!SphereInsideCollider(candidate.Position + Axis::Up * eyes, HeadClearance))
+            return candidate;
+        if (step > steps)
+            break;
+        const Sweep drop{spot.Position + Normalized(away) * (static_cast<float>(step) * StepBack) +
+                             Axis::Up * (StepBackFloorSearch + PlayerCapsuleRadius),
+                         Axis::Down, PlayerCapsuleRadius * Thinner};
+        const std::optional<RaycastHit> floor = TeleportCastSphere(drop, 2.0f * StepBackFloorSearch);
+        const std::optional<TeleportDestination> next = floor ? GetDestinationFromCastHit(drop, *floor) : std::nullopt;
+        if (!next || !CanPlayerStandHere(next->Position, PlayerCapsuleRadius))
+            break;
+        candidate = *next;
+    }
+    // Nothing behind it is better: the body fits where the arc came down.
+    return spot;
 }
 
 float VRTeleporter::BodyHeight() const {

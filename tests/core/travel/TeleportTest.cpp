@@ -148,7 +148,7 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
     };
     const Case cases[] = {
         {"before a wall", R"("position": [0, 2, 3.5], "components": {"BoxCollider": {"Size": [4, 4, 1]}})",
-         Vector3(0.2f, 0, 2.87f)},
+         Vector3(0.2f, 0, 2.75f)},
         {"on a deck", R"("layer": "Ground", "position": [0, 0, 5], "components": {"BoxCollider": {"Size": [4, 1, 4]}})",
          Vector3(0.2f, 0.5f, 4.7f)},
         {"not on what is no ground",
@@ -159,7 +159,7 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
          {}},
         {"not with the head in a board",
          R"("position": [0, 1.62, 5.5], "components": {"BoxCollider": {"Size": [4, 0.1, 0.2]}})",
-         Vector3(0.2f, 0, 5.28f)},
+         Vector3(0.2f, 0, 5.12f)},
         {"inside what may be overlapped",
          R"("layer": "Punchable", "position": [0, 1.2, 6.5], "components": {"BoxCollider": {"Size": [4, 0.1, 4]}})",
          Vector3(0.2f, 0, 5.5f)},
@@ -187,6 +187,23 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
     Step(10);
     EXPECT_FALSE(Arc().Destination());
     EXPECT_EQ(Arc().ArcRenderer->PositionCount(), 26);
+}
+
+TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFromADesk) {
+    Begin();
+    // Where the arc comes down, 5.5 m out, stands a door, or the front of a desk at waist height with room for the
+    // feet.
+    const auto door = LandingAmong(
+        R"({"name": "Door", "position": [0, 1.1, 5.62], "components": {"BoxCollider": {"Size": [4, 2.2, 0.04]}}})");
+    ASSERT_TRUE(door);
+    const float eyesFromGlass = 5.6f - door->Position.z;
+    EXPECT_GE(eyesFromGlass, 0.25f);
+    EXPECT_LT(eyesFromGlass, 0.45f);
+
+    const auto desk = LandingAmong(
+        R"({"name": "Desk", "position": [0.2, 0.47, 6.05], "components": {"BoxCollider": {"Size": [1.26, 0.94, 0.68]}}})");
+    ASSERT_TRUE(desk);
+    EXPECT_VECTOR_NEAR(desk->Position, Vector3(0.2f, 0.0f, 5.5f), 0.1f);
 }
 
 TEST_F(TeleportTest, HeldItemStopsTheArcOnlyWhenItBlocksTeleporting) {
