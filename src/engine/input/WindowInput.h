@@ -25,7 +25,10 @@ public:
     void QueueStep();
 
 private:
-    using ButtonEvent = std::variant<KeyEvent, MouseButtonEvent>;
+    struct Waiting {
+        std::variant<KeyEvent, MouseButtonEvent> Event;
+        Vector2 MotionBefore;  ///< pixels that came before it and are not yet given to a step
+    };
 
     void TakeButtonEvents();
     void TakeMotion();
@@ -33,8 +36,9 @@ private:
     InputDevice& keyboard;
     InputDevice& mouse;
     DesktopState state;
-    std::vector<ButtonEvent> waiting;
+    std::vector<Waiting> waiting;
     Vector2 motion;  ///< pixels not yet given to a step
+    Vector2 owed;    ///< of those, what came before the buttons that the coming step takes
     float scroll = 0.0f;
     int frame = 0;
     float frameSecondsLeft = 0.0f;

@@ -42,23 +42,24 @@ ArmOrders ReadOrders(const DesktopState& input) {
 
 }
 
-void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight seen, float seconds) {
+void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, const Sighting& sighting, float seconds) {
     const bool switchDown = input.Keys.Has(Key::Tab);
     leftActive ^= !std::exchange(switchWasDown, switchDown) && switchDown;
     PilotArm& arm = leftActive ? leftArm : rightArm;
     PilotArm& otherArm = leftActive ? rightArm : leftArm;
     const ArmOrders orders = ReadOrders(input);
+    const bool clicked = orders.Grab && !std::exchange(grabWasDown, orders.Grab);
 
     const Vector2 lookedBefore = look;
-    Look(orders.Wrist ? Vector2() : input.Mouse.Delta, seconds);
+    Look(orders.Wrist ? Vector2() : input.Mouse.Delta, clicked, seconds);
     const Vector3 stride = Walk(input.Keys, seconds);
     // Leaning along the line of sight brings the hand further without moving the aim.
-    const float leanedBy = (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
-    const bool inReach = seen.Surface && lean + *seen.Surface <= PilotArm::MaxReach;
-    seen = inReach ? Sight{*seen.Surface - leanedBy, seen.IsHandle, seen.CanMove, seen.Hinge, seen.Mark, seen.Panel}
-                   : Sight{.Mark = seen.Mark, .Panel = seen.Panel};
-    lean += leanedBy;
+    lean += (arm.WantedLean() - lean) * Easing(seconds, BodyLag);
     body.Head = HeadPose();
+    Sight seen = sighting(body.Head);
+    const bool inReach = seen.Surface && lean + *seen.Surface <= PilotArm::MaxReach;
+    if (!inReach)
+        seen = {.Mark = seen.Mark, .Panel = seen.Panel};
 
     const Gaze gaze{body.Head, lean, seen, stride, look - lookedBefore};
     arm.Steer(leftActive ? body.Left : body.Right, orders, gaze, seconds);
@@ -70,10 +71,10 @@ void DesktopPilot::Step(SimulatedBody& body, const DesktopState& input, Sight se
     PressButtons(body, input);
 }
 
-void DesktopPilot::Look(const Vector2& pixels, float seconds) {
+void DesktopPilot::Look(const Vector2& pixels, bool settle, float seconds) {
     wantedLook.x += pixels.x * LookPerPixel;
     wantedLook.y = Clamp(wantedLook.y - pixels.y * LookPerPixel, -MaxPitch, MaxPitch);
-    look += (wantedLook - look) * Easing(seconds, LookLag);
+    look = settle ? wantedLook : look + (wantedLook - look) * Easing(seconds, LookLag);
 }
 
 Vector3 DesktopPilot::Walk(const KeyboardState& keys, float seconds) {

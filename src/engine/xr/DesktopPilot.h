@@ -3,13 +3,20 @@
 #include "engine/input/WindowInput.h"
 #include "engine/xr/PilotArm.h"
 
+#include <functional>
+
 namespace vessen::inline engine {
 
 /// Moves the simulated body by keyboard and mouse, smoothly and within what a person can do.
 /// The keys are listed in docs/playing.md and on the key card.
 class DesktopPilot {
 public:
-    void Step(SimulatedBody& body, const DesktopState& input, Sight seen, float seconds);
+    /// What lies along the line of sight of a head in the room.
+    using Sighting = std::function<Sight(const TrackedPose& head)>;
+
+    /// The hands work with what the head sees in its pose of this step, so that a click goes to where the mouse has
+    /// just brought the dot.
+    void Step(SimulatedBody& body, const DesktopState& input, const Sighting& sighting, float seconds);
 
     bool IsLeftHandActive() const { return leftActive; }
     /// A click now would put the hand on something.
@@ -23,7 +30,8 @@ public:
     bool IsAtEdge() const { return atEdge; }
 
 private:
-    void Look(const Vector2& pixels, float seconds);
+    /// A click settles the look where the mouse has brought it, so that the view does not run on past what it takes.
+    void Look(const Vector2& pixels, bool settle, float seconds);
     /// Answers how far the feet moved.
     Vector3 Walk(const KeyboardState& keys, float seconds);
     TrackedPose HeadPose() const;
@@ -32,6 +40,7 @@ private:
     PilotArm leftArm{-1.0f}, rightArm{1.0f};
     bool leftActive = false;
     bool switchWasDown = false;
+    bool grabWasDown = false;
     Vector2 look, wantedLook;  ///< degrees of yaw and pitch
     Vector3 feet, velocity;
     float height = SimulatedBody::EyeHeight;

@@ -47,12 +47,16 @@ void DesktopSeat::SetTaken(bool value) {
 
 void DesktopSeat::Step(SimulatedBody& body) {
     const DesktopState input = TakeInput();
-    const Sight seen = Look(body);
-    pilot.Step(body, input, seen, Time::FixedDeltaTime());
+    // The camera still stands where the head was in the last step; the pilot asks what the head sees where it is now.
+    const TrackedPose before = body.Head;
+    std::optional<Sight> seen;
+    pilot.Step(
+        body, input, [&](const TrackedPose& head) { return *(seen = Look(body, before, head)); },
+        Time::FixedDeltaTime());
     if (!pilot.IsHolding())
         carried = lookedAt;
     // A menu's panels fill the view, and the list of keys would cover some of them.
-    secondsOffPanel = seen.Panel ? 0.0f : secondsOffPanel + Time::FixedDeltaTime();
+    secondsOffPanel = seen && seen->Panel ? 0.0f : secondsOffPanel + Time::FixedDeltaTime();
 
     if (!card) {
         card = Instantiate(Assets::Load<KeyCard>("Assets/Core/Simulator/KeyCard"));
@@ -84,52 +88,56 @@ DesktopState DesktopSeat::TakeInput() {
     return input;
 }
 
-Sight DesktopSeat::Look(const SimulatedBody& body) {
+Sight DesktopSeat::Look(const SimulatedBody& body, const TrackedPose& before, const TrackedPose& head) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return {};
     Transform& eye = camera->GetTransform();
-    const TrackedPose& head = body.Head;
-    const Quaternion toRoom = head.Rotation * Inverse(eye.Rotation());
+    // The room's turn in the world, which takes the head's pose of this step to where the camera will follow it.
+    const Quaternion toWorld = eye.Rotation() * Inverse(before.Rotation);
+    const Quaternion toRoom = Inverse(toWorld);
     const SimulatedController& hand = pilot.IsLeftHandActive() ? body.Left : body.Right;
-    closedHand = pilot.IsHolding()
-                     ? std::optional(eye.Position() + Inverse(toRoom) * (hand.Pose.Position - head.Position))
-                     : std::nullopt;
+    closedHand = pilot.IsHolding() ? std::optional(eye.Position() + toWorld * (hand.Pose.Position - before.Position))
+                                   : std::nullopt;
+    const Ray sight{eye.Position() + toWorld * (head.Position - before.Position),
+                    toWorld * head.Rotation * Axis::Forward};
     Sight seen;
-    if (const std::optional<RaycastHit> mark = Cast(eye, AimRadius, PastHand, FurthestMark, IsTouchable))
+    if (const std::optional<RaycastHit> mark = Cast(sight, eye.Root(), AimRadius, PastHand, FurthestMark, IsTouchable))
         seen.Mark = mark->Distance;
-    if (const CanvasHit panel = Canvas::Raycast({eye.Position(), eye.Forward()}))
+    if (const CanvasHit panel = Canvas::Raycast(sight))
         seen.Panel = panel.Distance;
 
-    std::optional<RaycastHit> hit = Cast(eye, AimRadius, 0.0f, PilotArm::MaxReach, IsTouchable);
-    // A near miss of a knob or a fruit is not meant for whatever lies behind it.
-    if (!hit || !hit->HitCollider->AttachedRigidbody())
-        if (const auto handle = Cast(eye, HandleRadius, 0.0f, hit ? hit->Distance : PilotArm::MaxReach, IsHandle))
+    std::optional<RaycastHit> hit = Cast(sight, eye.Root(), AimRadius, 0.0f, PilotArm::MaxReach, IsTouchable);
+    // A near miss of a knob or a fruit is not meant for whatever lies behind it, be it scenery or the door that the
+    // knob is on.
+    if (!hit || !IsHandle(*hit->HitCollider))
+        if (const auto handle =
+                Cast(sight, eye.Root(), HandleRadius, 0.0f, hit ? hit->Distance : PilotArm::MaxReach, IsHandle))
             hit = handle;
     lookedAt = hit ? hit->HitCollider->AttachedRigidbody() : nullptr;
     if (!hit)
         return seen;
     // How far along the line of sight the thing itself is: a wide cast touches a knob that the line passes by short of
     // it, and a hand that closed there would close on nothing.
-    seen.Surface = std::max(hit->Distance, Dot(hit->Point - eye.Position(), eye.Forward()));
+    seen.Surface = std::max(hit->Distance, Dot(hit->Point - sight.Origin, sight.Direction));
     seen.IsHandle = IsHandle(*hit->HitCollider);
     seen.CanMove = static_cast<bool>(lookedAt);
 
     if (const Ref<HingeJoint> joint = lookedAt ? lookedAt->GetComponent<HingeJoint>() : nullptr) {
         const Transform& arm = joint->GetTransform();
-        seen.Hinge = Ray{head.Position + toRoom * (arm.TransformPoint(joint->Anchor()) - eye.Position()),
+        seen.Hinge = Ray{head.Position + toRoom * (arm.TransformPoint(joint->Anchor()) - sight.Origin),
                          toRoom * arm.TransformDirection(Normalized(joint->Axis()))};
     }
     return seen;
 }
 
-std::optional<RaycastHit> DesktopSeat::Cast(Transform& eye, float radius, float from, float to,
+std::optional<RaycastHit> DesktopSeat::Cast(const Ray& sight, const Transform& rig, float radius, float from, float to,
                                             bool (*accept)(const Collider&)) {
     const LayerMask ignored = LayerMask::Of("IgnoreRaycast") | LayerMask::Of("Hand") | LayerMask::Of("Punch");
-    Physics::SphereCastAll(eye.Position() + eye.Forward() * from, radius, eye.Forward(), to - from, hits, {~ignored});
+    Physics::SphereCastAll(sight.Origin + sight.Direction * from, radius, sight.Direction, to - from, hits, {~ignored});
     for (RaycastHit hit : hits) {
-        if (hit.Distance > 0.0f && !IsHeld(*hit.HitCollider) &&
-            !hit.HitCollider->GetTransform().IsChildOf(eye.Root()) && accept(*hit.HitCollider)) {
+        if (hit.Distance > 0.0f && !IsHeld(*hit.HitCollider) && !hit.HitCollider->GetTransform().IsChildOf(rig) &&
+            accept(*hit.HitCollider)) {
             hit.Distance += from + radius;
             return hit;
         }

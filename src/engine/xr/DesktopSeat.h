@@ -19,9 +19,12 @@ public:
 private:
     /// The input, without what was meant for the window itself.
     DesktopState TakeInput();
-    Sight Look(const SimulatedBody& body);
-    /// The first thing to touch within so many metres of the line of sight, between two distances along it.
-    std::optional<RaycastHit> Cast(Transform& eye, float radius, float from, float to, bool (*accept)(const Collider&));
+    /// What the head would see in a pose of the room, while the camera shows it as it was before.
+    Sight Look(const SimulatedBody& body, const TrackedPose& before, const TrackedPose& head);
+    /// The first thing to touch within so many metres of the line of sight, between two distances along it, that is
+    /// not part of the player's rig.
+    std::optional<RaycastHit> Cast(const Ray& sight, const Transform& rig, float radius, float from, float to,
+                                   bool (*accept)(const Collider&));
     /// What the closed hand holds hangs on the line of sight, and is not what the player looks at.
     bool IsHeld(const Collider& collider) const;
     /// The dot is on a panel that a pointing hand can click, or was a moment ago.

@@ -172,9 +172,9 @@ void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seco
             // Scrolled all the way in, it comes back to rest.
             byWheel = orders.Push > 0.0f || depth > MinReach;
         }
-        // The hand keeps to the thing once it has set out for it, even if the gaze has moved on: a slow picture
+        // The hand keeps to the thing that it set out for, even if the gaze moves on to another: a slow picture
         // shows it late, and a drag often begins before the hand has closed.
-        if (GoesToThing(gaze, orders.Touch) && mode == Mode::Closing) {
+        if (!closingOn && GoesToThing(gaze, orders.Touch) && mode == Mode::Closing) {
             reach = EmptyReach(gaze, true, orders.Touch);
             closingOn = ClosingTarget{gaze.Head.Position + gaze.Head.Rotation * Axis::Forward * (reach - gaze.Lean),
                                       gaze.Seen.Hinge};

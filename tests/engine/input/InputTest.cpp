@@ -39,6 +39,25 @@ TEST_F(InputTest, ASlowFramesMouseMotionIsSharedAmongItsSteps) {
     EXPECT_EQ(mouse.Position.ReadValue(), Vector2(10.0f, 700.0f));
 }
 
+TEST_F(InputTest, MotionBeforeAClickComesWithItAndTheRestIsShared) {
+    Service<WindowInput>();
+    const Mouse& mouse = *InputSystem::Get().GetDevice<Mouse>();
+    std::vector<std::pair<int, bool>> steps;
+    engine->Loop().InsertAfter(Phase::LatchInput, "Watch", [&] {
+        steps.emplace_back(RoundToInt(mouse.Delta.ReadValue().x), mouse.LeftButton.IsPressed());
+    });
+
+    // In one slow frame the dot is brought onto something, the button goes down on it, and the mouse moves on.
+    AppWindow& window = Service<AppWindow>();
+    window.OnMouseMove.Emit({{10.0f, 20.0f}, {30.0f, 0.0f}});
+    window.OnMouseButton.Emit({MouseButton::Left, true});
+    window.OnMouseMove.Emit({{10.0f, 20.0f}, {8.0f, 0.0f}});
+    engine->RunFrame(4.001 * Time::FixedDeltaTime());
+    Step();
+    EXPECT_THAT(steps, ElementsAre(std::pair(32, true), std::pair(2, true), std::pair(2, true), std::pair(2, true),
+                                   std::pair(0, true)));
+}
+
 TEST_F(InputTest, MatchersChooseLayoutsAndTheLatestDeviceWins) {
     InputSystem& input = InputSystem::Get();
     input.RegisterLayoutMatcher(Layouts::OculusHeadset, "^(Test)", "^Special");

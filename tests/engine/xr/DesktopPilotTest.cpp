@@ -13,10 +13,9 @@ protected:
     void Run(float seconds) {
         for (int i = 0; i < RoundToInt(seconds / StepSeconds); ++i) {
             const Vector3 before = body.Right.Pose.Position;
-            const auto distance = target ? std::optional(Distance(*target, body.Head.Position)) : std::nullopt;
-            pilot.Step(body, input,
-                       {.Surface = distance, .CanMove = targetMoves, .Hinge = hinge, .Mark = distance, .Panel = panel},
-                       StepSeconds);
+            pilot.Step(
+                body, input, world ? world : [this](const TrackedPose& head) { return SightOfTarget(head); },
+                StepSeconds);
             input.Mouse.Delta = input.Mouse.Scroll = {};
             velocity = (body.Right.Pose.Position - before) / StepSeconds;
             ASSERT_LT(Length(velocity), 6.0f);
@@ -25,6 +24,12 @@ protected:
             ASSERT_LE(std::max(std::abs(body.Head.Position.x), std::abs(body.Head.Position.z)),
                       1.5f + PilotArm::MaxReach - PilotArm::Length);
         }
+    }
+
+    /// The dot is on the target, wherever the head looks.
+    Sight SightOfTarget(const TrackedPose& head) const {
+        const auto distance = target ? std::optional(Distance(*target, head.Position)) : std::nullopt;
+        return {.Surface = distance, .CanMove = targetMoves, .Hinge = hinge, .Mark = distance, .Panel = panel};
     }
 
     void Tap(Key key) {
@@ -53,6 +58,8 @@ protected:
     }
 
     DesktopPilot pilot;
+    /// What lies along each line of sight, where a test needs more than the target.
+    DesktopPilot::Sighting world;
     SimulatedBody body;
     DesktopState input;
     std::optional<Vector3> target;
@@ -160,6 +167,31 @@ TEST_F(DesktopPilotTest, AHandThatSetOutForAHandleClosesOnItAndLeadsItThoughTheG
     const Vector3 pulled = body.Right.Pose.Position - seenHinge.Origin;
     EXPECT_NEAR(Length(pulled), Length(grip), 0.01f);
     EXPECT_LT(pulled.z, grip.z - 0.1f);
+}
+
+TEST_F(DesktopPilotTest, AClickClosesTheHandOnWhatTheMouseBroughtTheDotToThoughTheViewMovesOnAtOnce) {
+    // A door across the view within arm's length, with its handle 12 degrees to the right.
+    constexpr float DoorZ = 0.7f;
+    const Vector3 handle{DoorZ * std::tan(12.0f * DegToRad), SimulatedBody::EyeHeight, DoorZ};
+    world = [&](const TrackedPose& head) {
+        const Vector3 ahead = head.Rotation * Axis::Forward;
+        if (Angle(ahead, handle - head.Position) < 2.0f)
+            return Sight{.Surface = Distance(handle, head.Position), .IsHandle = true, .CanMove = true};
+        return Sight{.Surface = (DoorZ - head.Position.z) / ahead.z, .CanMove = true};
+    };
+    Run(0.5f);
+    // In one step the mouse brings the dot onto the handle (100 pixels make 12 degrees) and the button goes down;
+    // a drag to the right begins before the hand is there.
+    input.Mouse.Delta.x = 100.0f;
+    Click(true);
+    Run(StepSeconds);
+    EXPECT_LT(Angle(body.Head.Rotation * Axis::Forward, handle - body.Head.Position), 0.5f);
+    for (int i = 0; i < 100 && body.Right.Grip == 0.0f; ++i) {
+        input.Mouse.Delta.x = i < 5 ? 20.0f : 0.0f;
+        Run(StepSeconds);
+    }
+    ASSERT_GT(body.Right.Grip, 0.0f);
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Position, handle, 0.07f);
 }
 
 TEST_F(DesktopPilotTest, AnAimingHandThrowsItsArcOntoTheDotAsSoonAsTheDotMoves) {

@@ -1,5 +1,6 @@
 #include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/WindowInput.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/xr/KeyCard.h"
 #include "engine/xr/SimulatedHeadset.h"
@@ -21,6 +22,33 @@ protected:
         StepUntil(effect, 300);
     }
 };
+
+TEST_F(WindowPlayTest, AClickJustBesideAHandleTakesTheHandleNotTheDoorItIsOn) {
+    if (MessageFromParent())
+        return;
+    Service<WindowInput>();
+    // The line of sight passes 2.5 cm clear of the knob, and meets the door behind it.
+    LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}},
+        {"name": "Door", "position": [0, 1.6, 0.8],
+         "components": {"BoxCollider": {"Size": [1.5, 2, 0.05]}, "Rigidbody": {"IsKinematic": true}}},
+        {"name": "Knob", "position": [0.045, 1.6, 0.7],
+         "components": {"SphereCollider": {"Radius": 0.02}, "Rigidbody": {"IsKinematic": true}}})");
+    setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
+    XRManager::Get().InitializeLoader();
+    XRManager::Get().StartSubsystems();
+    const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+    const XRController& right = *InputSystem::Get().GetDevice<XRController>("RightHand");
+    engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&] {
+        Find<Transform>("Eye")->SetPose(head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
+    });
+    Step(5);
+    Service<AppWindow>().SetMouseCaptured(true);
+    Service<AppWindow>().OnMouseButton.Emit({MouseButton::Left, true});
+    const ButtonControl& grip = *right.TryGetChildControl<ButtonControl>("gripPressed");
+    StepUntil([&] { return grip.IsPressed(); }, 100);
+    // It closes on the line of sight as far out as the knob, where the hand takes it, not against the door.
+    EXPECT_NEAR(right.DevicePosition.ReadValue().z, 0.66f, 0.02f);
+}
 
 TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     if (!MessageFromParent()) {
