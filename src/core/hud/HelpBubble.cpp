@@ -3,6 +3,7 @@
 #include "core/audio/FmodAudio.h"
 #include "core/harness/GameHarness.h"
 #include "core/hud/FaceHead.h"
+#include "core/player/RealPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/effects/LineRenderer.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float CloseTime = 0.5f;  ///< s
 constexpr float FollowStiffness = 120.0f, FollowDamping = 20.0f;
+/// Of the size it was made with, as the reader comes close or stands far off.
+constexpr float NearestScale = 0.5f, FurthestScale = 2.0f;
 
 FollowTransform& Follow(GameObject& follower, Ref<Transform> target, FollowTransform::FollowMode mode,
                         const Vector3& offset, bool offsetIsWorldSpace) {
@@ -41,7 +44,8 @@ void HelpBubble::Params::Describe(TypeInfo<Params>& type) {
 void HelpBubble::Describe(TypeInfo<HelpBubble>& type) {
     type.Field("Loc_Target", &HelpBubble::Loc_Target).Field("Loc_BubbleBottom", &HelpBubble::Loc_BubbleBottom);
     type.Field("Loc_BubbleLeft", &HelpBubble::Loc_BubbleLeft).Field("Bubble", &HelpBubble::Bubble);
-    type.Field("Line", &HelpBubble::Line).Method("Hide", &HelpBubble::Hide);
+    type.Field("Facing", &HelpBubble::Facing).Field("Line", &HelpBubble::Line);
+    type.Field("ReadingDistance", &HelpBubble::ReadingDistance).Method("Hide", &HelpBubble::Hide);
     type.ExecuteAfter<FaceHead>();
 }
 
@@ -108,11 +112,20 @@ void HelpBubble::Awake() {
     FmodAudio::PlayOneShot(FmodEvents::UI_HelpBubbleSpawn, GetTransform().Position());
 }
 
+void HelpBubble::ScaleForReader() {
+    const Ref<RealPlayer> reader = RealPlayer::Instance();
+    if (ReadingDistance <= 0.0f || !reader)
+        return;
+    const float away = Distance(reader->Rig->Head->GetTransform().Position(), Facing->Position());
+    Facing->SetLocalScale(Vector3(Clamp(away / ReadingDistance, NearestScale, FurthestScale)));
+}
+
 void HelpBubble::FixedUpdate() {
     const float closed = closeTime ? (GameHarness::FixedTime() - *closeTime) / CloseTime : 0.0f;
     if (closed >= 1.0f)
         return Destroy(GetGameObject());
 
+    ScaleForReader();
     // The left anchor hangs on a rectangle that grows with the text.
     Layout::Flush();
     const Transform& space = Line->GetTransform();

@@ -24,7 +24,13 @@ public:
     /// The line's end, and its two possible starts.
     Ref<Transform> Loc_Target, Loc_BubbleBottom, Loc_BubbleLeft;
     Ref<Transform> Bubble;
+    /// What turns to the head, and grows or shrinks for a reader who is not at the reading distance.
+    Ref<Transform> Facing;
     Ref<LineRenderer> Line;
+    /// m from the eyes at which it has the size it was made with; nearer it shrinks and further it grows, within
+    /// limits, so that a hint read close up does not fill the view nor one read from afar become too small. 0 keeps
+    /// its size.
+    float ReadingDistance = 0.0f;
 
     static void Describe(TypeInfo<HelpBubble>& type);
 
@@ -51,6 +57,7 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void SetText(std::string_view text);
+    void ScaleForReader();
 
     LineStartPosition lineStart = LineStartPosition::Bottom;
     std::optional<float> closeTime;  ///< game seconds
