@@ -16,6 +16,18 @@ class WindowPlayTest : public EngineTest {
 protected:
     WindowPlayTest() : EngineTest(MessageFromParent() ? DisplayMode::Window : DisplayMode::None) {}
 
+    /// With no headset to be found, the simulated one takes the window; the camera "Eye" follows its head.
+    const XRHMD& StartTheSimulatedHeadset() {
+        setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
+        XRManager::Get().InitializeLoader();
+        XRManager::Get().StartSubsystems();
+        const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+        engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&head] {
+            Find<Transform>("Eye")->SetPose(head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
+        });
+        return head;
+    }
+
     void Send(const std::string& events, const std::function<bool()>& effect) {
         SCOPED_TRACE(events);
         ASSERT_EQ(std::system(("xdotool " + events).c_str()), 0);
@@ -33,14 +45,8 @@ TEST_F(WindowPlayTest, AClickJustBesideAHandleTakesTheHandleNotTheDoorItIsOn) {
          "components": {"BoxCollider": {"Size": [1.5, 2, 0.05]}, "Rigidbody": {"IsKinematic": true}}},
         {"name": "Knob", "position": [0.045, 1.6, 0.7],
          "components": {"SphereCollider": {"Radius": 0.02}, "Rigidbody": {"IsKinematic": true}}})");
-    setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
-    XRManager::Get().InitializeLoader();
-    XRManager::Get().StartSubsystems();
-    const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+    StartTheSimulatedHeadset();
     const XRController& right = *InputSystem::Get().GetDevice<XRController>("RightHand");
-    engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&] {
-        Find<Transform>("Eye")->SetPose(head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
-    });
     Step(5);
     Service<AppWindow>().SetMouseCaptured(true);
     Service<AppWindow>().OnMouseButton.Emit({MouseButton::Left, true});
@@ -58,18 +64,12 @@ TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}},
         {"name": "Ball", "position": [0, 1.6, 1.3],
          "components": {"SphereCollider": {"Radius": 0.1}, "Rigidbody": {"IsKinematic": true}}})");
-    setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
-    XRManager::Get().InitializeLoader();
-    XRManager::Get().StartSubsystems();
-    const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+    const XRHMD& head = StartTheSimulatedHeadset();
     const XRController& left = *InputSystem::Get().GetDevice<XRController>("LeftHand");
     const XRController& right = *InputSystem::Get().GetDevice<XRController>("RightHand");
     const auto isDown = [](const XRController& hand, const char* button) {
         return [control = hand.TryGetChildControl<ButtonControl>(button)] { return control->IsPressed(); };
     };
-    engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&] {
-        Find<Transform>("Eye")->SetPose(head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
-    });
     Step(5);
     const KeyCard& card = *FindObjectOfType<KeyCard>();
     EXPECT_TRUE(card.Keys->IsActiveInHierarchy());
