@@ -76,8 +76,6 @@ void VRTeleporter::UpdatePath() {
         TraceArc(hand.Position(), AngleAxis(-Angle, hand.Right()) * Ext::Average(handForwardWindow) * Strength);
     if (destination && !CanPlayerStandHere(destination->Position, PlayerCapsuleRadius))
         destination.reset();
-    if (destination)
-        destination = KeepHeadClear(*destination, hand.Position());
     ShowPath();
 }
 

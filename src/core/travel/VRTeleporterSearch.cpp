@@ -1,6 +1,7 @@
 #include "core/player/PlayerRig.h"
 #include "core/travel/TeleportSurfaces.h"
 #include "core/travel/VRTeleporter.h"
+#include "engine/physics/Joint.h"
 #include "kappel/grabbables/KVRInteractable.h"
 
 namespace vessen::inline core {
@@ -34,9 +35,12 @@ std::optional<TeleportDestination> VRTeleporter::Land(const Sweep& sweep, const 
     if (const auto spot = GetDestinationFromCastHit(sweep, hit);
         spot && CanPlayerStandHere(spot->Position, sweep.Radius))
         return spot;
-    // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees.
+    // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees. An arc that the player
+    // aimed at open floor comes down where it was aimed, beside a board or a clone as the player chose.
     const Vector3 back = Normalized(ProjectOnPlane(origin - hit.Point, Axis::Up));
-    return SearchForValidSpot(Normalized(back + Axis::Up), sweep.CenterAt(hit), sweep.Radius * Thinner);
+    const std::optional<TeleportDestination> spot =
+        SearchForValidSpot(Normalized(back + Axis::Up), sweep.CenterAt(hit), sweep.Radius * Thinner);
+    return spot ? std::optional(KeepHeadClear(*spot, origin)) : std::nullopt;
 }
 
 std::optional<TeleportDestination> VRTeleporter::SearchForValidSpot(const Vector3& searchDir,
@@ -87,7 +91,7 @@ TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot,
     const float eyes = BodyHeight() - CrownAboveEyes;
     TeleportDestination candidate = spot;
     for (int step = 1;; ++step) {
-        if (!SphereInsideCollider(candidate.Position + Axis::Up * eyes, HeadClearance))
+        if (!HeadIsCrowded(candidate.Position + Axis::Up * eyes))
             return candidate;
         if (step > steps)
             break;
@@ -102,6 +106,16 @@ TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot,
     }
     // Nothing behind it is better: the body fits where the arc came down.
     return spot;
+}
+
+bool VRTeleporter::HeadIsCrowded(const Vector3& eyes) {
+    Physics::OverlapSphere(eyes, HeadClearance, overlapCache, BodyFilter());
+    // A loose thing, such as a floating fruit, moves aside; what stands, or swings on a hinge, does not.
+    return std::ranges::any_of(overlapCache, [this](Ref<Collider> collider) {
+        const Ref<Rigidbody> body = collider->AttachedRigidbody();
+        const bool fixed = !body || body->IsKinematic() || body->GetComponent<Joint>();
+        return fixed && !IgnoreColliderTeleportCast(*collider);
+    });
 }
 
 float VRTeleporter::BodyHeight() const {

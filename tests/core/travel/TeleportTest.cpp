@@ -189,7 +189,7 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
     EXPECT_EQ(Arc().ArcRenderer->PositionCount(), 26);
 }
 
-TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFromADesk) {
+TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFromADeskOrAFloatingFruit) {
     Begin();
     // Where the arc comes down, 5.5 m out, stands a door, or the front of a desk at waist height with room for the
     // feet.
@@ -204,6 +204,12 @@ TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFro
         R"({"name": "Desk", "position": [0.2, 0.47, 6.05], "components": {"BoxCollider": {"Size": [1.26, 0.94, 0.68]}}})");
     ASSERT_TRUE(desk);
     EXPECT_VECTOR_NEAR(desk->Position, Vector3(0.2f, 0.0f, 5.5f), 0.1f);
+
+    // A loose thing floating by the head would move aside.
+    const auto fruit = LandingAmong(R"({"name": "Fruit", "position": [0.2, 1.6, 5.6], "components": {
+        "SphereCollider": {"Radius": 0.05}, "Rigidbody": {"UseGravity": false}}})");
+    ASSERT_TRUE(fruit);
+    EXPECT_VECTOR_NEAR(fruit->Position, Vector3(0.2f, 0.0f, 5.5f), 0.1f);
 }
 
 TEST_F(TeleportTest, HeldItemStopsTheArcOnlyWhenItBlocksTeleporting) {
