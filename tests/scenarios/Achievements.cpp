@@ -1,13 +1,16 @@
 #include "scenarios/Achievements.h"
 
 #include "engine/system/Log.h"
+#include "game/achievements/AchievementManager.h"
+#include "game/achievements/LocalAchievements.h"
 #include "game/economy/OutputTracker.h"
 #include "game/goals/Challenges.h"
 
 namespace vessen::inline script {
 namespace {
 
-constexpr std::string_view Answer = "(AchievementManager) Oculus achievement update - Name: ";
+constexpr std::string_view Answer = "(AchievementManager) Oculus achievement update - Name: ",
+                           JustUnlocked = " JustUnlocked: True";
 
 }
 
@@ -24,6 +27,32 @@ void AchievementLog::ExpectOnlyUnlocked(std::string_view achievement, std::sourc
         !answers.empty() && answers.front() == first &&
         std::ranges::all_of(answers | std::views::drop(1), [&](const std::string& answer) { return answer == again; });
     Expect(once, fmt::format("only {} to be unlocked, not [{}]", achievement, fmt::join(answers, "; ")), caller);
+}
+
+void AchievementLog::ExpectNewlyUnlocked(std::initializer_list<std::string_view> achievements,
+                                         std::source_location caller) {
+    std::vector<std::string> unlocked, expected;
+    for (const std::string& answer : answers | std::views::drop(seen))
+        if (answer.ends_with(JustUnlocked))
+            unlocked.push_back(answer.substr(0, answer.size() - JustUnlocked.size()));
+    for (const std::string_view achievement : achievements)
+        expected.emplace_back(achievement);
+    std::ranges::sort(unlocked);
+    std::ranges::sort(expected);
+    Expect(unlocked == expected,
+           fmt::format("[{}] to be unlocked, not [{}]", fmt::join(expected, ", "), fmt::join(unlocked, ", ")), caller);
+    seen = answers.size();
+}
+
+void AchievementLog::ExpectAllUnlocked(std::source_location caller) const {
+    std::vector<std::string_view> missing;
+    for (const Enumerator& achievement : Enumerators<AchievementID>()) {
+        const bool answered = std::ranges::count(answers, fmt::format("{}{}", achievement.Name, JustUnlocked)) == 1;
+        if (achievement.Number != 0 && (!answered || !Service<LocalAchievements>().IsUnlocked(achievement.Name)))
+            missing.push_back(achievement.Name);
+    }
+    Expect(missing.empty(), fmt::format("every achievement, but [{}] are not unlocked", fmt::join(missing, ", ")),
+           caller);
 }
 
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,

@@ -14,8 +14,16 @@ public:
     void ExpectOnlyUnlocked(std::string_view achievement,
                             std::source_location caller = std::source_location::current()) const;
 
+    /// These were unlocked since the last call, each for the first time, and no other was.
+    void ExpectNewlyUnlocked(std::initializer_list<std::string_view> achievements,
+                             std::source_location caller = std::source_location::current());
+    /// Each of the game's achievements has been unlocked while this lived, and is kept as unlocked.
+    void ExpectAllUnlocked(std::source_location caller = std::source_location::current()) const;
+
 private:
     std::vector<std::string> answers;
+    /// How many answers the last ExpectNewlyUnlocked had seen.
+    size_t seen = 0;
     ScopedSubscription logged;
 };
 

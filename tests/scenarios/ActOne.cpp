@@ -41,16 +41,6 @@ constexpr int PluckSpent = 10 + 10 + 10, CutSpent = 20, TartsForTheFields = 20;
 const std::string Prize = "Room/Goals/Goal/Case/Reward/Prize", KitchenPrize = "Room/Goal/Case/Reward/Prize";
 const std::string StudyPlant = "Room/Bed/Middle";
 
-/// Upright in the middle of the play space, where reaching has led away from, and back by teleport to the same spot of
-/// the floor, with both hands at rest.
-Routine Recentre(Player& player) {
-    const Vector3 feet = player.Feet();
-    co_await Together(player.Left.Rest(), player.Right.Rest());
-    co_await player.WalkTo(player.Room().Position());
-    if (Distance(player.Feet(), feet) > 0.3f)
-        co_await player.Teleport(feet);
-}
-
 /// The keys that the opening leaves on the console, fed to it so that the globe shows their rooms.
 Routine FeedTheOpeningsKeys(Player& player) {
     co_await GoToLift(player);
@@ -230,6 +220,14 @@ Routine PlayTheRoots(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 }
 
+}
+
+Routine Recentre(Player& player) {
+    const Vector3 feet = player.Feet();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await player.WalkTo(player.Room().Position());
+    if (Distance(player.Feet(), feet) > 0.3f)
+        co_await player.Teleport(feet);
 }
 
 Routine PlayActOne(Player& player, const Journey& journey) {

@@ -6,6 +6,7 @@
 #include "game/goals/PurchaseStation.h"
 #include "game/plants/Seed.h"
 #include "kappel/controls/KVRLever.h"
+#include "scenarios/Goals.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Gardening.h"
@@ -107,6 +108,22 @@ Routine BuyByLever(Player& player) {
 
 }
 
+Routine PlayTheSong(Player& player) {
+    co_await player.Teleport(Vector3(-2.6f, 0.0f, -2.6f));
+    co_await player.Teleport(Vector3(-5.1f, 0.0f, -5.1f));
+    co_await player.Face(Find("Piano"));
+    co_await player.LookAt(Find("Piano/Keys"));
+    player.Shot("piano");
+    // The first try stumbles on its second note; the 8 keeps its last from starting the next.
+    for (const int key : {1, 4, 5, 6, 5, 3, 2, 1, 8, 1, 3, 5, 6, 5, 3, 2, 1}) {
+        Expect(!IsUnlocked("PlayPianoSong"), "nothing before the last note");
+        const Vector3 top = Find(fmt::format("Piano/Keys/Key{}/Number", key))->GetTransform().Position();
+        co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
+        co_await player.Right.Reach(top + Vector3(0.0f, 0.03f, 0.0f));
+        co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
+    }
+}
+
 VESSEN_SCENARIO(GoalsAndShops, .Name = "goals", .StartScene = "Assets/Game/Main") {
     const std::string spot = "Room/SecondBed/Middle";
     co_await Wait(2.0f);
@@ -121,19 +138,7 @@ VESSEN_SCENARIO(GoalsAndShops, .Name = "goals", .StartScene = "Assets/Game/Main"
 
 VESSEN_SCENARIO(PianoSong, .Name = "piano", .StartScene = "Assets/Game/Main") {
     co_await Wait(2.0f);
-    co_await player.Teleport(Vector3(-2.6f, 0.0f, -2.6f));
-    co_await player.Teleport(Vector3(-5.1f, 0.0f, -5.1f));
-    co_await player.Face(Find("Piano"));
-    co_await player.LookAt(Find("Piano/Keys"));
-    player.Shot("piano");
-    // The first try stumbles on its second note; the 8 keeps its last from starting the next.
-    for (const int key : {1, 4, 5, 6, 5, 3, 2, 1, 8, 1, 3, 5, 6, 5, 3, 2, 1}) {
-        Expect(!IsUnlocked("PlayPianoSong"), "nothing before the last note");
-        const Vector3 top = Find(fmt::format("Piano/Keys/Key{}/Number", key))->GetTransform().Position();
-        co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
-        co_await player.Right.Reach(top + Vector3(0.0f, 0.03f, 0.0f));
-        co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
-    }
+    co_await PlayTheSong(player);
     co_await WaitUntil([] { return IsUnlocked("PlayPianoSong"); }, "the song's achievement");
 }
 

@@ -18,6 +18,12 @@
 #include "script/Scenario.h"
 
 namespace vessen::inline script {
+
+Routine WaitForTheRadioToEnd(float seconds) {
+    co_await WaitUntil([] { return !Radio().PlayingScene() && GlobalFade::FadeToBlack().Get() == 1.0f; },
+                       "the radio's scene to end", seconds);
+}
+
 namespace {
 
 using enum ResourceFlavor;
@@ -25,18 +31,17 @@ using enum ResourceFlavor;
 /// What the Sanctuary's price and the Belfry's toll take between them.
 constexpr int FloatFruitNeeded = 50;
 
-/// Until the radio has finished what it plays, and the day has come back if that was a night.
-Routine WaitForTheRadioToEnd(float seconds) {
-    co_await WaitUntil([] { return !Radio().PlayingScene() && GlobalFade::FadeToBlack().Get() == 1.0f; },
-                       "the radio's scene to end", seconds);
-}
-
 Routine StepUpTo(Player& player, Vector3 target) {
     co_await player.Teleport(StepFrom(target));
     co_await player.LookAt(target);
 }
 
-/// Rides to the room, paying its price if it has one, and stands in its middle.
+FuelBeast& FuelBeastHere() {
+    return *Find<FuelBeast>("Room/Beast");
+}
+
+}
+
 Routine Visit(Player& player, const Journey& journey, std::string_view room) {
     co_await Ride(player, room);
     co_await Checkpoint(player, journey);
@@ -47,14 +52,13 @@ Routine Visit(Player& player, const Journey& journey, std::string_view room) {
     co_await player.FlickTurn(-4);
 }
 
-/// By the collector, pumps what it holds into the stockpile until that has so many float fruit.
-Routine BankFloatFruit(Player& player, int fruit) {
+Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room/Collector");
     co_await player.Teleport(collector->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.9f)));
     co_await player.Face(pump);
-    while (Banked(FloatFruit) < fruit) {
-        co_await WaitUntil([=] { return collector->Resources[FloatFruit] >= 4.0f; }, "fruit to pump", 60.0f);
+    while (Banked(fruit) < banked) {
+        co_await WaitUntil([=] { return collector->Resources[fruit] >= 4.0f; }, "fruit to pump", 120.0f);
         co_await Pump(player.Right, pump);
     }
     co_await player.Right.Rest();
@@ -76,7 +80,7 @@ Routine PlayTheFields(Player& player, const Journey& journey) {
     co_await DeleteClone(player, clones.front());
     co_await GoToFields(player);
     co_await BuildTheFieldsMachine(player);
-    co_await BankFloatFruit(player, FloatFruitNeeded);
+    co_await BankFromTheCollector(player, FloatFruit, FloatFruitNeeded);
     co_await Checkpoint(player, journey);
 }
 
@@ -100,10 +104,6 @@ Routine PlayTheBelfry(Player& player, const Journey& journey) {
     co_await AnswerTheBridge(player, "act3_transition", "act3_transition_2");
     co_await WaitForTheRadioToEnd(300.0f);
     co_await Checkpoint(player, journey);
-}
-
-FuelBeast& FuelBeastHere() {
-    return *Find<FuelBeast>("Room/Beast");
 }
 
 Routine PlayTheFuelBeast(Player& player, const Journey& journey) {
@@ -137,8 +137,6 @@ Routine PlayTheLaunch(Player& player, const Journey& journey) {
     co_await PullTheLaunchLever(player);
     co_await WaitUntil([] { return Scenes::Find("Outro") && Scenes::Find("Outro")->IsLoaded(); }, "the outro", 150.0f);
     co_await WatchTheOutro(player);
-}
-
 }
 
 Routine PlayTheLaterActs(Player& player, const Journey& journey) {

@@ -6,6 +6,7 @@
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/platforms/PuzzleArea.h"
+#include "scenarios/Lift.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Rooms.h"
@@ -107,24 +108,6 @@ Routine QuitDuringRides(Player& player, std::string_view from, std::string_view 
     }
 }
 
-Routine FillTheRoom(Player& player) {
-    co_await EnterRoom(player);
-    co_await ChooseLength(player, 1);
-    while (CurrentRoom().Assistants().size() < 25)
-        co_await Record(player, WaitSteps(1));
-    Expect(!Service<LocalAchievements>().IsUnlocked("MaxClonesOnPlatform"), "no achievement before a refusal");
-
-    co_await player.WalkTo({0.0f, 0.0f, 0.6f});
-    co_await OffHand(player).Press(Button::Primary);
-    Expect(!Cloning().IsRecording(), "the 26th recording to be refused");
-    Expect(BubbleSays("Cannot create more clones, delete some first."), "the refusal's message");
-    co_await player.LookAt(OffHand(player).Position(), 1.0f);
-    player.Shot("refused");
-    co_await Wait(3.0f);
-    ExpectClones(25);
-    Expect(Service<LocalAchievements>().IsUnlocked("MaxClonesOnPlatform"), "the achievement");
-}
-
 Routine CutOffTheFile(Player& player) {
     co_await GoToLift(player);
     player.Shot("full");
@@ -143,6 +126,24 @@ Routine CutOffTheFile(Player& player) {
     Expect(Files::Read(GardenFiles(".assistants.damaged").at(0)) == half, "the cut-off file to be kept");
 }
 
+}
+
+Routine FillTheRoom(Player& player) {
+    co_await EnterRoom(player);
+    co_await ChooseLength(player, 1);
+    while (CurrentRoom().Assistants().size() < 25)
+        co_await Record(player, WaitSteps(1));
+    Expect(!Service<LocalAchievements>().IsUnlocked("MaxClonesOnPlatform"), "no achievement before a refusal");
+
+    co_await player.WalkTo({0.0f, 0.0f, 0.6f});
+    co_await OffHand(player).Press(Button::Primary);
+    Expect(!Cloning().IsRecording(), "the 26th recording to be refused");
+    Expect(BubbleSays("Cannot create more clones, delete some first."), "the refusal's message");
+    co_await player.LookAt(OffHand(player).Position(), 1.0f);
+    player.Shot("refused");
+    co_await Wait(3.0f);
+    ExpectClones(25);
+    Expect(Service<LocalAchievements>().IsUnlocked("MaxClonesOnPlatform"), "the achievement");
 }
 
 VESSEN_SCENARIO(Lift, .Name = "lift", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

@@ -1,0 +1,121 @@
+#include "game/achievements/LocalAchievements.h"
+#include "scenarios/Achievements.h"
+#include "scenarios/Dispensary.h"
+#include "scenarios/Floating.h"
+#include "scenarios/Goals.h"
+#include "scenarios/Lift.h"
+#include "scenarios/Menus.h"
+#include "scenarios/Playthrough.h"
+#include "scenarios/Sanctuary.h"
+#include "scenarios/SinkingFeeling.h"
+#include "scenarios/Study.h"
+#include "scenarios/WaterBond.h"
+#include "script/Cloning.h"
+#include "script/Harvesting.h"
+#include "script/Rooms.h"
+#include "script/Scenario.h"
+
+namespace vessen::inline script {
+namespace {
+
+using enum ResourceFlavor;
+
+/// Rooms' prices, in the fruit that each asks for.
+constexpr int LilyPondsPrice = 20, InfirmarysPrice = 30;
+constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platform_Act1_Frog";
+
+/// Until the game has unlocked it, which it does once, from play; then its log's answer.
+Routine Unlocks(AchievementLog& achievements, std::string_view achievement, float seconds = 120.0f) {
+    co_await WaitUntil([=] { return Service<LocalAchievements>().IsUnlocked(achievement); },
+                       fmt::format("the achievement {}", achievement).c_str(), seconds);
+    achievements.ExpectNewlyUnlocked({achievement});
+}
+
+/// Every clone of the room deleted, each late in its loop, when it stands still with its hands at rest.
+Routine DeleteTheClones(Player& player) {
+    co_await EnterRoom(player);
+    for (const Ref<Assistant>& clone : CurrentRoom().Assistants()) {
+        // A teleport lands no nearer than half a metre.
+        const Vector3 near = StepFrom(clone->Rig().Head->GetTransform().Position());
+        if (Distance(player.Feet(), near) > 0.5f)
+            co_await player.Teleport(near);
+        else
+            co_await player.WalkTo(near);
+        co_await player.LookAt(clone->Rig().Head->GetTransform().Position());
+        co_await WaitUntilStill(clone);
+        co_await DeleteClone(player, clone);
+    }
+    ExpectEqual(CurrentRoom().Assistants().size(), size_t{0}, "the room's clones");
+    co_await EnterRoom(player);
+}
+
+/// After the first act: the room filled with clones to its limit.
+Routine FillTheRoots(Player& player, AchievementLog& achievements) {
+    co_await WaitForTheRadioToEnd(300.0f);
+    co_await EnterRoom(player);
+    ExpectEqual(CurrentRoom().Name(), Roots, "the room where the first act ends");
+    co_await FillTheRoom(player);
+    achievements.ExpectNewlyUnlocked({"MaxClonesOnPlatform"});
+}
+
+/// Beyond the Sanctuary's first goal: its second, for the Lily Pond's key, and then the machine of its challenge in
+/// place of the goals' clones, which would take its burrs.
+Routine FinishTheSanctuary(Player& player, AchievementLog& achievements) {
+    co_await EnterRoom(player);
+    co_await FeedTheSanctuaryGoal(player, "SecondGoal");
+    // North of the recorder, whose box catches an arc, both there and back to the room's middle.
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/SecondGoal/Case/Reward/Prize",
+                                    {{1.1f, 0.0f, 1.0f}, {2.0f, 0.0f, 1.25f}});
+    co_await DeleteTheClones(player);
+    co_await BuildTheSanctuaryMachine(player);
+    co_await Unlocks(achievements, "ChallengeSanctuary");
+    // The room banks by itself.
+    co_await WaitUntil([] { return Banked(PopPlantFruit) >= LilyPondsPrice && Banked(WaterPlantFruit) >= InfirmarysPrice; },
+                       "the pop fruit for the Lily Pond and the water fruit for the Infirmary", 180.0f);
+}
+
+Routine PlayTheLilyPond(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, LilyPond);
+    co_await BuildThePondMachine(player);
+    co_await Unlocks(achievements, "ChallengeSinkingFeeling");
+    co_await FeedThePondsGoal(player);
+    co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
+    co_await Recentre(player);
+}
+
+Routine PlayTheStillRoom(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, StillRoom);
+    co_await Recentre(player);
+    co_await BuildTheStillRoomsMachine(player);
+    co_await Unlocks(achievements, "ChallengeWaterBond");
+    co_await Recentre(player);
+}
+
+}
+
+VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true) {
+    AchievementLog achievements;
+    const Journey journey;
+    co_await PlayActOne(player, journey);
+    achievements.ExpectNewlyUnlocked({"ChallengeLaboratoryB", "FrogBeastComplete"});
+    co_await FillTheRoots(player, achievements);
+
+    co_await PlayTheFields(player, journey);
+    achievements.ExpectNewlyUnlocked({"ChallengeLongBoi"});
+    // For the Still Room too.
+    co_await BankFromTheCollector(player, FloatFruit, 50 + 30);
+    co_await PlayTheSanctuary(player, journey);
+    co_await FinishTheSanctuary(player, achievements);
+    co_await PlayTheLilyPond(player, journey, achievements);
+    co_await PlayTheStillRoom(player, journey, achievements);
+
+    co_await PlayTheBelfry(player, journey);
+    achievements.ExpectNewlyUnlocked({"BellBeastComplete"});
+    co_await PlayTheFuelBeast(player, journey);
+    achievements.ExpectNewlyUnlocked({"FuelBeastComplete"});
+    co_await PlayTheLaunch(player, journey);
+    achievements.ExpectNewlyUnlocked({"StoryComplete"});
+    achievements.ExpectAllUnlocked();
+}
+
+}
