@@ -2,6 +2,7 @@
 #include "scenarios/Achievements.h"
 #include "scenarios/Dispensary.h"
 #include "scenarios/Floating.h"
+#include "scenarios/Fuel.h"
 #include "scenarios/Goals.h"
 #include "scenarios/Lift.h"
 #include "scenarios/Menus.h"
@@ -22,7 +23,8 @@ using enum ResourceFlavor;
 
 /// Rooms' prices, in the fruit that each asks for.
 constexpr int LilyPondsPrice = 20, InfirmarysPrice = 30;
-constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platform_Act1_Frog";
+constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platform_Act1_Frog",
+                           Infirmary = "Platform_Act3_WaterMedicine";
 
 /// Until the game has unlocked it, which it does once, from play; then its log's answer.
 Routine Unlocks(AchievementLog& achievements, std::string_view achievement, float seconds = 120.0f) {
@@ -91,6 +93,34 @@ Routine PlayTheStillRoom(Player& player, const Journey& journey, AchievementLog&
     co_await Recentre(player);
 }
 
+/// Friday's second key, beside the Launch's on his pedestal, and the room that it opens, paid in the Sanctuary's water
+/// fruit, where the Still Room's machine is built again.
+Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog& achievements) {
+    // From the Garden's spot the plunger reaches the fuel beast's without brushing the Launch's, which it would stick to.
+    co_await Ride(player, Garden);
+    co_await Visit(player, journey, FuelRoom);
+    co_await Recentre(player);
+    // Round the clones' rounds and the beast's head, to the pedestal's other open side.
+    co_await TakeTheKeyToTheConsole(player, "Room/WaterSpout/InfirmaryKey",
+                                    {Vector3(0.0f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, -0.2f)});
+    co_await Visit(player, journey, Infirmary);
+    co_await Recentre(player);
+    co_await BuildTheStillRoomsMachine(player);
+    co_await Unlocks(achievements, "ChallengeWaterMedicine");
+    co_await Recentre(player);
+}
+
+/// In the Garden, by the hub's piano.
+Routine PlayThePiano(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, Garden);
+    co_await PlayTheSong(player);
+    co_await Unlocks(achievements, "PlayPianoSong", 5.0f);
+    // Back into the room the way that the song led out of it.
+    co_await player.Teleport(Vector3(-2.6f, 0.0f, -2.6f));
+    co_await EnterRoom(player);
+    co_await Recentre(player);
+}
+
 }
 
 VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true) {
@@ -99,6 +129,7 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
     co_await PlayActOne(player, journey);
     achievements.ExpectNewlyUnlocked({"ChallengeLaboratoryB", "FrogBeastComplete"});
     co_await FillTheRoots(player, achievements);
+    co_await PlayThePiano(player, journey, achievements);
 
     co_await PlayTheFields(player, journey);
     achievements.ExpectNewlyUnlocked({"ChallengeLongBoi"});
@@ -113,6 +144,7 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
     achievements.ExpectNewlyUnlocked({"BellBeastComplete"});
     co_await PlayTheFuelBeast(player, journey);
     achievements.ExpectNewlyUnlocked({"FuelBeastComplete"});
+    co_await PlayTheInfirmary(player, journey, achievements);
     co_await PlayTheLaunch(player, journey);
     achievements.ExpectNewlyUnlocked({"StoryComplete"});
     achievements.ExpectAllUnlocked();
