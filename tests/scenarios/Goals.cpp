@@ -1,3 +1,4 @@
+#include "scenarios/Goals.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/TextBlock.h"
 #include "game/achievements/LocalAchievements.h"
@@ -6,7 +7,6 @@
 #include "game/goals/PurchaseStation.h"
 #include "game/plants/Seed.h"
 #include "kappel/controls/KVRLever.h"
-#include "scenarios/Goals.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Gardening.h"

@@ -1,3 +1,4 @@
+#include "scenarios/Lift.h"
 #include "core/harness/GameHarness.h"
 #include "core/hud/HelpBubble.h"
 #include "core/serialization/SaveManager.h"
@@ -6,7 +7,6 @@
 #include "game/platforms/PlatformContent.h"
 #include "game/platforms/PlatformTransition.h"
 #include "game/platforms/PuzzleArea.h"
-#include "scenarios/Lift.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Rooms.h"
