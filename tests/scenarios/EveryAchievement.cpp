@@ -1,5 +1,7 @@
 #include "game/achievements/LocalAchievements.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
+#include "scenarios/Balcony.h"
 #include "scenarios/Dispensary.h"
 #include "scenarios/Floating.h"
 #include "scenarios/Fuel.h"
@@ -77,28 +79,53 @@ Routine FinishTheSanctuary(Player& player, AchievementLog& achievements) {
         "the pop fruit for the Lily Pond and the water fruit for the Infirmary", 180.0f);
 }
 
+/// A key from its goal's case thrown from the balcony's rail out over the lake, into the net below the world, which
+/// sends it back to the case. It ends in the room's middle.
+Routine ThrowTheKeyOutOfTheWindow(Player& player, AchievementLog& achievements, const std::string& path) {
+    const Ref<KVRInteractable> key = Find<KVRInteractable>(path);
+    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the key to be free to take", 90.0f);
+    co_await player.Teleport(StepFrom(key->GetTransform().Position()));
+    co_await player.LookAt(key);
+    co_await player.Right.Grab(key);
+    co_await player.Right.Rest();
+    co_await GoOntoTheBalcony(player);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 13.6f));
+    co_await player.LookAt(Vector3(0.0f, 0.0f, 30.0f));
+    // Over the rail, 1 m high, on a rising arc: the deck would send it straight back.
+    co_await player.Right.Throw(Vector3(0.0f, -12.0f, 19.0f), 2.0f);
+    co_await player.Right.Rest();
+    co_await Unlocks(achievements, "DropTokenOutWindow", 20.0f);
+    co_await WaitUntil([key] { return Length(key->GetTransform().Position()) < 5.0f; }, "the key back in its case");
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 9.9f));
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 6.6f));
+    co_await EnterRoom(player);
+}
+
 Routine PlayTheLilyPond(Player& player, const Journey& journey, AchievementLog& achievements) {
     co_await Visit(player, journey, LilyPond);
     co_await BuildThePondMachine(player);
     co_await Unlocks(achievements, "ChallengeSinkingFeeling");
     co_await FeedThePondsGoal(player);
+    co_await ThrowTheKeyOutOfTheWindow(player, achievements, "Room/Goals/Goal/Case/Reward/Prize");
     co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
     co_await Recentre(player);
 }
 
-Routine PlayTheStillRoom(Player& player, const Journey& journey, AchievementLog& achievements) {
-    co_await Visit(player, journey, StillRoom);
+/// The Still Room, or the Infirmary, which is laid out alike: its medicine C machine, to its challenge.
+Routine PlayAStillRoom(Player& player, const Journey& journey, AchievementLog& achievements, std::string_view room,
+                       std::string_view challenge) {
+    co_await Visit(player, journey, room);
     co_await Recentre(player);
     co_await BuildTheStillRoomsMachine(player);
-    co_await Unlocks(achievements, "ChallengeWaterBond");
+    co_await Unlocks(achievements, challenge);
     co_await Recentre(player);
 }
 
 /// Friday's second key, beside the Launch's on his pedestal, and the room that it opens, paid in the Sanctuary's water
 /// fruit, where the Still Room's machine is built again.
 Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog& achievements) {
-    // From the Garden's spot the plunger reaches the fuel beast's without brushing the Launch's, which it would stick
-    // to.
+    // Called from the console straight after the Launch's key, the plunger comes to rest on the Launch's spot; from
+    // the Garden's, it finds the fuel beast's.
     co_await Ride(player, Garden);
     co_await Visit(player, journey, FuelRoom);
     co_await Recentre(player);
@@ -106,11 +133,7 @@ Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog&
     co_await TakeTheKeyToTheConsole(
         player, "Room/WaterSpout/InfirmaryKey",
         {Vector3(0.0f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, -0.2f)});
-    co_await Visit(player, journey, Infirmary);
-    co_await Recentre(player);
-    co_await BuildTheStillRoomsMachine(player);
-    co_await Unlocks(achievements, "ChallengeWaterMedicine");
-    co_await Recentre(player);
+    co_await PlayAStillRoom(player, journey, achievements, Infirmary, "ChallengeWaterMedicine");
 }
 
 /// In the Garden, by the hub's piano.
@@ -143,7 +166,7 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
     co_await PlayTheSanctuary(player, journey);
     co_await FinishTheSanctuary(player, achievements);
     co_await PlayTheLilyPond(player, journey, achievements);
-    co_await PlayTheStillRoom(player, journey, achievements);
+    co_await PlayAStillRoom(player, journey, achievements, StillRoom, "ChallengeWaterBond");
 
     co_await PlayTheBelfry(player, journey);
     achievements.ExpectNewlyUnlocked({"BellBeastComplete"});
