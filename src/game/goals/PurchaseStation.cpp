@@ -85,6 +85,9 @@ void PurchaseStation::Receive(const Collider& entering) {
     if (currentAmount.Number >= Input.Number) {
         currentAmount.Number = 0.0f;
         SpawnOutput();
+        // An endless pack earns its achievement however it was bought: the Sanctuary sells its pop seeds by the bucket.
+        if (InfiniteSeedPack)
+            UnlockInfinitePack(Output.Flavor);
     }
 }
 
