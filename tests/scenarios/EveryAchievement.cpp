@@ -1,4 +1,6 @@
 #include "game/achievements/LocalAchievements.h"
+#include "game/goals/PurchaseStation.h"
+#include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Balcony.h"
@@ -53,6 +55,19 @@ Routine DeleteTheClones(Player& player) {
     co_await EnterRoom(player);
 }
 
+/// Once the room's collector holds the price of its shop's endless pack, the shop's lever pulled for it.
+Routine BuyTheEndlessPack(Player& player, AchievementLog& achievements, std::string_view achievement) {
+    const Ref<PurchaseStation> shop = Find<PurchaseStation>("Room/Goals/PackShop");
+    co_await WaitUntil([=] { return shop->Collector->Resources[shop->Input.Flavor] >= shop->Input.Number; },
+                       "the pack's price in the collector", 600.0f);
+    co_await player.Teleport(StepFrom(shop->Lever->GetTransform().Position()));
+    co_await player.Face(shop->Lever->GetTransform().Position());
+    co_await player.Right.Pull(shop->Lever);
+    co_await player.Right.Rest();
+    co_await Unlocks(achievements, achievement, 5.0f);
+    co_await EnterRoom(player);
+}
+
 /// After the first act: the room filled with clones to its limit.
 Routine FillTheRoots(Player& player, AchievementLog& achievements) {
     co_await WaitForTheRadioToEnd(300.0f);
@@ -70,6 +85,11 @@ Routine FinishTheSanctuary(Player& player, AchievementLog& achievements) {
     // North of the recorder, whose box catches an arc, both there and back to the room's middle.
     co_await TakeTheKeyToTheConsole(player, "Room/Goals/SecondGoal/Case/Reward/Prize",
                                     {{1.1f, 0.0f, 1.0f}, {2.0f, 0.0f, 1.25f}});
+    // Its shop of endless seeds takes burrs as the goals do, from the plant that the second goal's clone takes from.
+    co_await DeleteTheClones(player);
+    // Lobbed high over the second goal's bucket, which stands before it.
+    co_await FeedTheSanctuaryGoal(player, "PackShop", 1.1f);
+    co_await Unlocks(achievements, "InfinitePopPlantSeeds");
     co_await DeleteTheClones(player);
     co_await BuildTheSanctuaryMachine(player);
     co_await Unlocks(achievements, "ChallengeSanctuary");
@@ -161,8 +181,9 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
 
     co_await PlayTheFields(player, journey);
     achievements.ExpectNewlyUnlocked({"ChallengeLongBoi"});
-    // For the Still Room too.
+    // For the Still Room too; and then the endless pack's price left in the collector.
     co_await BankFromTheCollector(player, FloatFruit, 50 + 30);
+    co_await BuyTheEndlessPack(player, achievements, "InfiniteFloatFruitSeeds");
     co_await PlayTheSanctuary(player, journey);
     co_await FinishTheSanctuary(player, achievements);
     co_await PlayTheLilyPond(player, journey, achievements);

@@ -55,7 +55,7 @@ Routine BuildTheSanctuaryMachine(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
-Routine FeedTheSanctuaryGoal(Player& player, std::string_view name) {
+Routine FeedTheSanctuaryGoal(Player& player, std::string_view name, float flight) {
     const Vector3 goal = Find(fmt::format("Room/Goals/{}/Mouth", name))->GetTransform().Position();
     // The bed is turned about, so its right plant is the western one.
     const bool west = goal.x < 0.0f;
@@ -66,14 +66,14 @@ Routine FeedTheSanctuaryGoal(Player& player, std::string_view name) {
     co_await player.LookAt(PopPlant(nearer)->FruitPosition);
     co_await player.Right.Reach(PopPlant(nearer)->FruitPosition);
     co_await WaitUntil([=] { return PopPlant(nearer)->IsRipe(); }, "the burr to ripen");
-    co_await Record(player, [](Player& player, Vector3 goal, std::string_view nearer) -> Routine {
+    co_await Record(player, [](Player& player, Vector3 goal, std::string_view nearer, float flight) -> Routine {
         co_await Pluck(player.Right, PopPlant(nearer));
         co_await player.LookAt(goal);
         co_await player.Right.Reach(player.Right.Position() + Vector3(0.0f, 0.35f, 0.2f), 0.3f);
-        co_await player.Right.Throw(goal, 0.8f);
+        co_await player.Right.Throw(goal, flight);
         co_await player.Right.Reach(PopPlant(nearer)->FruitPosition, 0.6f);
         co_await player.LookAt(PopPlant(nearer)->FruitPosition);
-    }(player, goal, nearer));
+    }(player, goal, nearer, flight));
 }
 
 VESSEN_SCENARIO(SolveSanctuary, .Name = "solve-sanctuary", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

@@ -11,6 +11,7 @@ inline constexpr std::string_view Sanctuary = "Platform_Act2_Sanctuary";
 Routine BuildTheSanctuaryMachine(Player& player);
 /// A clone of two measures plucks a burr from the plant nearer the goal and tosses it into the goal's bucket, one every
 /// 4 s, which in time opens the goal's case: "Goal", the Belfry's key, on the west side, or "SecondGoal" on the east.
-Routine FeedTheSanctuaryGoal(Player& player, std::string_view goal = "Goal");
+/// Each is thrown to be in the bucket so many seconds after it leaves the hand.
+Routine FeedTheSanctuaryGoal(Player& player, std::string_view goal = "Goal", float flight = 0.8f);
 
 }
