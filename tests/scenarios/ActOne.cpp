@@ -54,15 +54,6 @@ Routine FeedTheOpeningsKeys(Player& player) {
                        8.0f);
 }
 
-/// The spot of the Garden's first bed that the lessons sowed and that no clone picks from.
-std::string GardenBankPlant() {
-    for (const char* spot : {"Room/Bed/Right", "Room/Bed/Middle", "Room/Bed/Left"})
-        if (PlantOn<PluckPlant>(Find<PlanterSpot>(spot)))
-            return spot;
-    Expect(false, "a pluck plant in the Garden's first bed");
-    return {};
-}
-
 /// Out on the balcony: presses the radio's knob while it has calls waiting, and hears each call to its end. It ends on
 /// the walkway.
 Routine AnswerTheRadio(Player& player) {
@@ -220,6 +211,14 @@ Routine PlayTheRoots(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 }
 
+}
+
+std::string GardenBankPlant() {
+    for (const char* spot : {"Room/Bed/Right", "Room/Bed/Middle", "Room/Bed/Left"})
+        if (PlantOn<PluckPlant>(Find<PlanterSpot>(spot)))
+            return spot;
+    Expect(false, "a pluck plant in the Garden's first bed");
+    return {};
 }
 
 Routine Recentre(Player& player) {

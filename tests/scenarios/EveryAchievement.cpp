@@ -1,5 +1,6 @@
 #include "game/achievements/LocalAchievements.h"
 #include "game/goals/PurchaseStation.h"
+#include "game/plants/PlanterSpot.h"
 #include "kappel/controls/KVRLever.h"
 #include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
@@ -7,15 +8,19 @@
 #include "scenarios/Dispensary.h"
 #include "scenarios/Floating.h"
 #include "scenarios/Fuel.h"
+#include "scenarios/Garden.h"
 #include "scenarios/Goals.h"
 #include "scenarios/Lift.h"
 #include "scenarios/Menus.h"
+#include "scenarios/Plants.h"
 #include "scenarios/Playthrough.h"
 #include "scenarios/Sanctuary.h"
 #include "scenarios/SinkingFeeling.h"
 #include "scenarios/Study.h"
+#include "scenarios/TrafficJam.h"
 #include "scenarios/WaterBond.h"
 #include "script/Cloning.h"
+#include "script/Gardening.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -26,7 +31,7 @@ namespace {
 using enum ResourceFlavor;
 
 /// Rooms' prices, in the fruit that each asks for.
-constexpr int LilyPondsPrice = 20, InfirmarysPrice = 30;
+constexpr int NarrowsPrice = 30, LilyPondsPrice = 20, InfirmarysPrice = 30;
 constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platform_Act1_Frog",
                            Infirmary = "Platform_Act3_WaterMedicine";
 
@@ -37,21 +42,39 @@ Routine Unlocks(AchievementLog& achievements, std::string_view achievement, floa
     achievements.ExpectNewlyUnlocked({achievement});
 }
 
-/// Every clone of the room deleted, each late in its loop, when it stands still with its hands at rest.
+/// In the room, a clone of the room's that stands on its floor: not the nursery's, which the Garden keeps.
+std::vector<Ref<Assistant>> ClonesOnTheFloor() {
+    std::vector<Ref<Assistant>> clones = CurrentRoom().Assistants();
+    std::erase_if(clones, [](const Ref<Assistant>& clone) {
+        return Length(ProjectOnPlane(clone->Rig().Head->GetTransform().Position(), Axis::Up)) > 5.0f;
+    });
+    return clones;
+}
+
+/// Every clone on the room's floor deleted, each late in its loop, when it stands still with its hands at rest.
 Routine DeleteTheClones(Player& player) {
     co_await EnterRoom(player);
-    for (const Ref<Assistant>& clone : CurrentRoom().Assistants()) {
-        // A teleport lands no nearer than half a metre.
+    for (const Ref<Assistant>& clone : ClonesOnTheFloor()) {
+        // Within the play space, as most clones were recorded there, it is a few steps; a teleport lands no nearer than
+        // half a metre.
         const Vector3 near = StepFrom(clone->Rig().Head->GetTransform().Position());
-        if (Distance(player.Feet(), near) > 0.5f)
-            co_await player.Teleport(near);
-        else
+        const Vector3 inPlaySpace = player.Room().InverseTransformPoint(near);
+        if (std::max(std::abs(inPlaySpace.x), std::abs(inPlaySpace.z)) < 1.2f)
             co_await player.WalkTo(near);
+        else
+            co_await player.Teleport(near);
         co_await player.LookAt(clone->Rig().Head->GetTransform().Position());
         co_await WaitUntilStill(clone);
-        co_await DeleteClone(player, clone);
+        // The hand waits where its neck is as it stands still, for it to stand so again: one that moved on would draw
+        // the hand after it.
+        Hand& hand = OffHand(player);
+        co_await hand.Reach(clone->Rig().Head->GetTransform().Position() + Axis::Down * 0.175f);
+        co_await WaitUntilStill(clone);
+        co_await hand.Press(Button::Secondary, 0.05f);
+        co_await WaitUntil([clone] { return !clone; }, "the clone to disappear", 2.0f);
+        co_await hand.Rest();
     }
-    ExpectEqual(CurrentRoom().Assistants().size(), size_t{0}, "the room's clones");
+    ExpectEqual(ClonesOnTheFloor().size(), size_t{0}, "the room's clones");
     co_await EnterRoom(player);
 }
 
@@ -156,6 +179,34 @@ Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog&
     co_await PlayAStillRoom(player, journey, achievements, Infirmary, "ChallengeWaterMedicine");
 }
 
+/// The Narrows' price picked by hand in the Garden; the Study's second goal, for the Narrows' key, and its endless
+/// pack, whose price is cut into its collector; and the Narrows' machine.
+Routine PlayTheNarrows(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await EnterRoom(player);
+    co_await Bank(player, NarrowsPrice, GardenBankPlant());
+    co_await Visit(player, journey, Study);
+    co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
+    co_await EarnTheStudysGoal(player, "Room/Goals/SecondGoal");
+    co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
+    const Ref<PurchaseStation> shop = Find<PurchaseStation>("Room/Goals/PackShop");
+    while (shop->Collector->Resources[CutPlantFruit] < shop->Input.Number)
+        co_await CutAndCatch(player, PlantOn<CutPlant>(Find<PlanterSpot>("Room/Bed/Middle")), shop->Collector);
+    co_await player.Right.Release();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await BuyTheEndlessPack(player, achievements, "InfiniteBadgertailSeeds");
+    co_await FeedTheGoalsKey(player, "Room/Goals/SecondGoal/Case/Reward/Prize");
+    co_await Visit(player, journey, Narrows);
+    // Short of the wall of crates, which would catch a hop back to the middle.
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.5f));
+    co_await Recentre(player);
+    co_await EnterRoom(player);
+    co_await BuildTheNarrowsMachine(player);
+    co_await Unlocks(achievements, "ChallengeTrafficJam");
+    co_await Recentre(player);
+}
+
 /// In the Garden, by the hub's piano.
 Routine PlayThePiano(Player& player, const Journey& journey, AchievementLog& achievements) {
     co_await Visit(player, journey, Garden);
@@ -178,6 +229,7 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
     achievements.ExpectNewlyUnlocked({"ChallengeLaboratoryB", "FrogBeastComplete"});
     co_await FillTheRoots(player, achievements);
     co_await PlayThePiano(player, journey, achievements);
+    co_await PlayTheNarrows(player, journey, achievements);
 
     co_await PlayTheFields(player, journey);
     achievements.ExpectNewlyUnlocked({"ChallengeLongBoi"});

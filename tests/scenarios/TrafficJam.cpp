@@ -1,3 +1,4 @@
+#include "scenarios/TrafficJam.h"
 #include "core/clock/LoopingManager.h"
 #include "kappel/hands/KVRHand.h"
 #include "scenarios/Achievements.h"
@@ -13,7 +14,6 @@ namespace {
 
 using enum ResourceFlavor;
 
-constexpr std::string_view Narrows = "Platform_Act1_TrafficJam";
 constexpr std::array Spots{"Room/Bed/Left", "Room/Bed/Middle", "Room/Bed/Right"};
 constexpr int LoopMeasures = 2;
 /// The middle of the gap in the wall of crates, and where the player stands to reach through it.
@@ -75,8 +75,6 @@ Routine ReachThrough(Hand& hand, Ref<PluckPlant> plant, Ref<Component> collector
     co_await DropInto(hand, collector);
 }
 
-/// Three clones of two measures, each reaching through the gap for the fruit of one plant, each a third of a loop
-/// after the one before, so that no two are in the gap at once.
 Routine BuildTheNarrowsMachine(Player& player) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     co_await ChooseLength(player, LoopMeasures);
