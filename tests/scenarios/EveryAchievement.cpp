@@ -5,7 +5,6 @@
 #include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Balcony.h"
-#include "scenarios/Dispensary.h"
 #include "scenarios/Floating.h"
 #include "scenarios/Fuel.h"
 #include "scenarios/Garden.h"
