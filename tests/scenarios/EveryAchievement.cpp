@@ -18,6 +18,7 @@
 #include "scenarios/Study.h"
 #include "scenarios/TrafficJam.h"
 #include "scenarios/WaterBond.h"
+#include "scenarios/WaterMedicine.h"
 #include "script/Cloning.h"
 #include "script/Gardening.h"
 #include "script/Harvesting.h"
@@ -153,7 +154,7 @@ Routine PlayTheLilyPond(Player& player, const Journey& journey, AchievementLog& 
     co_await Recentre(player);
 }
 
-/// The Still Room, or the Infirmary, which is laid out alike: its medicine C machine, to its challenge.
+/// The Still Room: its medicine C machine, to its challenge.
 Routine PlayAStillRoom(Player& player, const Journey& journey, AchievementLog& achievements, std::string_view room,
                        std::string_view challenge) {
     co_await Visit(player, journey, room);
@@ -164,7 +165,7 @@ Routine PlayAStillRoom(Player& player, const Journey& journey, AchievementLog& a
 }
 
 /// Friday's second key, beside the Launch's on his pedestal, and the room that it opens, paid in the Sanctuary's water
-/// fruit, where the Still Room's machine is built again.
+/// fruit, where its machine of all three medicines is built.
 Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog& achievements) {
     // Called from the console straight after the Launch's key, the plunger comes to rest on the Launch's spot; from
     // the Garden's, it finds the fuel beast's.
@@ -175,7 +176,11 @@ Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog&
     co_await TakeTheKeyToTheConsole(
         player, "Room/WaterSpout/InfirmaryKey",
         {Vector3(0.0f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, -0.2f)});
-    co_await PlayAStillRoom(player, journey, achievements, Infirmary, "ChallengeWaterMedicine");
+    co_await Visit(player, journey, Infirmary);
+    co_await Recentre(player);
+    co_await BuildTheInfirmarysMachine(player);
+    co_await Unlocks(achievements, "ChallengeWaterMedicine");
+    co_await Recentre(player);
 }
 
 /// The Narrows' price picked by hand in the Garden; the Study's second goal, for the Narrows' key, and its endless
