@@ -4,9 +4,12 @@
 
 namespace vessen::inline core {
 
-const std::string& AssistantRecording::RecordingJson() const {
-    if (Encoded->Source != Recording)
-        *Encoded = {Recording, JsonUtils::ToJson(Recording)};
+std::shared_ptr<const std::string> AssistantRecording::RecordingJson() const {
+    const std::scoped_lock locked(Encoded->Lock);
+    if (!Encoded->Json || Encoded->Source != Recording) {
+        Encoded->Json = std::make_shared<const std::string>(JsonUtils::ToJson(Recording));
+        Encoded->Source = Recording;
+    }
     return Encoded->Json;
 }
 
@@ -43,9 +46,10 @@ std::string AssistantSet::ToJson() const {
     // The set is written with a gap for each recording, and the gaps are filled with what was encoded before.
     constexpr std::string_view Key = "\"Recording\":", Gap = "null";
     AssistantSet hollow = *this;
+    std::vector<std::shared_ptr<const std::string>> encoded;
     size_t size = 0;
     for (AssistantRecording& clone : hollow.Recordings) {
-        size += clone.RecordingJson().size();
+        size += encoded.emplace_back(clone.RecordingJson())->size();
         clone.Recording = nullptr;
     }
     const std::string outline = JsonUtils::ToJson(hollow);
@@ -53,9 +57,9 @@ std::string AssistantSet::ToJson() const {
     std::string json;
     json.reserve(size + outline.size());
     std::string_view rest = outline;
-    for (const AssistantRecording& clone : Recordings) {
+    for (const std::shared_ptr<const std::string>& recording : encoded) {
         const size_t gap = rest.find(Key) + Key.size();
-        json.append(rest.substr(0, gap)).append(clone.RecordingJson());
+        json.append(rest.substr(0, gap)).append(*recording);
         rest.remove_prefix(gap + Gap.size());
     }
     json.append(rest);

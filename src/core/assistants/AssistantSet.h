@@ -2,14 +2,17 @@
 
 #include "core/player/PlayerRig.h"
 
+#include <mutex>
+
 namespace vessen::inline core {
 
 /// All that one clone is made from.
 struct AssistantRecording {
-    /// A recording with its JSON.
+    /// A recording with its JSON, shared by copies on any thread: the save's writes encode beside the frames.
     struct Encoding {
+        std::mutex Lock;
         std::shared_ptr<const IRigInputRecording> Source;
-        std::string Json = "null";
+        std::shared_ptr<const std::string> Json;
     };
 
     std::shared_ptr<const IRigInputRecording> Recording;
@@ -25,7 +28,8 @@ struct AssistantRecording {
 
     static void Describe(TypeInfo<AssistantRecording>& type);
 
-    const std::string& RecordingJson() const;
+    /// Encodes the recording the first time it is asked for, on whichever thread asks.
+    std::shared_ptr<const std::string> RecordingJson() const;
     /// Throws ContentError when the clone could not be played back as it stands.
     void Check() const;
 };

@@ -65,11 +65,28 @@ void SaveManager::QueueWrite(std::function<void()> write, WriteOutcome outcome) 
         return;
     }
     Writing& save = writing.back();
-    auto timed = [write = std::move(write), ended = save.Ended] {
-        write();
+    save.Writes.push_back(std::move(write));
+    save.Outcomes.push_back(std::move(outcome));
+}
+
+void SaveManager::WriteGathered(Writing& save) {
+    save.Failures = std::make_shared<std::vector<std::exception_ptr>>(save.Writes.size());
+    save.Written = WriteQueue::Add([writes = std::move(save.Writes), failures = save.Failures, ended = save.Ended] {
+        // The files of one save are put in place together, each folder synced once for them all.
+        Files::Batch batch;
+        for (size_t write = 0; write < writes.size(); ++write) {
+            batch.Attribute(write);
+            try {
+                writes[write]();
+            } catch (const std::exception&) {
+                (*failures)[write] = std::current_exception();
+            }
+        }
+        for (auto& [write, failure] : batch.Commit())
+            if (!(*failures)[write])
+                (*failures)[write] = failure;
         *ended = std::chrono::steady_clock::now();
-    };
-    save.Writes.emplace_back(WriteQueue::Add(std::move(timed)), std::move(outcome));
+    });
 }
 
 void SaveManager::Awake() {
@@ -247,7 +264,7 @@ void SaveManager::SaveNow() {
             return;
         }
         if (!kept->empty())
-            Log::Warning("{}", *kept);
+            Log::Error("{}", *kept);
         Log::Info("Wrote save state to [{}]", SaveState::GetSaveFilePath().string());
     };
     try {
@@ -256,16 +273,15 @@ void SaveManager::SaveNow() {
         written(&failure);
     }
     gathering = false;
+    WriteGathered(writing.back());
     lastGatherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SaveManager::HoldStepsForLateWrites() const {
     std::vector<WriteQueue::Ticket> late;
     for (const Writing& save : writing)
-        if (save.DueStep <= Time::FixedStepCount() + 1)
-            for (const auto& [ticket, outcome] : save.Writes)
-                if (!ticket.Done())
-                    late.push_back(ticket);
+        if (save.DueStep <= Time::FixedStepCount() + 1 && save.Written && !save.Written->Done())
+            late.push_back(*save.Written);
     if (const Ref<GameHarness> harness = GameHarness::Instance(); harness && !late.empty())
         harness->PauseFixedUpdateUntil([late] {
             return std::ranges::all_of(late, [](const WriteQueue::Ticket& ticket) { return ticket.Done(); });
@@ -277,13 +293,11 @@ void SaveManager::TakeOutcomes(bool all) {
         const Writing save = std::move(writing.front());
         writing.pop_front();
         writeFailed = false;
-        for (const auto& [ticket, outcome] : save.Writes) {
-            std::exception_ptr failure;
-            try {
-                ticket.Take();
-            } catch (const std::exception&) {
-                failure = std::current_exception();
-            }
+        if (save.Written)
+            save.Written->Take();
+        for (size_t write = 0; write < save.Outcomes.size(); ++write) {
+            const std::exception_ptr failure = save.Failures ? save.Failures->at(write) : nullptr;
+            const WriteOutcome& outcome = save.Outcomes[write];
             Guard(this, "taking a write's outcome", [&] {
                 if (!failure)
                     return outcome(nullptr);

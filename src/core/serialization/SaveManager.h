@@ -57,7 +57,12 @@ private:
     struct Writing {
         int64_t DueStep;
         std::chrono::steady_clock::time_point Began;
-        std::vector<std::pair<WriteQueue::Ticket, WriteOutcome>> Writes;
+        /// The files' writes as they are queued, run together once the save has gathered its values.
+        std::vector<std::function<void()>> Writes;
+        std::vector<WriteOutcome> Outcomes;
+        std::optional<WriteQueue::Ticket> Written;
+        /// Each write's failure, or null, as the writing left it.
+        std::shared_ptr<std::vector<std::exception_ptr>> Failures;
         /// When the last write ended, for measuring.
         std::shared_ptr<std::chrono::steady_clock::time_point> Ended;
     };
@@ -73,6 +78,8 @@ private:
     void SavePass();
     bool HeadsetCameOff();
     void SaveNow();
+    /// Hands the save's writes to the queue, as one batch of files.
+    void WriteGathered(Writing& save);
     /// The outcomes of the saves that are due, or of all.
     void TakeOutcomes(bool all);
     /// Writes whose outcomes the next step takes and that are still running hold the steps back, while frames go on,

@@ -100,10 +100,12 @@ void SaveState::Encode(std::string_view key, const FieldType& type, const void* 
         return Log::Error("Tried to serialize a null value without settings 'allowNull' for key [{}].", key);
     const std::string json = value.ToJson();
     saveState[std::string(key)] = encoding.Strategy == Strategy::ReflectionBinary ? Pack(json) : json;
+    if (const auto read = carried.find(key); read != carried.end())
+        carried.erase(read);
 }
 
-SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type, void* target,
-                                     Strategy strategy) const {
+SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type, void* target, Strategy strategy,
+                                     bool quietly) const {
     RequireKnown(strategy);
     const auto entry = saveState.find(key);
     if (entry == saveState.end())
@@ -111,23 +113,32 @@ SaveState::Decoded SaveState::Decode(std::string_view key, const FieldType& type
     try {
         const std::string& text = entry->second;
         const Value value = Value::Parse(strategy == Strategy::ReflectionBinary ? Unpack(text) : text);
-        if (value.IsNull())
-            return Decoded::None;
-        // What a save writes always has the shape of its type; any other was damaged.
-        if (!JsonReader::GivesValue(type, value))
-            throw ContentError("{} has not the shape of a {}", value.ToJson(), ShortTypeName(type.Id));
-        Read(type, target, value, strategy);
-        return Decoded::Value;
+        if (!value.IsNull()) {
+            // What a save writes always has the shape of its type; any other was damaged.
+            if (!JsonReader::GivesValue(type, value))
+                throw ContentError("{} has not the shape of a {}", value.ToJson(), ShortTypeName(type.Id));
+            Read(type, target, value, strategy);
+        }
+        if (const auto read = carried.find(key); read != carried.end()) {
+            verified.insert(*read);
+            carried.erase(read);
+        }
+        return value.IsNull() ? Decoded::None : Decoded::Value;
     } catch (const std::exception& error) {
+        if (quietly)
+            return Decoded::Failure;
         Log::Error("SaveState exception deserializing value for key: {} with message: {}", key, error.what());
-        ++decodeFailures;
+        if (decodeFailures++ == 0)
+            decodeFailure = fmt::format("the value for [{}] did not decode: {}", key, error.what());
         return Decoded::Failure;
     }
 }
 
 void SaveState::RefuseValue(std::string_view subKey, std::string_view reason) const {
-    Log::Error("SaveState refused the value for key: {}: {}", KeyOf(subKey).value_or(std::string(subKey)), reason);
-    ++decodeFailures;
+    const std::string key = KeyOf(subKey).value_or(std::string(subKey));
+    Log::Error("SaveState refused the value for key: {}: {}", key, reason);
+    if (decodeFailures++ == 0)
+        decodeFailure = fmt::format("the value for [{}] was refused: {}", key, reason);
 }
 
 bool SaveState::Accept(std::string_view key, Decoded outcome, Encoding encoding) {
@@ -145,6 +156,8 @@ void SaveState::WarnOfDerivedRecord(std::string_view key, Encoding encoding) {
 
 bool SaveState::Clear(std::string_view subKey) {
     const auto key = KeyOf(subKey);
+    if (key)
+        carried.erase(*key);
     return key && saveState.erase(*key) > 0;
 }
 
@@ -180,17 +193,38 @@ bool SaveState::ReadFromProfile(const std::optional<Path>& overrideSaveFolder) {
     try {
         if (!exists)
             throw Error("The save file [{}] is missing.", file.string());
-        saveState = ReadEntries(file);
+        BeginFrom(ReadEntries(file), previous);
         soundFile = file;
         unreadFile.clear();
     } catch (const std::exception& error) {
+        unreadReason = error.what();
         if (!std::filesystem::exists(previous))
             throw;
         Log::Error("{} Reading its previous generation [{}].", error.what(), previous.string());
-        saveState = ReadEntries(previous);
+        BeginFrom(ReadEntries(previous), {});
         restoredFrom = WrittenAt(previous);
     }
     return true;
+}
+
+void SaveState::BeginFrom(Entries read, const Path& previous) {
+    saveState = std::move(read);
+    carried.clear();
+    verified.clear();
+    for (const auto& [key, text] : saveState)
+        if (key != "Version")
+            carried.insert(key);
+    carriedOnDisk = carried;
+    differFromPrevious.clear();
+    if (previous.empty() || !std::filesystem::exists(previous))
+        return;
+    try {
+        for (const auto& [key, text] : ReadEntries(previous))
+            if (const auto read = saveState.find(key); read != saveState.end() && read->second != text)
+                differFromPrevious.insert(key);
+    } catch (const std::exception&) {
+        // A previous generation that cannot be read holds no good copy to keep.
+    }
 }
 
 bool SaveState::GiveWayToPrevious(const std::optional<Path>& overrideSaveFolder) {
@@ -206,63 +240,76 @@ bool SaveState::GiveWayToPrevious(const std::optional<Path>& overrideSaveFolder)
         return false;
     }
     try {
-        Log::Warning("(SaveState) Values in [{}] could not be read, so it is kept as [{}] and its previous generation "
-                     "read in its place.",
-                     file.string(), Files::MoveAside(file).string());
+        Log::Error("(SaveState) The save file [{}] is set aside as [{}], and its previous generation read in its "
+                   "place: {}",
+                   file.string(), Files::MoveAside(file).string(), decodeFailure);
         soundFile.clear();
     } catch (const std::exception& stuck) {
         // Where it stays, it must never become the previous generation.
         Log::Error("(SaveState) Values in [{}] could not be read, and it stays where it is: {}", file.string(),
                    stuck.what());
         unreadFile = file;
+        unreadReason = decodeFailure;
     }
-    saveState = std::move(earlier);
+    BeginFrom(std::move(earlier), {});
     restoredFrom = WrittenAt(previous);
     decodeFailures = 0;
     return true;
 }
 
-bool SaveState::WouldLoseUnreadFile(const Path& file) const {
-    if (!std::filesystem::exists(file))
-        return false;
-    if (file == unreadFile || file == soundFile)
-        return file == unreadFile;
+std::optional<std::string> SaveState::WouldLoseUnreadFile(const Path& file) const {
+    if (!std::filesystem::exists(file) || file == soundFile)
+        return std::nullopt;
+    if (file == unreadFile)
+        return unreadReason;
     try {
         ReadEntries(file);
-        return false;
-    } catch (const Error&) {
-        return true;
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error.what();
     }
 }
 
 void SaveState::WriteToProfile(const std::optional<Path>& overrideSaveFolder) {
     if (const std::string kept = PrepareWrite(overrideSaveFolder)(); !kept.empty())
-        Log::Warning("{}", kept);
+        Log::Error("{}", kept);
     Log::Info("Wrote save state to [{}]", GetSaveFilePath(overrideSaveFolder).string());
 }
 
 std::function<std::string()> SaveState::PrepareWrite(const std::optional<Path>& overrideSaveFolder) {
     mayRotate = mayRotate && decodeFailures == 0;
-    return [this, file = GetSaveFilePath(overrideSaveFolder), entries = saveState, rotate = mayRotate] {
-        return WriteEntries(file, entries, rotate);
-    };
+    return
+        [this, file = GetSaveFilePath(overrideSaveFolder), entries = saveState,
+         writing = Writing{.Rotate = mayRotate, .Verified = verified, .Carried = carried, .Failure = decodeFailure}] {
+            return WriteEntries(file, entries, writing);
+        };
 }
 
-std::string SaveState::WriteEntries(const Path& file, const Entries& entries, bool rotate) {
+std::string SaveState::WriteEntries(const Path& file, const Entries& entries, const Writing& writing) {
+    const bool rotate = writing.Rotate;
+    // A generation whose values stand unverified where its previous generation differs would take the place of
+    // what may be their last good copy: it is written over instead, and becomes previous once they have decoded.
+    const bool whole = std::ranges::none_of(carriedOnDisk, [&](const std::string& key) {
+        return differFromPrevious.contains(key) && !writing.Verified.contains(key);
+    });
     std::string kept;
-    const bool unread = WouldLoseUnreadFile(file);
+    const std::optional<std::string> unreadable = WouldLoseUnreadFile(file);
+    const bool unread = unreadable.has_value();
     if (unread || (!rotate && file == soundFile && std::filesystem::exists(file) && !keptDamaged)) {
         // A pipe or a device in its place cannot be copied, and need not be.
         const Path aside = std::filesystem::is_regular_file(file) ? Files::KeepCopy(file) : Files::MoveAside(file);
-        kept =
-            fmt::format("Kept the {} save file as [{}].", unread ? "unreadable" : "partly unreadable", aside.string());
+        kept = fmt::format("(SaveState) The save file [{}] is set aside as [{}]: {}", file.string(), aside.string(),
+                           unread ? *unreadable : writing.Failure);
         keptDamaged = !unread;
     }
     const std::string json = JsonUtils::ToJson(entries, Value::Style::Indented);
-    if (!unread && rotate)
-        Files::WriteKeepingPrevious(file, json);
-    else
+    if (!unread && rotate && whole) {
+        if (Files::WriteKeepingPrevious(file, json))
+            differFromPrevious.clear();
+    } else {
         Files::WriteSafely(file, json);
+    }
+    carriedOnDisk = writing.Carried;
     soundFile = file;
     if (unreadFile == file)
         unreadFile.clear();

@@ -4,6 +4,7 @@
 #include "engine/system/Files.h"
 
 #include <functional>
+#include <set>
 
 namespace vessen::inline core {
 
@@ -60,6 +61,12 @@ public:
         if constexpr (requires { requires std::is_polymorphic_v<typename T::element_type>; })
             if (const auto* record = value.get(); record && typeid(*record) != typeid(typename T::element_type))
                 WarnOfDerivedRecord(key, encoding);
+        // The value read, before it goes: whether the generation on disk holds a good one.
+        if constexpr (std::is_default_constructible_v<T>)
+            if (carried.contains(key)) {
+                T read{};
+                Decode(key, TypeOf<T>(), &read, encoding.Strategy, Quietly);
+            }
         Encode(key, TypeOf<T>(), &value, encoding);
     }
 
@@ -98,8 +105,8 @@ public:
     /// could not be read, or whose values did not all decode, is copied aside instead.
     void WriteToProfile(const std::optional<Path>& overrideSaveFolder = {});
     /// The same write with the values as they are now, to be run later and off the main thread: it encodes them and
-    /// touches nothing but the files and this store's record of them. It answers what it kept aside, for the log, or
-    /// nothing. No read of the store may come before it has run.
+    /// touches nothing but the files and this store's record of them. It answers what it set aside and why, for the
+    /// log's errors, or nothing. No read of the store may come before it has run.
     std::function<std::string()> PrepareWrite(const std::optional<Path>& overrideSaveFolder = {});
     /// When the last read took the previous generation, because the latest could not be read: when that was written.
     const std::optional<std::filesystem::file_time_type>& RestoredFrom() const { return restoredFrom; }
@@ -122,19 +129,46 @@ private:
     /// None, which is logged, when CurrentSavable has no identity.
     std::optional<std::string> KeyOf(std::string_view subKey) const;
     void Encode(std::string_view key, const FieldType& type, const void* source, Encoding encoding);
-    Decoded Decode(std::string_view key, const FieldType& type, void* target, SerializationStrategy strategy) const;
+    /// A failure to decode quietly is neither logged nor counted.
+    static constexpr bool Quietly = true;
+    Decoded Decode(std::string_view key, const FieldType& type, void* target, SerializationStrategy strategy,
+                   bool quietly = false) const;
     static bool Accept(std::string_view key, Decoded outcome, Encoding encoding);
     static void WarnOfDerivedRecord(std::string_view key, Encoding encoding);
-    bool WouldLoseUnreadFile(const Path& file) const;
-    std::string WriteEntries(const Path& file, const std::map<std::string, std::string, std::less<>>& entries,
-                             bool rotate);
+    using Keys = std::set<std::string, std::less<>>;
+    using Entries = std::map<std::string, std::string, std::less<>>;
 
-    std::map<std::string, std::string, std::less<>> saveState{{"Version", std::string(Version)}};
+    /// Why the file in the way of a write could not be read, unless it could.
+    std::optional<std::string> WouldLoseUnreadFile(const Path& file) const;
+    /// After a read: every value stands as it was read, unverified, and the previous generation is compared.
+    void BeginFrom(Entries read, const Path& previous);
+    /// What the write of a generation is told besides its values.
+    struct Writing {
+        /// No value of this store failed to decode.
+        bool Rotate;
+        /// Of the values read, those that have decoded, and those still standing as they were read.
+        Keys Verified, Carried;
+        /// Why a value did not decode, for the log of the file set aside.
+        std::string Failure;
+    };
+    std::string WriteEntries(const Path& file, const Entries& entries, const Writing& writing);
+
+    Entries saveState{{"Version", std::string(Version)}};
+    /// Values that have stood as they were read since the read, without decoding or being put; and those of them that
+    /// have decoded since. A generation on disk holds unverified values until each has decoded.
+    mutable Keys carried, verified;
+    /// Only the writes touch these, one after another, once the file is read: the values that the generation on disk
+    /// holds as they were read, and those of the read file that its previous generation holds otherwise. Until a write
+    /// has made the read generation the previous one, the previous generation may be the last good copy of those.
+    Keys carriedOnDisk, differFromPrevious;
     /// The file that it last read or wrote in full, and the one that it last failed to read. Once read, only the
     /// writes touch these, one after another.
     Path soundFile, unreadFile;
     std::optional<std::filesystem::file_time_type> restoredFrom;
     mutable int decodeFailures = 0;
+    /// Why the first value failed to decode, and why the file last read could not be.
+    mutable std::string decodeFailure;
+    std::string unreadReason;
     /// Once a value failed to decode, no save of this store may become a previous generation: the one on disk is the
     /// last good copy.
     bool mayRotate = true;

@@ -10,7 +10,8 @@ namespace {
 struct Store {
     Path File = Engine::Current().Config().DataFolder / "Preferences.json";
     Value Values = Value::Map();
-    bool Damaged = false;
+    /// Why the file could not be read, until it has been set aside.
+    std::optional<std::string> Damage;
 
     Store() {
         try {
@@ -18,14 +19,15 @@ struct Store {
                 Values = Value::Parse(Files::Read(File)).AsMap();
         } catch (const std::exception& error) {
             Log::Error("(Preferences) Could not read [{}]: {}", File.string(), error.what());
-            Damaged = true;
+            Damage = error.what();
         }
     }
 
     void Write() {
-        if (Damaged)
-            Files::KeepCopy(File);
-        Damaged = false;
+        if (Damage)
+            Log::Error("(Preferences) [{}] is set aside as [{}]: {}", File.string(), Files::KeepCopy(File).string(),
+                       *Damage);
+        Damage.reset();
         Files::WriteSafely(File, Values.ToJson(Value::Style::Indented));
     }
 };

@@ -15,7 +15,7 @@ LocalAchievements::LocalAchievements() : file(Engine::Current().Config().DataFol
             records = Value::Parse(Files::Read(file)).AsMap();
     } catch (const std::exception& failure) {
         Log::Error("(LocalAchievements) Could not read [{}]: {}", file.string(), failure.what());
-        damaged = true;
+        damage = failure.what();
     }
 }
 
@@ -47,9 +47,10 @@ void LocalAchievements::Store(Answer answer, std::string_view key, Value value, 
         Value record = before ? *before : Value(), changed = records;
         record.Set(key, std::move(value));
         changed.Set(answer.Name, std::move(record));
-        if (damaged)
-            Files::MoveAside(file);
-        damaged = false;
+        if (damage)
+            Log::Error("(LocalAchievements) [{}] is set aside as [{}]: {}", file.string(),
+                       Files::MoveAside(file).string(), *damage);
+        damage.reset();
         Files::WriteSafely(file, changed.ToJson(Value::Style::Indented));
         records = std::move(changed);
     } catch (const std::exception& failure) {

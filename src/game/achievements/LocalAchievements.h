@@ -35,7 +35,8 @@ private:
     const Value* Find(std::string_view name, std::string_view key) const;
 
     Path file;
-    bool damaged = false;
+    /// Why the file could not be read, until it has been set aside.
+    std::optional<std::string> damage;
     /// For each name, "Unlocked" and "Count".
     Value records = Value::Map();
     std::vector<std::pair<OnAnswer, Answer>> answers;

@@ -143,10 +143,12 @@ void PlatformManager::LoadLatestSolution() {
                                           {.RunIfDisabled = true, .RunOnce = true});
 }
 
-void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std::exception&) {
+void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std::exception& failure) {
     // Before the room stands, and so before any save could write over the file.
     damagedOnDisk = true;
-    if (!std::exchange(leftOutKept, true) && !SolutionFiles::KeepBytes(currentSolutionFile))
+    if (!std::exchange(leftOutKept, true) &&
+        !SolutionFiles::KeepBytes(currentSolutionFile,
+                                  fmt::format("left out the clone {}: {}", clone.Identity, failure.what())))
         currentSolutionFile = SolutionFiles::NewFile(CurrentPlatform->Name());
     PlayerNotice::Show(fmt::format("Clone {} of this room could not be brought back. Its recording is kept in the "
                                    "save folder.",
@@ -156,10 +158,9 @@ void PlatformManager::OnCloneLeftOut(const AssistantRecording& clone, const std:
 void PlatformManager::SaveCurrentSolution() {
     if (!solutionStands || !CurrentPlatform->IsLoaded())
         return;
-    // The clones are taken as they are in this step; their encoding and the file's writing need no game state.
+    // The clones are taken as they are in this step; their encoding, kept for the next save, and the file's writing
+    // need no game state.
     AssistantSet clones = CurrentPlatform->Content()->Context->CollectAssistants();
-    for (AssistantRecording& clone : clones.Recordings)
-        clone.Encoded = std::make_shared<AssistantRecording::Encoding>(*clone.Encoded);
     auto write = [file = currentSolutionFile, clones = std::move(clones), rotate = !damagedOnDisk,
                   builtIn = static_cast<bool>(CurrentPlatform->PreExistingAssistants)] {
         SolutionFiles::Write(file, clones, rotate, builtIn);

@@ -139,20 +139,20 @@ Solution ReadLatest(std::string_view platformName) {
             continue;
         try {
             Solution solution = Read(file);
-            for (const std::string& reason : solution.LeftOut)
-                Log::Error("(PlatformManager) Left out of the solution [{}]: {}", file.string(), reason);
             // Bytes that could not be kept must not be written over: the room is saved to a new file.
-            if (!solution.LeftOut.empty() && !KeepBytes(file))
+            if (!solution.LeftOut.empty() &&
+                !KeepBytes(file, fmt::format("left out {}", fmt::join(solution.LeftOut, "; "))))
                 solution.File = NewFile(platformName);
             return solution;
         } catch (const std::exception& failure) {
-            Log::Error("(PlatformManager) Could not read the solution [{}]: {}", file.string(), failure.what());
             bool aside = false;
             try {
-                Log::Info("(PlatformManager) It is kept as [{}]", Files::MoveAside(file).string());
+                Log::Error("(PlatformManager) Could not read the solution [{}], so it is set aside as [{}]: {}",
+                           file.string(), Files::MoveAside(file).string(), failure.what());
                 aside = true;
             } catch (const std::exception& stuck) {
-                Log::Error("(PlatformManager) It stays where it is: {}", stuck.what());
+                Log::Error("(PlatformManager) Could not read the solution [{}]: {} It stays where it is: {}",
+                           file.string(), failure.what(), stuck.what());
             }
             if (std::optional<Solution> previous = ReadPrevious(file)) {
                 if (!aside)
@@ -167,12 +167,14 @@ Solution ReadLatest(std::string_view platformName) {
     return fresh;
 }
 
-bool KeepBytes(const Path& file) {
+bool KeepBytes(const Path& file, std::string_view reason) {
     try {
-        Log::Info("(PlatformManager) The whole of [{}] is kept as [{}]", file.string(), Files::KeepCopy(file).string());
+        Log::Error("(PlatformManager) The solution [{}] is set aside whole as [{}], having {}", file.string(),
+                   Files::KeepCopy(file).string(), reason);
         return true;
     } catch (const std::exception& failure) {
-        Log::Error("(PlatformManager) Could not keep the bytes of [{}]: {}", file.string(), failure.what());
+        Log::Error("(PlatformManager) The solution [{}], having {}, could not be set aside: {}", file.string(), reason,
+                   failure.what());
         return false;
     }
 }

@@ -30,9 +30,9 @@ bool IsFileOf(std::string_view fileName, std::string_view platformName);
 Solution ReadLatest(std::string_view platformName);
 /// A name for a file of the room that does not exist yet.
 Path NewFile(std::string_view platformName);
-/// Copies the file's bytes beside it before its good clones are written over them. Answers false, logged, when
-/// they could not be kept.
-bool KeepBytes(const Path& file);
+/// Copies the file's bytes beside it before its good clones are written over them, and logs that with the reason.
+/// Answers false, logged, when they could not be kept.
+bool KeepBytes(const Path& file, std::string_view reason);
 /// Touches neither game state nor the log, so that it can run beside the frames. The file as it was becomes the
 /// previous generation unless told otherwise. A disk that takes no writes is no failure where nothing would be lost:
 /// where the file holds these clones already, or, for a room without built-in clones, where there are none and no file.

@@ -58,6 +58,14 @@ protected:
         return SaveState::GetSaveFilePath();
     }
 
+    /// The latest generation with a chapter that is no number, the one before it left the previous generation.
+    static std::string DamageChapter(const Path& file) {
+        std::string bytes = Files::Read(file);
+        bytes.replace(bytes.find(R"("Chapter": "2")"), 14, R"("Chapter": "\"two\"")");
+        Files::WriteKeepingPrevious(file, bytes);
+        return bytes;
+    }
+
     int SavesLogged() {
         return static_cast<int>(
             std::ranges::count(log.Take(LogLevel::Info), "(SaveManager) Finished saving the game."));
@@ -229,10 +237,13 @@ TEST_F(SavingTest, ADamagedFileIsKeptBeforeItIsReplaced) {
     Save();
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), R"({"Version": "2", "Half)");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(fmt::format("set aside as [{}.damaged]", file.string())),
+                                                    HasSubstr("missing closing quote"))));
 
     Files::Write(file, "[]");
     SaveState().WriteToProfile();
     EXPECT_EQ(Files::Read(file.string() + ".damaged2"), "[]");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("damaged2]: The save file")));
 }
 
 TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOver) {
@@ -264,6 +275,7 @@ TEST_F(SavingTest, APreviousGenerationStandsInForADamagedSaveAndIsNeverWrittenOv
         // Until a save succeeds, the good generation stays the previous one, and the damaged bytes are kept.
         Save();
         EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("set aside as")));
         EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "1")"));
         std::filesystem::remove(file.string() + ".damaged");
         // Both generations from here on are good.
@@ -286,7 +298,7 @@ TEST_F(SavingTest, APipeOrDeviceInPlaceOfTheSaveGivesWayAndIsSetAsideAtTheNextSa
         EXPECT_EQ(Store().GetGlobal<int>("Chapter"), 1);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("no plain file")));
         Save();
-        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no plain file")));
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
         EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file.string() + ".damaged")));
         std::filesystem::remove(file.string() + ".damaged");
@@ -297,17 +309,14 @@ TEST_F(SavingTest, APipeOrDeviceInPlaceOfTheSaveGivesWayAndIsSetAsideAtTheNextSa
 
 TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy) {
     const Path file = SaveTwoChapters();
-    SaveState damaged;
-    damaged.ReadFromProfile();
-    damaged.PutGlobal("Chapter", std::string("two"));
-    damaged.WriteToProfile();
-    const std::string bytes = Files::Read(file);
+    const std::string bytes = DamageChapter(file);
     Restart();
     Step();
     EXPECT_EQ(Store().GetGlobal<int>("Chapter").value_or(0), 0);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Chapter")));
     for (int save = 0; save < 2; ++save)
         Save();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("set aside as")));
     EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("Part of your save could not be read")).Times(1));
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
@@ -317,11 +326,7 @@ TEST_F(SavingTest, AValueThatFailsToDecodeKeepsTheFileAsItWasAndTheLastGoodCopy)
 TEST_F(SavingTest, ASaveWhoseValuesDoNotAllDecodeGivesWayToItsPreviousGenerationOnce) {
     const Path file = SaveTwoChapters();
     const std::string good = Files::Read(file);
-    SaveState damaged;
-    damaged.ReadFromProfile();
-    damaged.PutGlobal("Chapter", std::string("two"));
-    damaged.WriteToProfile();
-    const std::string bytes = Files::Read(file);
+    const std::string bytes = DamageChapter(file);
 
     SaveState state;
     state.ReadFromProfile();
@@ -330,7 +335,8 @@ TEST_F(SavingTest, ASaveWhoseValuesDoNotAllDecodeGivesWayToItsPreviousGeneration
     EXPECT_TRUE(state.GiveWayToPrevious());
     EXPECT_EQ(state.GetGlobal<int>("Chapter"), 2);
     EXPECT_TRUE(state.RestoredFrom());
-    EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("its previous generation read in its place")));
+    EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr(fmt::format("set aside as [{}.damaged]", file.string())),
+                                                 HasSubstr("did not decode"))));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
     state.PutGlobal("Page", std::string("ten"));
@@ -350,6 +356,37 @@ TEST_F(SavingTest, ASaveWhoseValuesDoNotAllDecodeGivesWayToItsPreviousGeneration
     EXPECT_FALSE(latest.GiveWayToPrevious());
     EXPECT_EQ(latest.GetGlobal<int>("Chapter"), 3);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("cannot stand in")));
+}
+
+// A run may save before it reads a value: what it has not read back must not take the place of the last good copy.
+TEST_F(SavingTest, AValueThatFailsToDecodeOnlyAfterARunHasSavedStillHasItsLastGoodCopy) {
+    const Path file = SaveTwoChapters();
+    DamageChapter(file);
+
+    SaveState run;
+    run.ReadFromProfile();
+    run.PutGlobal("Page", 1);
+    run.WriteToProfile();
+    run.WriteToProfile();
+    EXPECT_FALSE(run.GetGlobal<int>("Chapter"));
+
+    SaveState next;
+    next.ReadFromProfile();
+    EXPECT_FALSE(next.GetGlobal<int>("Chapter"));
+    EXPECT_TRUE(next.GiveWayToPrevious());
+    EXPECT_EQ(next.GetGlobal<int>("Chapter"), 2);
+    // Values that have all been read back become the previous generation as before.
+    next.PutGlobal("Chapter", 3);
+    next.WriteToProfile();
+    next.PutGlobal("Chapter", 4);
+    next.WriteToProfile();
+    SaveState last;
+    last.ReadFromProfile();
+    EXPECT_EQ(last.GetGlobal<int>("Chapter"), 4);
+    last.PutGlobal("Chapter", 5);
+    last.WriteToProfile();
+    EXPECT_THAT(Files::Read(Files::PreviousOf(file)), HasSubstr(R"("Chapter": "4")"));
+    log.TakeErrors();
 }
 
 TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {

@@ -57,4 +57,34 @@ TEST(Files, OnlyARegularFileWithinTheBoundIsRead) {
     EXPECT_EQ(Files::Read(big, 2000).size(), 2000u);
 }
 
+// A save's files: none is replaced before the commit, each keeps its previous generation, and one that holds the same
+// bytes already is left alone, previous generation and all.
+TEST(Files, ABatchPutsItsFilesInPlaceTogetherAndLeavesUnchangedOnesAlone) {
+    const TempFolder folder;
+    const Path room = folder / "room.assistants", state = folder / "savestate.json";
+    for (const std::string_view generation : {"1", "2"}) {
+        Files::WriteKeepingPrevious(room, generation);
+        Files::WriteKeepingPrevious(state, generation);
+    }
+    {
+        Files::Batch abandoned;
+        Files::WriteKeepingPrevious(room, "3");
+    }
+    EXPECT_EQ(Files::Read(room), "2");
+    EXPECT_FALSE(std::filesystem::exists(room.string() + ".tmp"));
+
+    Files::Batch batch;
+    batch.Attribute(0);
+    Files::WriteKeepingPrevious(room, "3");
+    batch.Attribute(1);
+    Files::WriteKeepingPrevious(state, "2");
+    EXPECT_EQ(Files::Read(room), "2") << "before the commit";
+    EXPECT_TRUE(batch.Commit().empty());
+    EXPECT_EQ(Files::Read(room), "3");
+    EXPECT_EQ(Files::Read(Files::PreviousOf(room)), "2");
+    EXPECT_EQ(Files::Read(state), "2");
+    EXPECT_EQ(Files::Read(Files::PreviousOf(state)), "1") << "an unchanged file keeps its generation before";
+    EXPECT_FALSE(std::filesystem::exists(room.string() + ".tmp"));
+}
+
 }

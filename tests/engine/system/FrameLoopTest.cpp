@@ -29,7 +29,9 @@ using PreferenceFile = EngineTest;
 TEST_F(PreferenceFile, OutlivesTheRunAndADamagedOneIsKept) {
     Files::Write(config.DataFolder / "Preferences.json", "{ cut");
     Preferences::Set("Finished", 1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Preferences.json")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Could not read"), AllOf(HasSubstr("set aside as [" + config.DataFolder.string()),
+                                                               HasSubstr("Preferences.json.damaged]: parse error"))));
     EXPECT_EQ(Files::Read(config.DataFolder / "Preferences.json.damaged"), "{ cut");
     Restart();
     EXPECT_EQ(Preferences::GetInt("Finished"), 1);

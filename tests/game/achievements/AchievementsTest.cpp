@@ -24,7 +24,9 @@ TEST_F(AchievementsTest, ADamagedFileIsKeptAndWhatCannotBeStoredIsNotUnlocked) {
     std::filesystem::create_directory(file.string() + ".tmp");
     AchievementManager::Unlock(AchievementID::StoryComplete);
     Step();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Could not read"), HasSubstr("achievement error - Code: 1")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Could not read"), HasSubstr("Achievements.json.damaged]: parse"),
+                            HasSubstr("achievement error - Code: 1")));
     EXPECT_FALSE(Service<LocalAchievements>().IsUnlocked("StoryComplete"));
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"Cut");
 }

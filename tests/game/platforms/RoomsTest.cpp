@@ -338,12 +338,16 @@ TEST_F(RoomsTest, ADamagedCloneCostsOnlyItselfAndTheFileIsKeptWholeBeforeItIsSav
             const size_t expected = previous ? withPrevious : clones;
             Start();
             EXPECT_EQ(Room().Assistants().size(), expected);
-            EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Left out")));
+            // Found again, as a check of the save would find it, the damage is not set aside a second time.
+            SolutionFiles::ReadLatest(Garden);
+            EXPECT_THAT(log.TakeErrors(),
+                        Contains(HasSubstr(fmt::format("set aside whole as [{}.damaged]", file.string()))));
             EXPECT_THAT(Bubbles(), Contains(HasSubstr(expected < 3 || expected == SolutionFiles::MostClones
                                                           ? "could not be brought back"
                                                           : "from the save before")));
             Save();
             EXPECT_EQ(Files::Read(file.string() + ".damaged"), bytes);
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
             // The previous generation, which held the clone whole, is not given up for the damaged file.
             if (previous)
                 EXPECT_EQ(Files::Read(Files::PreviousOf(file)), played);
