@@ -197,7 +197,9 @@ VESSEN_SCENARIO(FullDisk, .Name = "full-disk", .StartScene = MainScene, .Test = 
     co_await player.WalkTo(player.Room().TransformPoint({0.3f, 0.0f, 0.0f}));
     co_await Record(player, Wave(player));
     const size_t clones = CurrentRoom().Assistants().size();
+    // The room's file, then the profile's.
     player.ExpectError("could not be written");
+    player.ExpectError("The save state could not be written");
     player.ExpectError("its clones could not be saved");
     co_await CallRoom(player, room == Garden ? Study : Garden);
     co_await player.Right.Rest();

@@ -208,6 +208,13 @@ struct Files::Staging {
     static bool Holds(const Batch& batch, const Path& path) {
         return std::ranges::find(batch.staged, path, &Batch::Staged::File) != batch.staged.end();
     }
+    /// Written beside the name, and in place at once unless a batch is open.
+    static void Put(Batch* batch, const Path& path, std::string_view bytes) {
+        if (batch)
+            return Stage(*batch, WriteBeside(path, bytes), path);
+        Replace(WriteBeside(path, bytes), path);
+        SyncFolder(FolderOf(path));
+    }
     static void Stage(Batch& batch, const Path& temporary, const Path& path) {
         batch.folders.insert(FolderOf(path));
         // Staged again, the temporary was written over, and the file is put in place once, in its first place.
@@ -230,12 +237,12 @@ void Files::Write(const Path& path, std::string_view bytes) {
 }
 
 void Files::WriteSafely(const Path& path, std::string_view bytes) {
-    if (Unchanged(path, bytes))
+    Batch* const batch = Staging::Open();
+    // Once staged, the file is to be what was written last, whatever it holds now.
+    const bool staged = batch && Staging::Holds(*batch, path);
+    if (!staged && Unchanged(path, bytes))
         return;
-    if (Batch* const batch = Staging::Open())
-        return Staging::Stage(*batch, WriteBeside(path, bytes), path);
-    Replace(WriteBeside(path, bytes), path);
-    SyncFolder(FolderOf(path));
+    Staging::Put(batch, path, bytes);
 }
 
 Path Files::PreviousOf(const Path& path) {
@@ -243,12 +250,13 @@ Path Files::PreviousOf(const Path& path) {
 }
 
 bool Files::WriteKeepingPrevious(const Path& path, std::string_view bytes) {
-    if (Unchanged(path, bytes))
-        return false;
     Batch* const batch = Staging::Open();
     // Written twice in one batch, the file became the previous generation at the first write.
-    const bool kept = (!batch || !Staging::Holds(*batch, path)) && KeepPrevious(path, !batch);
-    WriteSafely(path, bytes);
+    const bool staged = batch && Staging::Holds(*batch, path);
+    if (!staged && Unchanged(path, bytes))
+        return false;
+    const bool kept = !staged && KeepPrevious(path, !batch);
+    Staging::Put(batch, path, bytes);
     return kept;
 }
 

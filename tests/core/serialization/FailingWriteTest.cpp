@@ -28,8 +28,9 @@ TEST_F(FailingWriteTest, TheProfileIsTheOldOneOrTheNewOne) {
         if (!failed)
             break;
     }
-    EXPECT_EQ(keptOld, 10) << "keeping the previous generation (linking, renaming, opening, syncing and closing the "
-                              "folder), then opening, writing, syncing, closing and renaming";
+    EXPECT_EQ(keptOld, 12) << "comparing the file with the new bytes (opening and closing it), keeping the previous "
+                              "generation (linking and renaming), writing the new one beside it (opening, writing, "
+                              "syncing and closing), syncing the folder (opening, syncing and closing it) and renaming";
 }
 
 TEST_F(FailingWriteTest, AFullDiskOrReadOnlyFolderIsReportedAndLeavesTheOldSaveWhole) {
