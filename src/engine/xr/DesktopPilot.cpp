@@ -22,9 +22,10 @@ float KeyAxis(const KeyboardState& keys, Key negative, Key positive) {
     return static_cast<float>(keys.Has(positive) - keys.Has(negative));
 }
 
-Vector3 InsidePlaySpace(const Vector3& point) {
+Vector3 InsidePlaySpace(const Vector3& point, const Vector3& middle) {
     constexpr float Half = SimulatedBody::PlaySpaceSize / 2.0f;
-    return {Clamp(point.x, -Half, Half), point.y, Clamp(point.z, -Half, Half)};
+    return {Clamp(point.x, middle.x - Half, middle.x + Half), point.y,
+            Clamp(point.z, middle.z - Half, middle.z + Half)};
 }
 
 ArmOrders ReadOrders(const DesktopState& input) {
@@ -84,9 +85,13 @@ Vector3 DesktopPilot::Walk(const KeyboardState& keys, float seconds) {
     height = Lerp(height, keys.Has(Key::C) ? CrouchHeight : SimulatedBody::EyeHeight, ease);
 
     const Vector3 wanted = feet + velocity * seconds;
-    const Vector3 before = std::exchange(feet, InsidePlaySpace(wanted));
+    const Vector3 before = std::exchange(feet, InsidePlaySpace(wanted, spaceMiddle));
     atEdge = feet != wanted && heading != Vector3();
     return feet - before;
+}
+
+void DesktopPilot::CentrePlaySpace() {
+    spaceMiddle = {feet.x, 0.0f, feet.z};
 }
 
 TrackedPose DesktopPilot::HeadPose() const {

@@ -28,6 +28,9 @@ public:
     const std::optional<Vector3>& ClosingPoint() const { return closingPoint; }
     /// It is being walked against the edge of the play space.
     bool IsAtEdge() const { return atEdge; }
+    /// Puts the play space's middle under the feet. A window has no room round the player, so after a teleport they
+    /// can step every way, as they could before it: the step back that opens a door is never taken by an edge.
+    void CentrePlaySpace();
 
 private:
     /// A click settles the look where the mouse has brought it, so that the view does not run on past what it takes.
@@ -43,6 +46,7 @@ private:
     bool grabWasDown = false;
     Vector2 look, wantedLook;  ///< degrees of yaw and pitch
     Vector3 feet, velocity;
+    Vector3 spaceMiddle;  ///< in the room, on the floor
     float height = SimulatedBody::EyeHeight;
     float lean = 0.0f;
     bool hasTarget = false;

@@ -19,6 +19,8 @@ constexpr float LargestHandle = 0.2f;   ///< m, half the size: a larger trigger 
 constexpr float PastHand = 0.6f;        ///< m: what is being wound up for a throw is nearer than this
 constexpr float FurthestMark = 5.0f;    ///< m
 constexpr float HeldRadius = 0.2f;      ///< m from a closed hand, within which a loose thing is taken to be in it
+/// m that the room moves in the world from one step to the next, beyond which it was a teleport, not a ride
+constexpr float TeleportedBy = 0.25f;
 /// s that the dot stays off a panel before the list of keys comes back, so that it does not blink between panels
 constexpr float PanelLeftSeconds = 1.0f;
 
@@ -49,6 +51,7 @@ void DesktopSeat::Step(SimulatedBody& body) {
     const DesktopState input = TakeInput();
     // The camera still stands where the head was in the last step; the pilot asks what the head sees where it is now.
     const TrackedPose before = body.Head;
+    FollowTeleports(before);
     std::optional<Sight> seen;
     pilot.Step(
         body, input, [&](const TrackedPose& head) { return *(seen = Look(body, before, head)); },
@@ -70,6 +73,17 @@ void DesktopSeat::Step(SimulatedBody& body) {
     card->Keys->SetActive(keysWanted && !IsAtPanel());
     card->TargetRing->SetActive(pilot.HasTarget());
     card->Status->SetText(StatusText());
+}
+
+void DesktopSeat::FollowTeleports(const TrackedPose& head) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Transform& eye = camera->GetTransform();
+    const Vector3 roomMiddle = eye.Position() - eye.Rotation() * Inverse(head.Rotation) * head.Position;
+    if (lastRoomMiddle && Distance(*lastRoomMiddle, roomMiddle) > TeleportedBy)
+        pilot.CentrePlaySpace();
+    lastRoomMiddle = roomMiddle;
 }
 
 DesktopState DesktopSeat::TakeInput() {

@@ -17,6 +17,8 @@ public:
     void Step(SimulatedBody& body);
 
 private:
+    /// Once the room has jumped in the world, the play space is put under the feet again.
+    void FollowTeleports(const TrackedPose& head);
     /// The input, without what was meant for the window itself.
     DesktopState TakeInput();
     /// What the head would see in a pose of the room, while the camera shows it as it was before.
@@ -43,6 +45,7 @@ private:
     bool keysWanted = true;
     float secondsOffPanel = Infinity;
     bool capturingClick = false;
+    std::optional<Vector3> lastRoomMiddle;  ///< in the world, where the camera showed it in the last step
 };
 
 }

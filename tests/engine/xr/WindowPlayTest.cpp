@@ -56,6 +56,44 @@ TEST_F(WindowPlayTest, AClickJustBesideAHandleTakesTheHandleNotTheDoorItIsOn) {
     EXPECT_NEAR(right.DevicePosition.ReadValue().z, 0.66f, 0.02f);
 }
 
+TEST_F(WindowPlayTest, AfterATeleportThePlayerCanStepBackThoughTheyStoodAtTheEdgeOfThePlaySpace) {
+    if (MessageFromParent())
+        return;
+    Service<WindowInput>();
+    LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}})");
+    setenv("XR_RUNTIME_JSON", "no-runtime.json", true);
+    XRManager::Get().InitializeLoader();
+    XRManager::Get().StartSubsystems();
+    const XRHMD& head = *InputSystem::Get().GetDevice<XRHMD>();
+    // Where the room stands in the world, as a teleport moves it.
+    Vector3 room;
+    engine->Loop().InsertAfter(Phase::LatchInput, "FollowHead", [&] {
+        Find<Transform>("Eye")->SetPose(room + head.DevicePosition.ReadValue(), head.DeviceRotation.ReadValue());
+    });
+    AppWindow& window = Service<AppWindow>();
+    window.SetMouseCaptured(true);
+    const auto hold = [&](Key key, bool down) { window.OnKey.Emit({static_cast<int>(key), down}); };
+    const auto ahead = [&] { return head.DevicePosition.ReadValue().z; };
+
+    hold(Key::W, true);
+    Step(3 * 72);
+    hold(Key::W, false);
+    const float atEdge = ahead();
+    ASSERT_NEAR(atEdge, SimulatedBody::PlaySpaceSize / 2.0f, 0.01f);
+    // Walked on, the feet stay at the edge; once the room has jumped, they have the whole play space round them.
+    for (const bool teleported : {false, true}) {
+        SCOPED_TRACE(teleported ? "teleported" : "still");
+        if (teleported)
+            room += Vector3(2.0f, 0.0f, 5.0f);
+        Step(2);
+        hold(Key::W, true);
+        Step(2 * 72);
+        hold(Key::W, false);
+        Step(10);
+        EXPECT_NEAR(ahead() - atEdge, teleported ? SimulatedBody::PlaySpaceSize / 2.0f : 0.0f, 0.05f);
+    }
+}
+
 TEST_F(WindowPlayTest, RealKeysAndMouseMoveTheHeadAndHands) {
     if (!MessageFromParent()) {
         EXPECT_TRUE(PassesInChildWithDisplay());
