@@ -68,11 +68,14 @@ private:
     std::optional<TeleportDestination> SearchForValidSpot(const Vector3& searchDir, const Vector3& searchStart,
                                                           float castRadius);
     std::optional<TeleportDestination> GetDestinationFromCastHit(const Sweep& sweep, const RaycastHit& hit) const;
+    /// What keeps a head from standing close: everything fixed, or only a door.
+    enum class Crowding { Fixed, Doors };
     /// The spot found before a wall, or the nearest one back along the floor towards the origin where the eyes keep
     /// clear of what stands about them.
-    TeleportDestination KeepHeadClear(const TeleportDestination& spot, const Vector3& origin);
-    /// Something fixed, or hung on a joint, stands within the head's clearance of the eyes.
-    bool HeadIsCrowded(const Vector3& eyes);
+    TeleportDestination KeepHeadClear(const TeleportDestination& spot, const Vector3& origin, Crowding crowding);
+    /// Something fixed, or hung on a joint, stands within the head's clearance of the eyes; or, for doors only, a
+    /// leaf that swings on a hinge.
+    bool HeadIsCrowded(const Vector3& eyes, Crowding crowding);
     /// m from the feet to the top of the head, as the player stands now.
     float BodyHeight() const;
     bool CanPlayerStandHere(const Vector3& position, float castRadius);

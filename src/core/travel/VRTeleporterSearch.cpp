@@ -18,11 +18,18 @@ constexpr float SearchSpacing = 0.05f;  // m
 constexpr float CrownAboveEyes = 0.12f;
 /// m kept between the eyes and a door, a board or a trunk beside the landing, which would otherwise fill the view.
 constexpr float HeadClearance = 0.25f;
+/// m, half the leaf's size: a hinged body this large is a door, not a lever's handle.
+constexpr float SmallestDoorLeaf = 0.4f;
 /// A landing too close for the head moves back towards the player in steps of so many metres, at most so many.
 constexpr float StepBack = 0.05f;
 constexpr int StepsBack = 10;
 /// m above and below a spot stepped back to, within which its floor is looked for.
 constexpr float StepBackFloorSearch = 0.3f;
+
+bool IsDoorLeaf(const Collider& collider) {
+    const Vector3 extents = collider.WorldBounds().Extents;
+    return std::max({extents.x, extents.y, extents.z}) >= SmallestDoorLeaf;
+}
 
 bool StartedInside(const RaycastHit& hit) {
     return hit.Distance == 0.0f && LengthSquared(hit.Point) < 1e-10f;
@@ -32,15 +39,16 @@ bool StartedInside(const RaycastHit& hit) {
 
 std::optional<TeleportDestination> VRTeleporter::Land(const Sweep& sweep, const RaycastHit& hit,
                                                       const Vector3& origin) {
+    // An arc that the player aimed at open floor comes down where it was aimed, beside a board or a clone as the
+    // player chose; but not with the eyes against a door's glass, as at the foot of a shut door.
     if (const auto spot = GetDestinationFromCastHit(sweep, hit);
         spot && CanPlayerStandHere(spot->Position, sweep.Radius))
-        return spot;
-    // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees. An arc that the player
-    // aimed at open floor comes down where it was aimed, beside a board or a clone as the player chose.
+        return KeepHeadClear(*spot, origin, Crowding::Doors);
+    // A wall or a ledge: look for room back towards the player, and upwards at 45 degrees.
     const Vector3 back = Normalized(ProjectOnPlane(origin - hit.Point, Axis::Up));
     const std::optional<TeleportDestination> spot =
         SearchForValidSpot(Normalized(back + Axis::Up), sweep.CenterAt(hit), sweep.Radius * Thinner);
-    return spot ? std::optional(KeepHeadClear(*spot, origin)) : std::nullopt;
+    return spot ? std::optional(KeepHeadClear(*spot, origin, Crowding::Fixed)) : std::nullopt;
 }
 
 std::optional<TeleportDestination> VRTeleporter::SearchForValidSpot(const Vector3& searchDir,
@@ -82,7 +90,8 @@ std::optional<TeleportDestination> VRTeleporter::GetDestinationFromCastHit(const
                                material ? material->FootstepEvent : AmbitGuid::Empty};
 }
 
-TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot, const Vector3& origin) {
+TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot, const Vector3& origin,
+                                                Crowding crowding) {
     const Vector3 away = ProjectOnPlane(origin - spot.Position, Axis::Up);
     // An authored place is where it is meant to be; and the player is not sent back past where they stand.
     const int steps = std::min(StepsBack, FloorToInt(Length(away) / StepBack));
@@ -91,7 +100,7 @@ TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot,
     const float eyes = BodyHeight() - CrownAboveEyes;
     TeleportDestination candidate = spot;
     for (int step = 1;; ++step) {
-        if (!HeadIsCrowded(candidate.Position + Axis::Up * eyes))
+        if (!HeadIsCrowded(candidate.Position + Axis::Up * eyes, crowding))
             return candidate;
         if (step > steps)
             break;
@@ -108,13 +117,16 @@ TeleportDestination VRTeleporter::KeepHeadClear(const TeleportDestination& spot,
     return spot;
 }
 
-bool VRTeleporter::HeadIsCrowded(const Vector3& eyes) {
+bool VRTeleporter::HeadIsCrowded(const Vector3& eyes, Crowding crowding) {
     Physics::OverlapSphere(eyes, HeadClearance, overlapCache, BodyFilter());
-    // A loose thing, such as a floating fruit, moves aside; what stands, or swings on a hinge, does not.
-    return std::ranges::any_of(overlapCache, [this](Ref<Collider> collider) {
+    // A loose thing, such as a floating fruit, moves aside; what stands, or swings on a hinge, does not. A door is a
+    // leaf on a hinge, larger than a lever's handle.
+    return std::ranges::any_of(overlapCache, [&](Ref<Collider> collider) {
         const Ref<Rigidbody> body = collider->AttachedRigidbody();
-        const bool fixed = !body || body->IsKinematic() || body->GetComponent<Joint>();
-        return fixed && !IgnoreColliderTeleportCast(*collider);
+        const bool hinged = body && body->GetComponent<Joint>();
+        const bool crowds =
+            crowding == Crowding::Doors ? hinged && IsDoorLeaf(*collider) : !body || body->IsKinematic() || hinged;
+        return crowds && !IgnoreColliderTeleportCast(*collider);
     });
 }
 

@@ -189,7 +189,7 @@ TEST_F(TeleportTest, ArcSearchesForRoomToStand) {
     EXPECT_EQ(Arc().ArcRenderer->PositionCount(), 26);
 }
 
-TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFromADeskOrAFloatingFruit) {
+TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFromADeskALeverOrAFloatingFruit) {
     Begin();
     // Where the arc comes down, 5.5 m out, stands a door, or the front of a desk at waist height with room for the
     // feet.
@@ -199,6 +199,17 @@ TEST_F(TeleportTest, ALandingAtADoorStepsBackUntilTheEyesAreOffItsGlassButNotFro
     const float eyesFromGlass = 5.6f - door->Position.z;
     EXPECT_GE(eyesFromGlass, 0.25f);
     EXPECT_LT(eyesFromGlass, 0.45f);
+
+    // On open floor at the foot of a shut door, whose leaf swings on its hinges, the arc misses the glass; the eyes
+    // still keep off it. A lever's handle on its hinge, as small as a knob, is no door.
+    const auto leaf = LandingAmong(R"({"name": "Leaf", "position": [0, 1.1, 5.73], "components": {
+        "BoxCollider": {"Size": [1.2, 2.2, 0.04]}, "Rigidbody": {"UseGravity": false}, "HingeJoint": {}}})");
+    ASSERT_TRUE(leaf);
+    EXPECT_GE(5.71f - leaf->Position.z, 0.25f);
+    const auto lever = LandingAmong(R"({"name": "Lever", "position": [0.38, 1.5, 5.5], "components": {
+        "SphereCollider": {"Radius": 0.03}, "Rigidbody": {"UseGravity": false}, "HingeJoint": {}}})");
+    ASSERT_TRUE(lever);
+    EXPECT_VECTOR_NEAR(lever->Position, Vector3(0.2f, 0.0f, 5.5f), 0.1f);
 
     const auto desk = LandingAmong(
         R"({"name": "Desk", "position": [0.2, 0.47, 6.05], "components": {"BoxCollider": {"Size": [1.26, 0.94, 0.68]}}})");
