@@ -223,8 +223,6 @@ struct Files::Staging {
     }
 };
 
-namespace {}
-
 std::string Files::Read(const Path& path, size_t mostBytes) {
     // Without blocking, so that opening a pipe does not wait for a writer.
     return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
