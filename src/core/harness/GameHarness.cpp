@@ -123,8 +123,8 @@ void GameHarness::SetGlobalInputMode(InputMode mode) {
     Log::Info("Global input mode set to [{}]", EnumName(mode));
 }
 
-void GameHarness::PauseFixedUpdateUntil(std::function<bool()> condition) {
-    Service<Run>().Pauser.PauseUntil(std::move(condition));
+void GameHarness::PauseFixedUpdateUntil(std::function<bool()> condition, PauseLimit limit) {
+    Service<Run>().Pauser.PauseUntil(std::move(condition), limit);
 }
 
 void GameHarness::SetFixedTimeStep(float step) {

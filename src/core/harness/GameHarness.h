@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/harness/PauseFixedUpdate.h"
 #include "core/harness/UserData.h"
 #include "core/harness/VessenCoreSettings.h"
 #include "engine/scene/Component.h"
@@ -61,8 +62,8 @@ public:
     TrackingOriginModeFlags TrackingOriginMode() const { return trackingOriginMode; }
     void SetTrackingPreference(TrackingSpacePreference preference);
 
-    /// No fixed step runs after the present one until the condition holds.
-    void PauseFixedUpdateUntil(std::function<bool()> condition);
+    /// No fixed step runs after the present one until the condition holds, or is past its limit.
+    void PauseFixedUpdateUntil(std::function<bool()> condition, PauseLimit limit = PauseLimit::FiveSeconds);
     /// Whether frames now run without fixed steps, or will after the present step, for a pause above.
     static bool IsFixedUpdatePaused();
     /// Seconds. Also chooses how many steps one frame may run.

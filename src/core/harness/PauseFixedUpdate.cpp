@@ -3,12 +3,14 @@
 #include "core/harness/GameHarness.h"
 #include "engine/reflect/Guard.h"
 
+#include <algorithm>
+
 namespace vessen::inline core {
 
-void PauseFixedUpdate::PauseUntil(std::function<bool()> condition) {
+void PauseFixedUpdate::PauseUntil(std::function<bool()> condition, PauseLimit limit) {
     if (condition())
         return;
-    waitUntil.push_back(std::move(condition));
+    waitUntil.push_back({std::move(condition), limit});
     needsPause = !paused;
     Log::Info("(PauseFixedUpdate) Requested FixedUpdate pause. FixedFrame: [{}] UpdateFrame: [{}]\n"
               "The actual pause will happen at the next GameHarness.PostFixedUpdate or GameHarness.BeforeFixedUpdate. "
@@ -34,13 +36,13 @@ void PauseFixedUpdate::UpdatePhase() {
     paused = false;
 }
 
-bool PauseFixedUpdate::IsOver() const {
+bool PauseFixedUpdate::IsOver() {
     constexpr std::chrono::seconds LongestPause{5};
     try {
         bool allHold = true;
         // A copy, since a condition may add another.
-        for (const auto& condition : std::vector(waitUntil))
-            allHold &= condition();
+        for (const Condition& condition : std::vector(waitUntil))
+            allHold &= condition.Holds();
         if (allHold)
             return true;
     } catch (...) {
@@ -50,9 +52,13 @@ bool PauseFixedUpdate::IsOver() const {
     }
     if (std::chrono::steady_clock::now() - pauseTime <= LongestPause)
         return false;
-    Log::Error("(PauseFixedUpdate) The game paused for way too long -- we may have triggered a bug in the engine "
-               "pausing. Forcefully resuming.");
-    return true;
+    const auto bounded = [](const Condition& condition) { return condition.Limit == PauseLimit::FiveSeconds; };
+    if (std::ranges::any_of(waitUntil, bounded))
+        Log::Error("(PauseFixedUpdate) The game paused for way too long -- we may have triggered a bug in the engine "
+                   "pausing. Forcefully resuming.");
+    std::erase_if(waitUntil, bounded);
+    // What is left ends by itself, and the step after would wait for it in one frame.
+    return waitUntil.empty();
 }
 
 }

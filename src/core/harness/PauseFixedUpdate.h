@@ -6,23 +6,38 @@
 
 namespace vessen::inline core {
 
-/// Holds fixed steps back, while frames go on, until some conditions hold. Never for more than five real seconds.
+/// How long a pause may wait for its condition.
+enum class PauseLimit {
+    /// A condition still false after five real seconds is taken for a fault, reported and given up.
+    FiveSeconds,
+    /// For work of the machine's that ends by itself however slow it is, such as a write that the next step takes
+    /// and would otherwise wait for within one frame.
+    None,
+};
+
+/// Holds fixed steps back, while frames go on, until some conditions hold.
 class PauseFixedUpdate {
 public:
     /// Also while a pause asked for waits to begin.
     bool IsPaused() const { return paused || needsPause; }
 
     /// Nothing happens when the condition holds already; during a pause it joins the others.
-    void PauseUntil(std::function<bool()> condition);
+    void PauseUntil(std::function<bool()> condition, PauseLimit limit = PauseLimit::FiveSeconds);
     /// Between steps: lets a requested pause begin.
     void PauseFixedUpdateIfNeeded();
     /// Once a frame: ends the pause when it is over.
     void UpdatePhase();
 
 private:
-    bool IsOver() const;
+    struct Condition {
+        std::function<bool()> Holds;
+        PauseLimit Limit;
+    };
 
-    std::vector<std::function<bool()>> waitUntil;
+    /// Gives up the conditions that are past their limit.
+    bool IsOver();
+
+    std::vector<Condition> waitUntil;
     /// By the machine's clock, since a scripted run's frames may cover the real time of a late write many times over.
     std::chrono::steady_clock::time_point pauseTime;
     bool needsPause = false;

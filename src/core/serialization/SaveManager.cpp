@@ -283,9 +283,11 @@ void SaveManager::HoldStepsForLateWrites() const {
         if (save.DueStep <= Time::FixedStepCount() + 1 && save.Written && !save.Written->Done())
             late.push_back(*save.Written);
     if (const Ref<GameHarness> harness = GameHarness::Instance(); harness && !late.empty())
-        harness->PauseFixedUpdateUntil([late] {
-            return std::ranges::all_of(late, [](const WriteQueue::Ticket& ticket) { return ticket.Done(); });
-        });
+        harness->PauseFixedUpdateUntil(
+            [late] {
+                return std::ranges::all_of(late, [](const WriteQueue::Ticket& ticket) { return ticket.Done(); });
+            },
+            PauseLimit::None);
 }
 
 void SaveManager::TakeOutcomes(bool all) {

@@ -108,21 +108,27 @@ TEST_F(GameHarnessTest, FastForwardsToAFrame) {
 
 TEST_F(GameHarnessTest, PausesStepsUntilTheConditionHoldsOrTimeRunsOut) {
     StartHarness();
-    bool ready = false;
+    bool ready = false, written = false;
     ScheduleSystem(NewProbe(), GameplayInput,
                    [&] { GameHarness::Instance()->PauseFixedUpdateUntil([&] { return ready; }); });
     engine->RunFrame(1.0);
-    // Five seconds by the machine's clock, however many frames run meanwhile.
+    // A write ends by itself however slow the disk, and holds the steps for as long as it takes.
+    GameHarness::Instance()->PauseFixedUpdateUntil([&] { return written; }, PauseLimit::None);
+    const auto framesUntil = [&](const std::function<bool()>& over) {
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        for (; !over() && std::chrono::steady_clock::now() - start < std::chrono::seconds(8); ++frames)
+            engine->RunFrame(Time::FixedDeltaTime());
+        return frames;
+    };
+    // Five seconds by the machine's clock, however many frames run meanwhile, give up the other condition alone.
     const auto start = std::chrono::steady_clock::now();
-    int frames = 0;
-    while (GameHarness::FixedFrameCount() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(8)) {
-        engine->RunFrame(Time::FixedDeltaTime());
-        ++frames;
-    }
-    EXPECT_GT(frames, 5 * 72);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(GameHarness::FixedFrameCount(), 1);
+    EXPECT_GT(framesUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(6); }), 6 * 72);
+    EXPECT_EQ(GameHarness::FixedFrameCount(), 0);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("way too long")));
+    written = true;
+    framesUntil([] { return GameHarness::FixedFrameCount() > 0; });
+    EXPECT_EQ(GameHarness::FixedFrameCount(), 1);
     ready = true;
     Step(5);
     EXPECT_GE(GameHarness::FixedFrameCount(), 5);

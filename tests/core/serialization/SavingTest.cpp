@@ -405,7 +405,7 @@ TEST_F(SavingTest, WhatAKilledSaveHalfWroteIsRemovedAtTheNextStart) {
 class FileKeeper final : public SavableBehaviour {
 public:
     std::chrono::milliseconds WriteTime{0};
-    /// When given, each write also waits for it, though never for more than a few seconds.
+    /// When given, each write also waits for it, though never for more than ten seconds.
     std::shared_future<void> Gate;
     /// Per save: whether the profile's file had the save's values when this file was written, and the outcome's step.
     std::vector<bool> StateWasAhead;
@@ -420,7 +420,7 @@ public:
             [file, ahead, saves = Saves, time = WriteTime, gate = Gate] {
                 std::this_thread::sleep_for(time);
                 if (gate.valid())
-                    gate.wait_for(std::chrono::seconds(3));
+                    gate.wait_for(std::chrono::seconds(10));
                 *ahead = std::filesystem::exists(file) &&
                          Files::Read(file).find(fmt::format("\"Saves\": \"{}\"", saves)) != std::string::npos;
                 Files::WriteSafely(file.parent_path() / "own.file", std::to_string(saves));
@@ -474,16 +474,19 @@ TEST_F(SavingTest, AWriteThatIsLateHoldsTheStepsBackWhileFramesGoOnAndItsOutcome
     keeper->Gate = gate.get_future().share();
     const int64_t asked = Time::FixedStepCount();
     SaveManager::Instance()->RequestSave();
-    // Until the write is let go, frames go on without steps, each at once, rather than one frame waiting for it.
+    // Until the write is let go, frames go on without steps, each at once, rather than one frame waiting for it; and a
+    // disk slower than any pause would be given is no fault.
+    const auto start = std::chrono::steady_clock::now();
     int framesHeld = 0;
-    for (int frame = 0; frame < 1000 && framesHeld < 20; ++frame) {
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(5500)) {
         const int64_t before = Time::FixedStepCount();
         engine->RunFrame(Time::FixedDeltaTime());
         framesHeld += Time::FixedStepCount() == before;
     }
     EXPECT_EQ(Time::FixedStepCount() - asked, onTime - 1);
     gate.set_value();
-    EXPECT_EQ(framesHeld, 20);
+    EXPECT_GT(framesHeld, 5 * 72);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
     StepUntil([&] { return keeper->OutcomeSteps.size() == 2; });
     EXPECT_EQ(keeper->OutcomeSteps.at(1) - asked, onTime);
 }
