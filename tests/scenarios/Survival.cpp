@@ -185,9 +185,9 @@ VESSEN_SCENARIO(ClearLoop, .Name = "clear-loop", .StartScene = FirstScene, .Test
 }
 
 /// Over a played profile on a disk that "ballast" in the data folder fills, or that is mounted read-only: a clone
-/// recorded there stays when the lift cannot save its room and says why; once the ballast is gone, or the disk can be
-/// written again (which whoever runs it sees to), the ride writes every clone. No test runs it: it needs a disk of its
-/// own.
+/// recorded there stays when the lift cannot save its room and says why, and so does the pause menu's way back to the
+/// main menu; once the ballast is gone, or the disk can be written again (which whoever runs it sees to), the ride
+/// writes every clone. No test runs it: it needs a disk of its own.
 VESSEN_SCENARIO(FullDisk, .Name = "full-disk", .StartScene = MainScene, .Test = false, .Prepare = KeepDataFolder) {
     co_await WaitSteps(2);
     co_await WaitForRoom();
@@ -197,9 +197,9 @@ VESSEN_SCENARIO(FullDisk, .Name = "full-disk", .StartScene = MainScene, .Test = 
     co_await player.WalkTo(player.Room().TransformPoint({0.3f, 0.0f, 0.0f}));
     co_await Record(player, Wave(player));
     const size_t clones = CurrentRoom().Assistants().size();
-    // The room's file, then the profile's.
+    // The room's file, and the profile's where the disk has no room left for it either, at each save.
     player.ExpectError("could not be written");
-    player.ExpectError("The save state could not be written");
+    player.AllowError("could not be written");
     player.ExpectError("its clones could not be saved");
     co_await CallRoom(player, room == Garden ? Study : Garden);
     co_await player.Right.Rest();
@@ -207,6 +207,14 @@ VESSEN_SCENARIO(FullDisk, .Name = "full-disk", .StartScene = MainScene, .Test = 
     ExpectEqual(std::string(CurrentRoom().Name()), room, "the room that could not be saved");
     ExpectEqual(CurrentRoom().Assistants().size(), clones, "its clones");
     player.Shot("lift-stays");
+    co_await player.Left.Press(Button::Menu);
+    co_await Wait(0.5f);
+    co_await Click(player, "PauseMenu/Settings/ReturnToMenu");
+    co_await Wait(5.0f);
+    Expect(!Scenes::Find("MainMenu"), "the pause menu to stay in the game that could not be saved");
+    ExpectEqual(CurrentRoom().Assistants().size(), clones, "the clones after the way back to the menu was refused");
+    player.Shot("menu-stays");
+    co_await Click(player, "PauseMenu/Settings/Resume");
     std::error_code readOnly;
     std::filesystem::remove(DataFolder() / "ballast", readOnly);
     co_await WaitUntil([] { return ::access(GameHarness::Instance()->SaveProfileFolder.c_str(), W_OK) == 0; },

@@ -119,11 +119,15 @@ void SaveManager::ReadProfile() {
 }
 
 void SaveManager::ReportWriteFailure(const std::exception& failure) {
-    writeFailed = true;
+    writeFailure = Files::PlainReason(failure);
     if (!std::exchange(failureTold, true))
         PlayerNotice::Show(fmt::format("Your game could not be saved: {}. Nothing is lost while you play on, and the "
                                        "game tries again at the next save.",
-                                       Files::PlainReason(failure)));
+                                       *writeFailure));
+}
+
+std::optional<std::string> SaveManager::LastSaveFailure() const {
+    return writeFailure;
 }
 
 bool SaveManager::FallBackToPrevious() {
@@ -294,7 +298,7 @@ void SaveManager::TakeOutcomes(bool all) {
     while (!writing.empty() && (all || writing.front().DueStep <= Time::FixedStepCount())) {
         const Writing save = std::move(writing.front());
         writing.pop_front();
-        writeFailed = false;
+        writeFailure.reset();
         if (save.Written)
             save.Written->Take();
         for (size_t write = 0; write < save.Outcomes.size(); ++write) {
@@ -310,7 +314,7 @@ void SaveManager::TakeOutcomes(bool all) {
                 }
             });
         }
-        if (!writeFailed)
+        if (!writeFailure)
             failureTold = false;
         lastSaveSeconds = std::chrono::duration<double>(*save.Ended - save.Began).count();
         ++savesTaken;

@@ -6,7 +6,9 @@
 #include "engine/system/WriteQueue.h"
 
 #include <deque>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace vessen::inline core {
 
@@ -47,6 +49,8 @@ public:
     /// For a file of the save that could not be written, the profile's own or a component's: the player hears why,
     /// once until a save writes everything again.
     void ReportWriteFailure(const std::exception& failure);
+    /// Why a file of the last save whose outcome was taken could not be written, in plain words; none when all were.
+    std::optional<std::string> LastSaveFailure() const;
     /// Wall-clock seconds that the last save took, files included: for measuring, never for gameplay.
     double LastSaveSeconds() const { return lastSaveSeconds; }
     /// Wall-clock seconds that the last save took in its step, gathering its values: for measuring.
@@ -106,8 +110,8 @@ private:
     bool noSavingAllowed = false;
     /// A save is gathering its values: what is queued now is one of its files.
     bool gathering = false;
-    /// A file of the running save could not be written.
-    bool writeFailed = false;
+    /// Why a file of the running save could not be written.
+    std::optional<std::string> writeFailure;
     /// The player has heard of a failed save since the last that succeeded.
     bool failureTold = false;
     bool decodeFailureTold = false;

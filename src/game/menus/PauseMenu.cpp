@@ -1,6 +1,7 @@
 #include "game/menus/PauseMenu.h"
 
 #include "core/assistants/CloneLengthControl.h"
+#include "core/hud/PlayerNotice.h"
 #include "core/loading/SceneLoadingManager.h"
 #include "core/player/RealPlayer.h"
 #include "core/player/XRRigInputState.h"
@@ -30,6 +31,10 @@ void PauseSettingsPanel::Describe(TypeInfo<PauseSettingsPanel>& type) {
 void PauseSettingsPanel::Awake() {
     GameSettingsPanel::Awake();
     Resume->OnClick.Subscribe(this, [this] { GetComponentInParent<PauseMenu>()->SetPaused(false); });
+    OfferReturn();
+}
+
+void PauseSettingsPanel::OfferReturn() {
     returnAction = ReturnToMenu->OnClick.Subscribe(this, [this] {
         returnAction.Dispose();
         RunCoroutine(SaveAndLeave());
@@ -53,10 +58,20 @@ void PauseSettingsPanel::SayWhetherLeavingSaves() const {
 }
 
 Routine PauseSettingsPanel::SaveAndLeave() {
-    if (SaveManager::Instance()->NoSavingAllowed())
+    if (SaveManager::Instance()->NoSavingAllowed()) {
         Log::Info("(PauseMenu) Returning to the menu without saving: this part of the game saves nothing.");
-    else
+    } else {
         co_await SaveManager::Instance()->RequestAndWaitForWrittenSave();
+        // Leaving would lose what this run alone holds, such as the clones recorded since the last save written.
+        if (const std::optional<std::string> failure = SaveManager::Instance()->LastSaveFailure()) {
+            Log::Info("(PauseMenu) Staying in the game: it could not be saved.");
+            PlayerNotice::Show(fmt::format("You stay in the game, as it could not be saved: {}. Once it can be, the "
+                                           "way back to the menu saves it.",
+                                           *failure));
+            OfferReturn();
+            co_return;
+        }
+    }
     GetComponentInParent<PauseMenu>()->Close();
     co_await leaving.ToBlack(2.0f);
     co_await leaving.LoadScene(std::string(SceneLoadingManager::MainMenuScenePath), 2.0f);

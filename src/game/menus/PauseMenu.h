@@ -27,6 +27,7 @@ private:
     void OnEnable() override;
     void FixedUpdate() override;
     void SayWhetherLeavingSaves() const;
+    void OfferReturn();
     Routine SaveAndLeave();
 
     Subscription returnAction;

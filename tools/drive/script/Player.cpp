@@ -93,6 +93,10 @@ void Player::ExpectError(std::string text) const {
     session.ExpectError(std::move(text));
 }
 
+void Player::AllowError(std::string text) const {
+    session.AllowError(std::move(text));
+}
+
 void Player::SetStepsPerFrame(int steps) const {
     session.StepsPerFrame = steps;
 }

@@ -44,6 +44,8 @@ public:
     void Shot(std::string_view name) const;
     /// The next error line that contains the text is meant, and the scenario fails without one.
     void ExpectError(std::string text) const;
+    /// Error lines that contain the text may come, as often as they like, and are not counted.
+    void AllowError(std::string text) const;
     /// As a slow machine would run it. It begins at 1.
     void SetStepsPerFrame(int steps) const;
 

@@ -159,10 +159,12 @@ void Session::AfterStep() {
 void Session::OnLog(const LogEntry& entry) {
     if (entry.Level != LogLevel::Error)
         return;
-    const auto expected = std::ranges::find_if(
-        expectedErrors, [&](const std::string& text) { return entry.Message.find(text) != text.npos; });
+    const auto said = [&](const std::string& text) { return entry.Message.find(text) != text.npos; };
+    const auto expected = std::ranges::find_if(expectedErrors, said);
     if (expected != expectedErrors.end())
         expectedErrors.erase(expected);
+    else if (std::ranges::any_of(allowedErrors, said))
+        return;
     // A fault that repeats in every step would otherwise bury its first report.
     else if (++result.Errors == 50)
         ended = true;

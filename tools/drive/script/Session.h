@@ -55,6 +55,7 @@ public:
     void RequestRestart() { restartRequested = true; }
     void Shot(std::string_view name);
     void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
 
 private:
     void StartGame();
@@ -73,7 +74,7 @@ private:
     Routine routine;
 
     SessionResult result;
-    std::vector<std::string> expectedErrors;
+    std::vector<std::string> expectedErrors, allowedErrors;
     ScopedSubscription logSubscription;
     int shots = 0;
     std::vector<std::string> shotsAfterFrame;
