@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/View.h"
 #include "engine/scene/Component.h"
 #include "utilities/general/ScriptParams.h"
+
+#include <array>
 
 namespace vessen::inline engine {
 class LineRenderer;
@@ -28,8 +31,9 @@ public:
     Ref<Transform> Facing;
     Ref<LineRenderer> Line;
     /// m from the eyes at which it has the size it was made with; nearer it shrinks and further it grows, within
-    /// limits, so that a hint read close up does not fill the view nor one read from afar become too small. 0 keeps
-    /// its size.
+    /// limits, so that a hint read close up does not fill the view nor one read from afar become too small. It also
+    /// keeps within the view: never wider or taller than a share of it, and slid along its line towards what it points
+    /// at where that brings it whole into the view. 0 keeps its size and place.
     float ReadingDistance = 0.0f;
 
     static void Describe(TypeInfo<HelpBubble>& type);
@@ -57,10 +61,16 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void SetText(std::string_view text);
-    void ScaleForReader();
+    void FitForReader();
+    /// The scale that it takes with its bottom there, for the reader's distance and the view's share.
+    float ScaleAt(const Vector3& bottom, const Vector3& eye, const std::optional<View>& view,
+                  const std::array<Vector3, 4>& outline) const;
+    /// Its body's corners at full size, in the axes of what turns to the head.
+    std::array<Vector3, 4> Outline() const;
 
     LineStartPosition lineStart = LineStartPosition::Bottom;
     std::optional<float> closeTime;  ///< game seconds
+    float slid = 0.0f;               ///< of the way along its line to what it points at
 };
 
 }

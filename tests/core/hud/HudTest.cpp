@@ -3,6 +3,9 @@
 #include "core/hud/HelpBubble.h"
 #include "core/hud/TextCard.h"
 #include "engine/effects/LineRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/LayoutRect.h"
 #include "support/RigTest.h"
 
 namespace vessen {
@@ -96,6 +99,65 @@ TEST_F(HudTest, ABubblesLineCanStartAtTheLeftOfItsText) {
     const HelpBubble::Params& params = HelpBubble::Params::Instance();
     for (const Ref<GameObject>& prefab : {params.HelpBubblePrefab_Grab, params.HelpBubblePrefab_DeleteClone})
         EXPECT_NE(HelpBubble::Spawn(hand, {}, prefab)->GetComponentInChildren<TextBlock>()->Text(), "");
+}
+
+/// A hint that stands in the world and is read from wherever the player is: beside the eyes, it shrinks and slides
+/// along its line into the view; in plain view it keeps its place and its size for the distance; out of sight, its
+/// place.
+TEST_F(HudTest, ABubbleReadUpCloseKeepsWithinTheView) {
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Vector2 pixels(Graphics::ScreenSize());
+    const View view = camera->GetView(pixels.x / pixels.y);
+    const auto corners = [](const HelpBubble& bubble) {
+        const Ref<LayoutRect> body = bubble.Bubble->GetComponentInChildren<LayoutRect>();
+        const Rect rect = body->LocalRect();
+        std::vector<Vector3> world;
+        for (const Vector2& corner :
+             {rect.Min(), rect.Max(), Vector2(rect.x, rect.Max().y), Vector2(rect.Max().x, rect.y)})
+            world.push_back(body->GetTransform().TransformPoint(Vector3(corner, 0.0f)));
+        return world;
+    };
+    const auto onView = [&](const Vector3& point) {
+        const Vector3 ahead = Inverse(view.Rotation) * (point - view.Position);
+        return Vector2(ahead.x, ahead.y) / ahead.z;
+    };
+    struct Case {
+        const char* what;
+        Vector3 bottom, target;
+        bool slides;
+        std::optional<float> scale;  ///< of what turns to the head, where it is known
+    };
+    // The head is at (3, 1, 0) and looks along -X; its left is -Z.
+    for (const Case& each : {
+             Case{"beside the eyes, its line ahead", {2.85f, 1.0f, -0.18f}, {2.4f, 0.85f, 0.0f}, true, {}},
+             Case{"in plain view", {1.5f, 1.1f, 0.1f}, {1.5f, 0.8f, 0.0f}, false, 1.5f / 0.8f},
+             Case{"behind the head", {3.6f, 1.2f, 0.0f}, {3.8f, 1.0f, 0.0f}, false, {}},
+         }) {
+        SCOPED_TRACE(each.what);
+        const Ref<HelpBubble> bubble = HelpBubble::Spawn(each.target, each.bottom - each.target,
+                                                         "Hold the left button on the handle, and step back");
+        bubble->ReadingDistance = 0.8f;
+        Step(StepsPerSecond);
+        const Vector3 standsAt = bubble->Facing->Position();
+        EXPECT_EQ(Distance(standsAt, each.bottom) > 0.01f, each.slides);
+        if (each.scale)
+            EXPECT_NEAR(bubble->Facing->LocalScale().x, *each.scale, 0.02f);
+        if (each.slides) {
+            float left = 1e9f, right = -1e9f;
+            for (const Vector3& corner : corners(*bubble)) {
+                const Vector2 seen = onView(corner);
+                EXPECT_TRUE(seen.x > view.Left && seen.x < view.Right && seen.y > view.Bottom && seen.y < view.Top);
+                left = std::min(left, seen.x);
+                right = std::max(right, seen.x);
+            }
+            EXPECT_LE(right - left, 0.46f * (view.Right - view.Left));
+            // Its line still joins it to what it points at.
+            EXPECT_VECTOR_NEAR(LinePoint(bubble, 0), bubble->Loc_BubbleBottom->Position(), 1e-3f);
+            EXPECT_VECTOR_NEAR(LinePoint(bubble, 1), each.target, 1e-3f);
+        }
+        Destroy(bubble->GetGameObject());
+    }
 }
 
 TEST_F(HudTest, CardsAreNamedSizedTurnedAndReusedBlank) {
