@@ -10,8 +10,11 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/TextBlock.h"
+#include "game/level_select/LevelSelectIngest.h"
+#include "game/level_select/LevelSelectPointer.h"
 #include "game/plants/Seed.h"
 #include "game/platforms/MainSceneObjectReferences.h"
+#include "game/platforms/PlatformTransition.h"
 #include "game/props/BalconyDoor.h"
 #include "game/story/PreIntro.h"
 #include "game/story/Tutorial.h"
@@ -20,6 +23,7 @@
 #include "kappel/grabbables/KVRInteractableItem.h"
 #include "kappel/hands/KVRHand.h"
 #include "script/Cloning.h"
+#include "script/Console.h"
 #include "script/Desk.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
@@ -27,6 +31,8 @@
 
 namespace vessen::inline script {
 namespace {
+
+constexpr std::string_view Roots = "Platform_Act1_Frog";
 
 /// The hints on show, each said once, as the player reads them.
 class Reader {
@@ -341,12 +347,71 @@ Routine WorkTheGarden(Desk& desk) {
     desk.Reached("clone-pumps");
 }
 
+/// A key from the desk, carried over the slot and let go of there, until its room's spot rises on the globe.
+Routine FeedAKey(Desk& desk, const Ref<LevelToken>& token) {
+    const Ref<KVRInteractableItem> key = token->GetComponentInChildren<KVRInteractableItem>();
+    const std::string room = token->PlatformRef.Name();
+    co_await Grab(
+        desk, key, [=] { return key->IsGrabbed(); }, "the key in hand");
+    co_await desk.LookAt(Console().Ingest->Loc_Slot->Position() + Axis::Up * 0.05f, 1.0f);
+    co_await Wait(0.4f);
+    desk.Lift(MouseButton::Left);
+    co_await WaitUntil([room] { return SpotOf(room).IsShown(); }, "the room's spot to rise", 8.0f);
+}
+
+/// The plunger taken by its knob and held to the room's spot on the globe until it sticks there.
+Routine StickThePlunger(Desk& desk, std::string_view room) {
+    const LevelSelectPointer& plunger = *Console().Pointer;
+    const Ref<KVRInteractable> knob = plunger.GetComponent<KVRInteractable>();
+    const Ref<LevelSelectSpot> spot(&SpotOf(room));
+    co_await WaitUntil([] { return !Console().Sphere->IsTurning(); }, "the globe to settle", 8.0f);
+    co_await Grab(
+        desk, plunger.GetTransform().TransformPoint({0.0f, 0.0f, -0.13f}), [=] { return knob->IsGrabbed(); },
+        "the plunger in hand");
+    // At the first try, or the second if the globe has turned under it.
+    for (int tries = 0; tries < 2 && plunger.CurrentSelection() != spot; ++tries) {
+        co_await desk.LookAt(spot, 1.0f);
+        co_await Wait(0.4f);
+    }
+    Expect(plunger.CurrentSelection() == spot, "the plunger to stick on the spot");
+    desk.Lift(MouseButton::Left);
+    co_await Wait(0.3f);
+}
+
+/// At the console by the lift, as the README tells: the keys that the opening left on its desk fed to the slot, the
+/// plunger stuck on the Roots, and the lift's lever pulled, down to them.
+Routine RideFromTheConsole(Desk& desk) {
+    // An arc that comes down at the desk's foot steps back off it; a step forwards brings the desk into reach.
+    const Vector3 beforeTheDesk = Console().GetTransform().TransformPoint({0.0f, 0.0f, -0.9f});
+    for (const Vector3& place :
+         {Vector3(0.0f, 0.0f, 3.6f), Vector3(0.0f, 0.0f, 6.6f), Vector3(-2.4f, 0.0f, 5.6f), beforeTheDesk})
+        co_await desk.Teleport(place);
+    co_await desk.LookAt(Console().Sphere->GlobeBody, 1.0f);
+    co_await desk.Walk(Key::W, 0.3f);
+    co_await desk.LookAt(Console().Sphere->GlobeBody, 1.0f);
+    desk.Reached("console");
+    const Ref<MainSceneObjectReferences> hub = MainSceneObjectReferences::Instance();
+    co_await FeedAKey(desk, hub->GardenToken);
+    co_await FeedAKey(desk, hub->FrogBeastToken);
+    desk.Reached("keys-fed");
+    co_await StickThePlunger(desk, Roots);
+    desk.Reached("plunger");
+    co_await WaitUntil([] { return Console().ReadyToChangePlatforms(); }, "the console to be ready", 30.0f);
+    co_await PullTheLever(desk, Console().ChangePlatformsLever);
+    Expect(PlatformTransition::Instance()->ChangingPlatforms(), "the lift to start");
+    co_await WaitForRoom();
+    ExpectEqual(CurrentRoom().Name(), std::string(Roots), "the room");
+    co_await desk.LookAt(Vector3(0.0f, 1.2f, 0.0f), 1.0f);
+    desk.Reached("roots");
+}
+
 Routine PlayTheFirstHour(Desk& desk, Reader& reader) {
     co_await StartANewGame(desk);
     co_await WatchTheCrossing(desk);
     co_await ThroughTheDoors(desk, reader);
     co_await SolveTheNursery(desk);
     co_await WorkTheGarden(desk);
+    co_await RideFromTheConsole(desk);
 }
 
 }
@@ -372,6 +437,7 @@ VESSEN_SCENARIO(WindowFromTheBalcony, .Name = "window-from-the-balcony", .StartS
         co_await ThroughTheDoors(desk, reader);
         co_await SolveTheNursery(desk);
         co_await WorkTheGarden(desk);
+        co_await RideFromTheConsole(desk);
     }(desk, reader));
 }
 
@@ -384,7 +450,10 @@ VESSEN_SCENARIO(WindowGarden, .Name = "window-garden", .StartScene = MainScene, 
     Desk desk(player);
     Reader reader(player);
     co_await WaitForRoom();
-    co_await WhileReading(reader, WorkTheGarden(desk));
+    co_await WhileReading(reader, [](Desk& desk) -> Routine {
+        co_await WorkTheGarden(desk);
+        co_await RideFromTheConsole(desk);
+    }(desk));
 }
 
 }

@@ -159,7 +159,10 @@ void PilotArm::ChooseReach(const ArmOrders& orders, const Gaze& gaze, float seco
         } else {
             // A lever keeps the lean that reached it. A fruit goes over what is looked at within reach, so that letting
             // go drops it there; looked away from everything, it is drawn in, and the head comes upright again.
-            carrying |= Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
+            // It is also taken once the gaze comes onto something nearer than the hand, as a plunger held to the
+            // globe beside its cup, which it would otherwise go into.
+            const bool intoIt = gaze.Seen.Surface && gaze.Lean + *gaze.Seen.Surface < reach;
+            carrying |= intoIt || Angle(grabDirection, gaze.Head.Rotation * Axis::Forward) > CarryAngle;
             if (carrying && !byWheel) {
                 const float over = gaze.Seen.Surface ? gaze.Lean + *gaze.Seen.Surface - CarryStandOff : Length;
                 if (gaze.Seen.Surface || reach > Length)

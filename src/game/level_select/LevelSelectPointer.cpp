@@ -48,10 +48,10 @@ void LevelSelectPointer::Awake() {
     item = GetComponent<KVRInteractableItem>();
     follower = GetComponent<FollowTransform>();
     item->OnBeginInteraction.Subscribe(this, [this] { Detach(); });
-    const Ref<SphereCollider> globe = GlobeBody->GetComponent<SphereCollider>();
-    const Ref<Collider> tip = GetComponentInChildren<Collider>();
-    if (globe && tip)
-        Physics::IgnoreCollision(*globe, *tip);
+    // The plunger's tip and shaft pass into the globe's skin to reach a sunk spot, and never push the globe round.
+    if (const Ref<SphereCollider> globe = GlobeBody->GetComponent<SphereCollider>())
+        for (const Ref<Collider>& part : GetComponentsInChildren<Collider>())
+            Physics::IgnoreCollision(*globe, *part);
 }
 
 Ref<LevelSelectSpot> LevelSelectPointer::CurrentSelection() const {

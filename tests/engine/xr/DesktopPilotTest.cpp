@@ -275,6 +275,18 @@ TEST_F(DesktopPilotTest, ACarriedThingGoesOverWhatIsLookedAtAndComesInWhenNothin
     EXPECT_EQ(body.Right.Grip, 1.0f);
 }
 
+TEST_F(DesktopPilotTest, AHeldThingKeepsOutOfWhatTheGazeComesOntoBeforeItCountsAsTaken) {
+    LookAt(0.0f, 0.7f);
+    Click(true);
+    Run(1.0f);
+    // A little lower, onto a globe nearer than the plunger's knob was: the hand stops short of it, not in it.
+    LookAt(100.0f, 0.45f);
+    Run(1.0f);
+    const Vector3 gaze = body.Head.Rotation * Axis::Forward;
+    EXPECT_VECTOR_NEAR(body.Right.Pose.Position, *target - gaze * 0.06f, 0.03f);
+    EXPECT_EQ(body.Right.Grip, 1.0f);
+}
+
 TEST_F(DesktopPilotTest, AThrowLeavesAlongTheGazeAndHarderForALongerWindUp) {
     float lastSpeed = 2.0f;
     for (const float windUp : {StepSeconds, 1.5f}) {

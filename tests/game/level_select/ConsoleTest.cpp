@@ -268,6 +268,29 @@ TEST_F(ConsoleTest, TheStockpileListChangesOnlyWithAWholeUnit) {
     EXPECT_EQ(list->Text(), "");
 }
 
+TEST_F(ConsoleTest, ThePlungerHeldIntoTheGlobesSkinNeitherPushesNorIsPushed) {
+    Start();
+    LevelSelectSphere& sphere = *Console().Sphere;
+    StepUntil([&] { return !sphere.IsTurning(); });
+    sphere.UseLocking = false;
+    LevelSelectPointer& pointer = LevelSelectPointer::Instance();
+    pointer.SetEnabled(false);
+    pointer.GetComponent<FollowTransform>()->SetEnabled(false);
+    // Off its spot, as when it is taken.
+    pointer.GetComponent<KVRInteractableItem>()->KinematicState().SetBaseValue(false);
+    Rigidbody& plunger = *pointer.HandleBody;
+    const Rigidbody& globe = *sphere.GlobeBody;
+    const Quaternion before = globe.Rotation();
+    // Its tip sunk to a spot's depth, and its shaft across the skin, a little aslant, as a hand holds it.
+    const Vector3 at = globe.Position() + Vector3(0.05f, 0.0f, -0.16f);
+    plunger.SetPosition(at);
+    plunger.SetRotation(LookRotation(globe.Position() + Vector3(0.1f, 0.0f, 0.0f) - at, Axis::Up));
+    plunger.SetVelocity({});
+    Step(StepsFor(0.5f));
+    EXPECT_VECTOR_NEAR(plunger.Position(), at, 0.002f);
+    EXPECT_LT(Angle(globe.Rotation(), before), 0.5f);
+}
+
 TEST_F(ConsoleTest, ByNightTheLeverIsOutOfReachAndThePlungerLetsGoFarFromHome) {
     Start();
     const Ref<KVRInteractableItem> handle = Console().ChangePlatformsLever->Handle;
