@@ -7,8 +7,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/effects/LineRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/TextBlock.h"
 #include "utilities/scene/AmbitUtils.h"
@@ -204,12 +208,27 @@ void HelpBubble::FitForReader() {
     Facing->SetLocalScale(Vector3(ScaleAt(bottom, eye, view, outline)));
 }
 
+void HelpBubble::DrawOverOnlyInSight() {
+    const Ref<RealPlayer> reader = RealPlayer::Instance();
+    if (!reader)
+        return;
+    const Vector3 eye = reader->Rig->Head->GetTransform().Position(), bubble = Facing->Position();
+    // Scenery has no body of its own; what moves, clones among them, does not hide a hint.
+    thread_local std::vector<RaycastHit> hits;
+    Physics::RaycastAll(eye, bubble - eye, Distance(eye, bubble), hits, {.Triggers = QueryTriggers::Ignore});
+    const bool hidden =
+        std::ranges::any_of(hits, [](const RaycastHit& hit) { return !hit.HitCollider->AttachedRigidbody(); });
+    for (const Ref<Canvas>& canvas : Bubble->GetComponentsInChildren<Canvas>())
+        canvas->OnTop = !hidden;
+}
+
 void HelpBubble::FixedUpdate() {
     const float closed = closeTime ? (GameHarness::FixedTime() - *closeTime) / CloseTime : 0.0f;
     if (closed >= 1.0f)
         return Destroy(GetGameObject());
 
     FitForReader();
+    DrawOverOnlyInSight();
     // The left anchor hangs on a rectangle that grows with the text.
     Layout::Flush();
     const Transform& space = Line->GetTransform();

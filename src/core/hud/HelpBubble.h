@@ -62,6 +62,9 @@ private:
     void FixedUpdate() override;
     void SetText(std::string_view text);
     void FitForReader();
+    /// Drawn over everything while the reader can see it; behind scenery it is hidden as the scenery hides it, so that
+    /// a hint in another part of the hub does not show through a wall, or over a board of this room.
+    void DrawOverOnlyInSight();
     /// The scale that it takes with its bottom there, for the reader's distance and the view's share.
     float ScaleAt(const Vector3& bottom, const Vector3& eye, const std::optional<View>& view,
                   const std::array<Vector3, 4>& outline) const;

@@ -5,6 +5,7 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "support/RigTest.h"
 
@@ -158,6 +159,29 @@ TEST_F(HudTest, ABubbleReadUpCloseKeepsWithinTheView) {
         }
         Destroy(bubble->GetGameObject());
     }
+}
+
+/// Over everything while it can be seen; hidden by a wall as the wall hides it; a thing that moves hides nothing.
+TEST_F(HudTest, ABubbleBehindScenerySinksIntoTheWorld) {
+    // The head is at (3, 1, 0) and looks along -X.
+    LoadObjects(R"({"name": "Wall", "position": [1, 1, 2], "components": {"BoxCollider": {"Size": [0.1, 2, 1]}}},
+                   {"name": "Fruit", "position": [1, 1, -2], "components": {"SphereCollider": {"Radius": 0.3},
+                                                                           "Rigidbody": {"UseGravity": false}}})",
+                "Scenery");
+    Step();
+    const auto onTop = [](const Ref<HelpBubble>& bubble) {
+        return bubble->Bubble->GetComponentInChildren<Canvas>()->OnTop;
+    };
+    const Ref<HelpBubble> open = HelpBubble::Spawn(Vector3(0.0f, 1.0f, 0.0f), {}, "In sight");
+    const Ref<HelpBubble> walled = HelpBubble::Spawn(Vector3(-1.0f, 1.0f, 4.0f), {}, "Behind the wall");
+    const Ref<HelpBubble> fruit = HelpBubble::Spawn(Vector3(-1.0f, 1.0f, -4.0f), {}, "Behind the fruit");
+    Step();
+    EXPECT_TRUE(onTop(open));
+    EXPECT_FALSE(onTop(walled));
+    EXPECT_TRUE(onTop(fruit));
+    Find("Wall")->SetActive(false);
+    Step(2);
+    EXPECT_TRUE(onTop(walled));
 }
 
 TEST_F(HudTest, CardsAreNamedSizedTurnedAndReusedBlank) {
