@@ -1,4 +1,3 @@
-#include "game/achievements/LocalAchievements.h"
 #include "game/goals/PurchaseStation.h"
 #include "game/plants/PlanterSpot.h"
 #include "kappel/controls/KVRLever.h"
