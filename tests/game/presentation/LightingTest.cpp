@@ -80,34 +80,30 @@ Sampled LightAt(const LightProbes& probes, const Vector3& point) {
     return {Dot(light, Vector3(0.2126f, 0.7152f, 0.0722f)), light.b / std::max(light.r, 1e-4f)};
 }
 
-// A night lit as brightly as the day, with only its windows dark, is no night: a room is lit after dark by the moon
-// through the windows and by its lamps, whose light falls off between them. Measured over the play space at the height
-// of the hands.
+// A night lit as brightly as the day, with only its windows dark, is no night: a room is lit after dark by its lamps,
+// whose warm light falls off between them into the blue of the moon and the sky through the crown. Measured over the
+// play space at the height of the hands.
 using RoomsByNight = EngineTest;
 
-TEST_F(RoomsByNight, AreDarkerAndBluerThanByDayWithPoolsOfLampLight) {
+TEST_F(RoomsByNight, AreFarDarkerThanByDayWithWarmPoolsOfLampLightAndBlueBetween) {
     for (const std::string& scene : Assets::ListFiles("Assets/Game/Platforms", Scene::Extension)) {
         SCOPED_TRACE(scene);
         const std::string stem = scene.substr(0, scene.size() - Scene::Extension.size());
         const auto day = BakedLighting::Load(stem + ".day.lighting"),
                    night = BakedLighting::Load(stem + ".night.lighting");
         ASSERT_TRUE(day && night);
-        std::vector<Sampled> byDay, byNight;
+        float byDay = 0.0f, byNight = 0.0f;
+        std::vector<Sampled> atNight;
         for (float x = -2.0f; x <= 2.0f; x += 1.0f)
             for (float z = -2.0f; z <= 2.0f; z += 1.0f) {
-                byDay.push_back(LightAt(*day->Probes, {x, 1.2f, z}));
-                byNight.push_back(LightAt(*night->Probes, {x, 1.2f, z}));
+                byDay += LightAt(*day->Probes, {x, 1.2f, z}).Luminance;
+                atNight.push_back(LightAt(*night->Probes, {x, 1.2f, z}));
+                byNight += atNight.back().Luminance;
             }
-        const auto mean = [](const std::vector<Sampled>& samples, float Sampled::*of) {
-            float sum = 0.0f;
-            for (const Sampled& sample : samples)
-                sum += sample.*of;
-            return sum / static_cast<float>(samples.size());
-        };
-        const auto [dimmest, brightest] = std::ranges::minmax(byNight, {}, &Sampled::Luminance);
-        EXPECT_LT(mean(byNight, &Sampled::Luminance), 0.5f * mean(byDay, &Sampled::Luminance));
-        EXPECT_GT(mean(byNight, &Sampled::Blueness), 0.7f * mean(byDay, &Sampled::Blueness));
-        EXPECT_GT(brightest.Luminance, 1.8f * dimmest.Luminance) << "no pool of lamplight";
+        const auto [dimmest, brightest] = std::ranges::minmax(atNight, {}, &Sampled::Luminance);
+        EXPECT_LT(byNight, 0.35f * byDay);
+        EXPECT_GT(brightest.Luminance, 3.0f * dimmest.Luminance) << "no pool of lamplight";
+        EXPECT_GT(dimmest.Blueness, 1.8f * brightest.Blueness) << "no blue between warm lamps";
     }
 }
 
