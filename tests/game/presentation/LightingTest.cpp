@@ -81,8 +81,8 @@ Sampled LightAt(const LightProbes& probes, const Vector3& point) {
 }
 
 // A night lit as brightly as the day, with only its windows dark, is no night: a room is lit after dark by its lamps,
-// whose warm light falls off between them into the blue of the moon and the sky through the crown. Measured over the
-// play space at the height of the hands.
+// whose warm light falls off between them into the blue of the moon and the sky through the crown. Measured at the
+// height of the hands, over the play space for how dark it is, and over the whole room for the pools and the blue.
 using RoomsByNight = EngineTest;
 
 TEST_F(RoomsByNight, AreFarDarkerThanByDayWithWarmPoolsOfLampLightAndBlueBetween) {
@@ -92,17 +92,21 @@ TEST_F(RoomsByNight, AreFarDarkerThanByDayWithWarmPoolsOfLampLightAndBlueBetween
         const auto day = BakedLighting::Load(stem + ".day.lighting"),
                    night = BakedLighting::Load(stem + ".night.lighting");
         ASSERT_TRUE(day && night);
-        float byDay = 0.0f, byNight = 0.0f;
-        std::vector<Sampled> atNight;
-        for (float x = -2.0f; x <= 2.0f; x += 1.0f)
-            for (float z = -2.0f; z <= 2.0f; z += 1.0f) {
-                byDay += LightAt(*day->Probes, {x, 1.2f, z}).Luminance;
-                atNight.push_back(LightAt(*night->Probes, {x, 1.2f, z}));
-                byNight += atNight.back().Luminance;
+        float playByDay = 0.0f, playByNight = 0.0f;
+        std::vector<Sampled> room;
+        for (float x = -4.0f; x <= 4.0f; x += 1.0f)
+            for (float z = -4.0f; z <= 4.0f; z += 1.0f) {
+                if (x * x + z * z > 4.1f * 4.1f)
+                    continue;
+                room.push_back(LightAt(*night->Probes, {x, 1.2f, z}));
+                if (std::abs(x) <= 2.0f && std::abs(z) <= 2.0f) {
+                    playByDay += LightAt(*day->Probes, {x, 1.2f, z}).Luminance;
+                    playByNight += room.back().Luminance;
+                }
             }
-        const auto [dimmest, brightest] = std::ranges::minmax(atNight, {}, &Sampled::Luminance);
-        EXPECT_LT(byNight, 0.35f * byDay);
-        EXPECT_GT(brightest.Luminance, 3.0f * dimmest.Luminance) << "no pool of lamplight";
+        const auto [dimmest, brightest] = std::ranges::minmax(room, {}, &Sampled::Luminance);
+        EXPECT_LT(playByNight, 0.35f * playByDay);
+        EXPECT_GT(brightest.Luminance, 4.0f * dimmest.Luminance) << "no pool of lamplight";
         EXPECT_GT(dimmest.Blueness, 1.8f * brightest.Blueness) << "no blue between warm lamps";
     }
 }
