@@ -52,10 +52,10 @@ Routine Visit(Player& player, const Journey& journey, std::string_view room) {
     co_await player.FlickTurn(-4);
 }
 
-Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked) {
+Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked, std::optional<Vector3> stand) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room/Collector");
-    co_await player.Teleport(collector->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.9f)));
+    co_await player.Teleport(stand.value_or(collector->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.9f))));
     co_await player.Face(pump);
     while (Banked(fruit) < banked) {
         co_await WaitUntil([=] { return collector->Resources[fruit] >= 4.0f; }, "fruit to pump", 120.0f);
