@@ -210,6 +210,8 @@ Routine MeetTheGardensChallenge(Player& player, AchievementLog& achievements) {
         co_await player.WalkTo(Vector3(0.0f, 0.0f, -0.3f));
     }
     co_await Unlocks(achievements, "ChallengeGarden", 60.0f);
+    co_await player.LookAt(Find("Room/Goals/Board/Lines"));
+    player.Shot("garden-challenge");
     co_await BankFromTheCollector(player, PluckPlantFruit, NarrowsPrice);
     co_await EnterRoom(player);
 }
