@@ -55,6 +55,12 @@ void AchievementLog::ExpectAllUnlocked(std::source_location caller) const {
            caller);
 }
 
+Routine Unlocks(AchievementLog& achievements, std::string_view achievement, float seconds) {
+    co_await WaitUntil([=] { return Service<LocalAchievements>().IsUnlocked(achievement); },
+                       fmt::format("the achievement {}", achievement).c_str(), seconds);
+    achievements.ExpectNewlyUnlocked({achievement});
+}
+
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,
                          ResourceFlavor fruit, float inFourMinutes) {
     co_await MeetTheChallenge(player, achievements, achievement, {{fruit, inFourMinutes}});

@@ -27,6 +27,9 @@ private:
     ScopedSubscription logged;
 };
 
+/// Until the game has unlocked it, which it does once, from play; then its log's answer.
+Routine Unlocks(AchievementLog& achievements, std::string_view achievement, float seconds = 120.0f);
+
 /// With a machine running in a room: until its board "Room/Goals/Challenge" is met, which unlocks this achievement and
 /// no other; then four minutes in which it stays met and the collector "Room/Collector" takes in so many of the fruit.
 Routine MeetTheChallenge(Player& player, const AchievementLog& achievements, std::string_view achievement,

@@ -241,7 +241,8 @@ Vector3 StepFrom(Vector3 target) {
 
 /// Takes the key from where the room handed it out, feeds it to the console and waits for the spot that it reveals.
 /// Without a way there, the player steps up to it from the room's middle.
-Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way) {
+Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vector<Vector3> way,
+                               std::vector<Vector3> back) {
     const Ref<KVRInteractable> key = Find<KVRInteractable>(path);
     co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the key to be free to take", 90.0f);
     if (way.empty())
@@ -252,6 +253,8 @@ Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vec
     player.Shot("key");
     co_await player.Right.Grab(key);
     co_await player.Right.Rest();
+    for (const Vector3& place : back)
+        co_await player.Teleport(place);
     co_await FeedToReveal(player, key->GetComponent<LevelToken>());
 }
 

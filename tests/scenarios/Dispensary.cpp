@@ -15,9 +15,6 @@ namespace {
 using enum ResourceFlavor;
 using End = BonderToothpick::End;
 
-constexpr std::string_view Dispensary = "Platform_Act3_Laboratory2";
-constexpr std::string_view East = "Room/East";
-
 Ref<TransmutationStation> Cooker() {
     return Find<TransmutationStation>("Room/Cooker");
 }
@@ -66,6 +63,24 @@ Routine CookMedicineB(Player& player, std::string bench, Vector3 across, Vector3
     co_await player.Right.Pull(Cooker()->Lever, 0.3f);
 }
 
+Routine RecordADispensaryCook(Player& player, std::string_view side, std::function<Routine()> when) {
+    const std::string bench = fmt::format("Room/{}", side);
+    const Ref<Transform> place = Find(bench)->GetTransform();
+    co_await WaitForToothpick(bench);
+    const Vector3 stand = Toothpick(bench)->GetTransform().Position();
+    co_await player.GoTo(ProjectOnPlane(stand - place->Forward() * 0.34f, Axis::Up));
+    co_await player.LookAt(stand);
+    co_await Together(player.Left.Reach(PopAt(bench, "Left")->FruitPosition),
+                      player.Right.Reach(Spot(Find(bench + "/Tarts")) + Axis::Up * 0.3f));
+    co_await WaitUntil([=] { return PopAt(bench, "Left")->IsRipe() && PopAt(bench, "Right")->IsRipe(); },
+                       "the pop fruit to ripen");
+    if (when)
+        co_await when();
+    // The bench's tarts are on the cook's right.
+    co_await Record(player, CookMedicineB(player, bench, -place->Right(), -place->Forward()));
+    co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
 VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {
     const AchievementLog achievements;
     co_await WaitForRoom();
@@ -74,17 +89,7 @@ VESSEN_SCENARIO(SolveLaboratory2, .Name = "solve-laboratory2", .StartScene = Mai
     player.Shot("entrance");
 
     co_await ChooseLength(player, 4);
-    co_await WaitForToothpick(East);
-    const Vector3 stand = Toothpick(East)->GetTransform().Position();
-    co_await player.WalkTo(Vector3(stand.x * 0.6f, 0.0f, stand.z));
-    co_await player.LookAt(stand);
-    co_await Together(player.Left.Reach(PopAt(East, "Left")->FruitPosition),
-                      player.Right.Reach(Spot(Find("Room/East/Tarts")) + Axis::Up * 0.3f));
-    co_await WaitUntil([] { return PopAt(East, "Left")->IsRipe() && PopAt(East, "Right")->IsRipe(); },
-                       "the pop fruit to ripen");
-    // The east bench's tarts are on the cook's right, towards -Z.
-    co_await Record(player, CookMedicineB(player, std::string(East), Axis::Forward, Axis::Left));
-    co_await Together(player.Left.Rest(), player.Right.Rest());
+    co_await RecordADispensaryCook(player, "East");
     co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.9f));
     co_await player.LookAt(Vector3(0.0f, 1.0f, -2.0f));
 

@@ -6,6 +6,7 @@
 #include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Balcony.h"
+#include "scenarios/EveryAchievementActThree.h"
 #include "scenarios/Floating.h"
 #include "scenarios/Fuel.h"
 #include "scenarios/Garden.h"
@@ -43,13 +44,6 @@ constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platf
 /// Where each room's goal hands out its key.
 const std::string GoalsPrize = "Room/Goals/Goal/Case/Reward/Prize";
 
-/// Until the game has unlocked it, which it does once, from play; then its log's answer.
-Routine Unlocks(AchievementLog& achievements, std::string_view achievement, float seconds = 120.0f) {
-    co_await WaitUntil([=] { return Service<LocalAchievements>().IsUnlocked(achievement); },
-                       fmt::format("the achievement {}", achievement).c_str(), seconds);
-    achievements.ExpectNewlyUnlocked({achievement});
-}
-
 /// In the room, a clone of the room's that stands on its floor: not the nursery's, which the Garden keeps.
 std::vector<Ref<Assistant>> ClonesOnTheFloor() {
     std::vector<Ref<Assistant>> clones = CurrentRoom().Assistants();
@@ -85,19 +79,6 @@ Routine DeleteTheClones(Player& player) {
         co_await hand.Rest();
     }
     ExpectEqual(ClonesOnTheFloor().size(), size_t{0}, "the room's clones");
-    co_await EnterRoom(player);
-}
-
-/// Once the room's collector holds the price of its shop's endless pack, the shop's lever pulled for it.
-Routine BuyTheEndlessPack(Player& player, AchievementLog& achievements, std::string_view achievement) {
-    const Ref<PurchaseStation> shop = Find<PurchaseStation>("Room/Goals/PackShop");
-    co_await WaitUntil([=] { return shop->Collector->Resources[shop->Input.Flavor] >= shop->Input.Number; },
-                       "the pack's price in the collector", 600.0f);
-    co_await player.Teleport(StepFrom(shop->Lever->GetTransform().Position()));
-    co_await player.Face(shop->Lever->GetTransform().Position());
-    co_await player.Right.Pull(shop->Lever);
-    co_await player.Right.Rest();
-    co_await Unlocks(achievements, achievement, 5.0f);
     co_await EnterRoom(player);
 }
 
@@ -284,7 +265,8 @@ Routine PlayTheLaboratory(Player& player, const Journey& journey, AchievementLog
     co_await Unlocks(achievements, "ChallengeLaboratory");
     // Beside the collector's pump, clear of what the still throws into it.
     co_await player.Teleport(Vector3(-0.4f, 0.0f, 0.6f));
-    co_await BankFromTheCollector(player, MedicineA, HothousesPrice, Vector3(-1.2f, 0.0f, 0.25f));
+    co_await player.Teleport(Vector3(-1.2f, 0.0f, 0.25f));
+    co_await PumpFromTheCollector(player, MedicineA, HothousesPrice);
     co_await EarnTheLaboratorysGoal(player);
     // Round the stool that stands before the case.
     co_await TakeTheKeyToTheConsole(player, GoalsPrize, {Vector3(-0.4f, 0.0f, 0.6f), Vector3(-2.1f, 0.0f, 0.75f)});
@@ -338,6 +320,8 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
 
     co_await PlayTheBelfry(player, journey);
     achievements.ExpectNewlyUnlocked({"BellBeastComplete"});
+    co_await PlayTheMedicineRooms(player, journey, achievements);
+    co_await BuyTheGardensEndlessPack(player, journey, achievements);
     co_await PlayTheFuelBeast(player, journey);
     achievements.ExpectNewlyUnlocked({"FuelBeastComplete"});
     co_await PlayTheInfirmary(player, journey, achievements);

@@ -7,6 +7,7 @@
 #include "game/goals/PurchaseStation.h"
 #include "game/plants/Seed.h"
 #include "kappel/controls/KVRLever.h"
+#include "scenarios/Study.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
 #include "script/Gardening.h"
@@ -122,6 +123,31 @@ Routine PlayTheSong(Player& player) {
         co_await player.Right.Reach(top + Vector3(0.0f, 0.03f, 0.0f));
         co_await player.Right.Reach(top + Vector3(0.0f, 0.16f, 0.0f));
     }
+}
+
+Routine BuyTheEndlessPack(Player& player, AchievementLog& achievements, std::string_view achievement) {
+    const Ref<PurchaseStation> shop = Find<PurchaseStation>(Goals + "PackShop");
+    co_await WaitUntil([=] { return shop->Collector->Resources[shop->Input.Flavor] >= shop->Input.Number; },
+                       "the pack's price in the collector", 600.0f);
+    co_await player.Teleport(StepFrom(shop->Lever->GetTransform().Position()));
+    co_await player.Face(shop->Lever->GetTransform().Position());
+    co_await player.Right.Pull(shop->Lever);
+    co_await player.Right.Rest();
+    co_await Unlocks(achievements, achievement, 5.0f);
+    // Into the wallet: a pack left in the dish would stay behind in the hub when the room goes, on the next one's
+    // floor.
+    const std::vector<Ref<SeedPack>> packs = FindObjectsOfType<SeedPack>();
+    const Ref<SeedPack> pack = *std::ranges::min_element(packs, {}, [&](const Ref<SeedPack>& each) {
+        return Distance(each->GetTransform().Position(), shop->Loc_Spawn->Position());
+    });
+    co_await WaitUntil([pack] { return LengthSquared(pack->GetComponent<Rigidbody>()->Velocity()) < 1e-4f; },
+                       "the pack to come to rest in the dish", 3.0f);
+    Hand& hand = MainHand(player);
+    co_await hand.Grab(pack);
+    co_await hand.Reach(hand.Position() + Axis::Up * 0.3f);
+    co_await hand.Rest();
+    co_await Stow(player);
+    co_await EnterRoom(player);
 }
 
 VESSEN_SCENARIO(GoalsAndShops, .Name = "goals", .StartScene = "Assets/Game/Main") {

@@ -52,10 +52,14 @@ Routine Visit(Player& player, const Journey& journey, std::string_view room) {
     co_await player.FlickTurn(-4);
 }
 
-Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked, std::optional<Vector3> stand) {
+Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked) {
+    co_await player.Teleport(Find("Room/Collector")->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.9f)));
+    co_await PumpFromTheCollector(player, fruit, banked);
+}
+
+Routine PumpFromTheCollector(Player& player, ResourceFlavor fruit, int banked) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room/Collector");
-    co_await player.Teleport(stand.value_or(collector->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, -0.9f))));
     co_await player.Face(pump);
     while (Banked(fruit) < banked) {
         co_await WaitUntil([=] { return collector->Resources[fruit] >= 4.0f; }, "fruit to pump", 120.0f);

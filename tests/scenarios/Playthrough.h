@@ -26,8 +26,9 @@ Routine WaitForTheRadioToEnd(float seconds);
 /// Rides to the room, paying its price if it has one, and stands in its middle.
 Routine Visit(Player& player, const Journey& journey, std::string_view room);
 /// By the pump collector "Room/Collector", pumps what it holds into the stockpile until that has so many of the fruit.
-/// It stands before the collector, or where it is told.
-Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked, std::optional<Vector3> stand = {});
+Routine BankFromTheCollector(Player& player, ResourceFlavor fruit, int banked);
+/// The same from where the player stands, within reach of the pump.
+Routine PumpFromTheCollector(Player& player, ResourceFlavor fruit, int banked);
 
 /// The later acts' rooms as the story meets them, each from the hub or another room: the Fields' machine and its key;
 /// the Sanctuary's goal and its key; the bell; the fuel beast, to the Launch's key; and the launch, to the outro.

@@ -1,3 +1,4 @@
+#include "scenarios/PumpHouse.h"
 #include "game/economy/AutoHarvester.h"
 #include "game/economy/FruitCollector.h"
 #include "game/economy/TollBooth.h"
@@ -18,7 +19,6 @@ namespace {
 
 using enum ResourceFlavor;
 
-constexpr std::string_view PumpHouse = "Platform_Act3_OxygenMachine";
 /// Between the float plants and the collector, within a lean of both; and beside the bed's east end, on either side.
 constexpr Vector3 Picker{0.0f, 0.0f, -1.55f}, BehindTheBed{0.95f, 0.0f, -1.6f}, BesideTheBed{1.3f, 0.0f, 0.2f};
 /// Between the bed's east plant and the goal, a lean from both.
@@ -80,16 +80,7 @@ Routine PumpUntil(Player& player, int floatFruit) {
 
 }
 
-VESSEN_SCENARIO(SolveOxygenMachine, .Name = "solve-oxygen-machine", .StartScene = MainScene,
-                .Prepare = BeginWithRoomsOpen) {
-    const AchievementLog achievements;
-    co_await WaitForRoom();
-    co_await Ride(player, PumpHouse);
-    co_await EnterRoom(player);
-    player.Shot("entrance");
-    co_await player.FlickTurn(4);
-    co_await EarnTheInfirmarysKey(player);
-
+Routine BuildThePumpHouseMachine(Player& player) {
     co_await ChooseLength(player, 2);
     // Round the bed, by its east end.
     co_await player.Teleport(BesideTheBed);
@@ -112,14 +103,27 @@ VESSEN_SCENARIO(SolveOxygenMachine, .Name = "solve-oxygen-machine", .StartScene 
     co_await Wait(10.0f);
     co_await PumpUntil(player, 8);
     const Ref<TollBooth> booth = Find<TollBooth>("Room/Collector/Booth");
-    co_await player.WalkTo(Vector3(-0.35f, 0.0f, -1.7f));
+    co_await player.GoTo(Vector3(-0.35f, 0.0f, -1.7f));
     co_await player.Right.Pull(booth->Lever);
     co_await WaitUntil([=] { return booth->IsActive() && FindObjectOfType<AutoHarvester>(); }, "the harvester at work");
-    co_await player.WalkTo(BehindTheBed);
+    co_await player.GoTo(BehindTheBed);
     co_await player.Teleport(BesideTheBed);
     co_await player.Teleport(Vector3(0.0f, 0.0f, 1.0f));
     co_await player.LookAt(Mouth());
     co_await Together(player.Left.Rest(), player.Right.Rest());
+}
+
+VESSEN_SCENARIO(SolveOxygenMachine, .Name = "solve-oxygen-machine", .StartScene = MainScene,
+                .Prepare = BeginWithRoomsOpen) {
+    const AchievementLog achievements;
+    co_await WaitForRoom();
+    co_await Ride(player, PumpHouse);
+    co_await EnterRoom(player);
+    player.Shot("entrance");
+    co_await player.FlickTurn(4);
+    co_await EarnTheInfirmarysKey(player);
+
+    co_await BuildThePumpHouseMachine(player);
     const int banked = Banked(FloatFruit) + Banked(WaterPlantFruit);
     co_await Wait(30.0f);
     player.Shot("machine");

@@ -6,7 +6,9 @@
 #include "game/plants/PlanterSpot.h"
 #include "game/plants/WaterFruit.h"
 #include "scenarios/Achievements.h"
+#include "scenarios/CookerCatcher.h"
 #include "scenarios/Floating.h"
+#include "scenarios/Playthrough.h"
 #include "scenarios/SinkingFeeling.h"
 #include "scenarios/Study.h"
 #include "script/Cloning.h"
@@ -240,6 +242,14 @@ VESSEN_SCENARIO(SolveWaterBond, .Name = "solve-water-bond", .StartScene = MainSc
     co_await Wait(24.0f);
     player.Shot("machine");
     co_await MeetTheChallenge(player, achievements, "ChallengeWaterBond", MedicineC, 30.0f);
+
+    // The same machine meets the goal, whose key is the Dispensary's, once a catcher lobs its medicine in.
+    co_await player.GoTo(Vector3(0.0f, 0.0f, 0.0f));
+    co_await Recentre(player);
+    co_await ToTheCooker(player, Vector3(0.7f, 0.0f, -1.2f));
+    co_await FeedTheGoalFromTheCooker(player, MedicineC);
+    co_await player.LookAt(Find("Room/Goals/Goal/Case/Reward/Prize"));
+    player.Shot("goal");
 }
 
 }

@@ -29,6 +29,8 @@ public:
     /// To stand on this point of a floor, facing as before. Beyond 6 m it takes several hops in a straight line, so
     /// name places on the way around what stands there. For a shortcut, use a hand's AimArc and Jump.
     Routine Teleport(Spot place);
+    /// Walks there when it lies well inside the play space, and teleports otherwise.
+    Routine GoTo(Spot place);
     /// So many flicks of the stick to the right; to the left when negative.
     Routine FlickTurn(int flicks);
     /// Flicks until the body faces it as nearly as it can, then looks at it.

@@ -69,6 +69,16 @@ Routine Player::Teleport(Spot place) {
     co_await Together(hand.Reach(Room().TransformPoint(rest.Position)), hand.Turn(Room().Rotation() * rest.Rotation));
 }
 
+Routine Player::GoTo(Spot place) {
+    // A step short of the edge, so that a lean on arrival stays inside.
+    constexpr float Inside = SimulatedBody::PlaySpaceSize / 2.0f - 0.3f;
+    const Vector3 local = Room().InverseTransformPoint(place.Now());
+    if (std::max(std::abs(local.x), std::abs(local.z)) < Inside)
+        co_await WalkTo(place);
+    else
+        co_await Teleport(place);
+}
+
 Routine Player::FlickTurn(int flicks) {
     for (int flick = 0; flick < std::abs(flicks); ++flick) {
         Right.Controller().Stick = {flicks > 0 ? 1.0f : -1.0f, 0.0f};
