@@ -294,9 +294,7 @@ Routine PlayThePiano(Player& player, const Journey& journey, AchievementLog& ach
 
 }
 
-// Not among the tests until its play reaches every achievement that its last check asks for.
-VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true,
-                .Test = false) {
+VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true) {
     AchievementLog achievements;
     const Journey journey;
     co_await PlayActOne(player, journey);
