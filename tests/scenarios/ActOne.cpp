@@ -23,6 +23,7 @@
 #include "scenarios/Balcony.h"
 #include "script/Cloning.h"
 #include "script/Console.h"
+#include "script/Cooking.h"
 #include "script/Harvesting.h"
 #include "script/Rooms.h"
 #include "script/Scenario.h"
@@ -103,21 +104,6 @@ Routine PlayTheGarden(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 }
 
-/// With the knife in the right hand: cuts the Study's fruit, catches each in the other hand and drops it into the
-/// collector, and pumps them all into the stockpile.
-Routine BankCutFruit(Player& player, int fruit) {
-    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
-    for (int cut = 0; cut < fruit; ++cut)
-        co_await CutAndCatch(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant)), collector);
-    // Its pump is on a hose, which has to be docked first.
-    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
-    co_await player.Left.Grab(Spot(pump) + Axis::Up * 0.12f);
-    co_await DockOn(player.Left, Find<HarvesterPort>("Room/Collector/HosePort"));
-    while (!collector->Resources.IsEmpty())
-        co_await Pump(player.Left, pump);
-    co_await player.Left.Rest();
-}
-
 Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await Ride(player, Study);
     co_await Checkpoint(player, journey);
@@ -137,32 +123,13 @@ Routine PlayTheStudy(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 }
 
-/// A tart that the cooker has just thrown out, still close to its spout.
-bool TartAtTheSpout(const Transform& spout) {
-    return std::ranges::any_of(FindObjectsOfType<Resource>(), [&](const Ref<Resource>& fruit) {
-        return fruit->Flavor == CookedPluckPlantFruit &&
-               Distance(fruit->GetTransform().Position(), spout.Position()) < 0.2f;
-    });
-}
-
 /// Beside the cooker, with its machine running: a fourth clone of two measures catches the first of the two tarts that
 /// each loop throws out, and lobs it into the goal across the room, until its case opens.
 Routine EarnTheFieldsKey(Player& player) {
     const Ref<Transform> spout = Find<TransmutationStation>("Room/Cooker")->OutputSpawnLocation;
-    const Vector3 launch = spout->Position(), up = Axis::Up * 3.3f, back = spout->Forward() * 1.9f;
-    // Where the tart is 0.1 s after it leaves the spout.
-    const Vector3 catching = launch + (up + back) * 0.1f + Physics::Gravity() * 0.005f;
-    co_await WaitUntil([&] { return TartAtTheSpout(*spout); }, "a tart from the cooker", 8.0f);
-    const double thrown = GameHarness::FixedTime();
-    co_await WaitUntil([&] { return GameHarness::FixedTime() >= thrown + 3.3; }, "the next loop's tart to near", 5.0f);
-    const auto catchAndLob = [&]() -> Routine {
-        co_await player.Left.Reach(catching, 0.3f);
-        co_await player.Left.Squeeze();
-        co_await WaitUntil([&] { return static_cast<bool>(player.Left.Held()); }, "the hand to catch a tart", 1.5f);
-        co_await player.Left.Throw(Spot(Find("Room/Goal/Mouth")) + Axis::Up * 0.1f, 0.9f);
-        co_await player.Left.Rest();
-    };
-    co_await Record(player, catchAndLob());
+    const Vector3 up = Axis::Up * 3.3f, back = spout->Forward() * 1.9f;
+    co_await CatchAndLob(player, {spout, up + back}, CookedPluckPlantFruit, 3.3,
+                         Spot(Find("Room/Goal/Mouth")) + Axis::Up * 0.1f);
     co_await WaitUntil([] { return Find<KVRInteractable>(KitchenPrize)->CanBeGrabbed; }, "the kitchen's case to open",
                        120.0f);
 }
@@ -177,14 +144,7 @@ Routine PlayTheKitchen(Player& player, const Journey& journey) {
     const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
     co_await WaitUntil([=] { return collector->Resources[CookedPluckPlantFruit] >= TartsForTheFields; },
                        "the tarts for the Fields", 120.0f);
-    // The pump stands behind the cooker: it is reached from beside it, out of the clones' way.
-    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
-    co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
-    co_await player.WalkTo(Vector3(0.7f, 0.0f, -1.3f));
-    co_await player.Face(pump);
-    while (Banked(CookedPluckPlantFruit) < TartsForTheFields)
-        co_await Pump(player.Right, pump);
-    co_await player.Right.Rest();
+    co_await PumpTheKitchensTarts(player, TartsForTheFields);
     co_await EarnTheFieldsKey(player);
     co_await player.WalkTo(Vector3(0.9f, 0.0f, -0.3f));
     co_await player.LookAt(Find("Room/Goal"));
@@ -211,6 +171,30 @@ Routine PlayTheRoots(Player& player, const Journey& journey) {
     co_await Checkpoint(player, journey);
 }
 
+}
+
+Routine BankCutFruit(Player& player, int fruit) {
+    const Ref<FruitCollector> collector = Find<FruitCollector>("Room/Collector");
+    for (int cut = 0; cut < fruit; ++cut)
+        co_await CutAndCatch(player, PlantOn<CutPlant>(Find<PlanterSpot>(StudyPlant)), collector);
+    // Its pump is on a hose, which has to be docked first.
+    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
+    co_await player.Left.Grab(Spot(pump) + Axis::Up * 0.12f);
+    co_await DockOn(player.Left, Find<HarvesterPort>("Room/Collector/HosePort"));
+    while (!collector->Resources.IsEmpty())
+        co_await Pump(player.Left, pump);
+    co_await player.Left.Rest();
+}
+
+Routine PumpTheKitchensTarts(Player& player, int banked) {
+    // The pump stands behind the cooker: it is reached from beside it, out of the clones' way.
+    const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room");
+    co_await player.Teleport(Vector3(0.9f, 0.0f, -0.3f));
+    co_await player.WalkTo(Vector3(0.7f, 0.0f, -1.3f));
+    co_await player.Face(pump);
+    while (Banked(CookedPluckPlantFruit) < banked)
+        co_await Pump(player.Right, pump);
+    co_await player.Right.Rest();
 }
 
 std::string GardenBankPlant() {

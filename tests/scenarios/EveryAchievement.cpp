@@ -1,3 +1,4 @@
+#include "game/bonding/Knife.h"
 #include "game/goals/PurchaseStation.h"
 #include "game/plants/PlanterSpot.h"
 #include "kappel/controls/KVRLever.h"
@@ -9,6 +10,10 @@
 #include "scenarios/Fuel.h"
 #include "scenarios/Garden.h"
 #include "scenarios/Goals.h"
+#include "scenarios/Hothouse.h"
+#include "scenarios/Kitchen.h"
+#include "scenarios/Laboratory.h"
+#include "scenarios/LeanTo.h"
 #include "scenarios/Lift.h"
 #include "scenarios/Menus.h"
 #include "scenarios/Plants.h"
@@ -31,9 +36,12 @@ namespace {
 using enum ResourceFlavor;
 
 /// Rooms' prices, in the fruit that each asks for.
-constexpr int NarrowsPrice = 30, LilyPondsPrice = 20, InfirmarysPrice = 30;
+constexpr int NarrowsPrice = 30, LeanTosPrice = 15, LaboratorysPrice = 20, HothousesPrice = 10, LilyPondsPrice = 20,
+              InfirmarysPrice = 30;
 constexpr std::string_view StillRoom = "Platform_Act2_WaterBond", Roots = "Platform_Act1_Frog",
-                           Infirmary = "Platform_Act3_WaterMedicine";
+                           Infirmary = "Platform_Act3_WaterMedicine", Kitchen = "Platform_Act1_LaboratoryB";
+/// Where each room's goal hands out its key.
+const std::string GoalsPrize = "Room/Goals/Goal/Case/Reward/Prize";
 
 /// In the room, a clone of the room's that stands on its floor: not the nursery's, which the Garden keeps.
 std::vector<Ref<Assistant>> ClonesOnTheFloor() {
@@ -57,12 +65,14 @@ Routine DeleteTheClones(Player& player) {
         else
             co_await player.Teleport(near);
         co_await player.LookAt(clone->Rig().Head->GetTransform().Position());
-        co_await WaitUntilStill(clone);
-        // The hand waits where its neck is as it stands still, for it to stand so again: one that moved on would draw
+        // The hand waits where its neck is as it stands still, for it to come there again: one that moved on would draw
         // the hand after it.
         Hand& hand = OffHand(player);
-        co_await hand.Reach(clone->Rig().Head->GetTransform().Position() + Axis::Down * 0.175f);
+        const auto neck = [clone] { return clone->Rig().Head->GetTransform().Position() + Axis::Down * 0.175f; };
         co_await WaitUntilStill(clone);
+        co_await hand.Reach(neck());
+        co_await WaitUntil([&] { return Distance(hand.Position(), neck()) < 0.1f; }, "the clone's neck at the hand",
+                           30.0f);
         co_await hand.Press(Button::Secondary, 0.05f);
         co_await WaitUntil([clone] { return !clone; }, "the clone to disappear", 2.0f);
         co_await hand.Rest();
@@ -131,6 +141,8 @@ Routine PlayTheLilyPond(Player& player, const Journey& journey, AchievementLog& 
     co_await FeedThePondsGoal(player);
     co_await ThrowTheKeyOutOfTheWindow(player, achievements, "Room/Goals/Goal/Case/Reward/Prize");
     co_await TakeTheKeyToTheConsole(player, "Room/Goals/Goal/Case/Reward/Prize");
+    // In the room's middle, where the floor is open all round.
+    co_await EnterRoom(player);
     co_await Recentre(player);
 }
 
@@ -163,11 +175,32 @@ Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog&
     co_await Recentre(player);
 }
 
-/// The Narrows' price picked by hand in the Garden; the Study's second goal, for the Narrows' key, and its endless
-/// pack, whose price is cut into its collector; and the Narrows' machine.
-Routine PlayTheNarrows(Player& player, const Journey& journey, AchievementLog& achievements) {
+/// In the Garden, its clones on the floor deleted: two of two measures, each bringing the collector a fruit every 4 s
+/// from a plant of the first bed, meet its challenge. The nursery's clones, which the room keeps, do not count. Then
+/// the Narrows' price is pumped from what they bring.
+Routine MeetTheGardensChallenge(Player& player, AchievementLog& achievements) {
+    co_await DeleteTheClones(player);
+    co_await ChooseLength(player, 2);
+    for (const std::string spot : {"Room/Bed/Middle", "Room/Bed/Right"}) {
+        if (!PlantOn<PluckPlant>(Find<PlanterSpot>(spot)))
+            co_await SowAt(player, spot);
+        co_await HoverOver(player.Right, spot);
+        co_await Wait(3.0f);
+        co_await Record(player, Deliver(player.Right, spot, "Room/Collector"));
+        co_await player.WalkTo(Vector3(0.0f, 0.0f, -0.3f));
+    }
+    co_await Unlocks(achievements, "ChallengeGarden", 60.0f);
+    co_await player.LookAt(Find("Room/Goals/Board/Lines"));
+    player.Shot("garden-challenge");
+    co_await BankFromTheCollector(player, PluckPlantFruit, NarrowsPrice);
     co_await EnterRoom(player);
-    co_await Bank(player, NarrowsPrice, GardenBankPlant());
+}
+
+/// The Narrows' price from the Garden's challenge; the Study's second goal, for the Narrows' key, its endless pack,
+/// whose price is cut into its collector, and the Lean-to's price, cut and pumped; and in the Narrows, the goal for the
+/// Lean-to's key, and then the machine of its challenge.
+Routine PlayTheNarrows(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await MeetTheGardensChallenge(player, achievements);
     co_await Visit(player, journey, Study);
     co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
     co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
@@ -180,14 +213,70 @@ Routine PlayTheNarrows(Player& player, const Journey& journey, AchievementLog& a
     co_await player.Right.Release();
     co_await Together(player.Left.Rest(), player.Right.Rest());
     co_await BuyTheEndlessPack(player, achievements, "InfiniteBadgertailSeeds");
+    co_await player.Right.Grab(Find("Room/KnifeRack/Knife"));
+    co_await player.Right.Reach(player.Right.Position() + Axis::Up * 0.3f);
+    co_await BankCutFruit(player, LeanTosPrice);
+    co_await player.Right.Release();
+    co_await Together(player.Left.Rest(), player.Right.Rest());
     co_await FeedTheGoalsKey(player, "Room/Goals/SecondGoal/Case/Reward/Prize");
+
     co_await Visit(player, journey, Narrows);
     // Short of the wall of crates, which would catch a hop back to the middle.
     co_await player.Teleport(Vector3(0.0f, 0.0f, 1.5f));
     co_await Recentre(player);
     co_await EnterRoom(player);
+    co_await EarnTheNarrowsGoal(player);
+    co_await TakeTheKeyToTheConsole(player, GoalsPrize);
+    co_await DeleteTheClones(player);
     co_await BuildTheNarrowsMachine(player);
     co_await Unlocks(achievements, "ChallengeTrafficJam");
+    co_await Recentre(player);
+    co_await player.Teleport(Vector3(0.0f, 0.0f, 1.5f));
+}
+
+/// The Lean-to, paid in the Study's cut fruit: its one clone to the challenge, and then the same clone lobbing into
+/// the goal, for the Laboratory's key.
+Routine PlayTheLeanTo(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, LeanTo);
+    co_await BuildTheLeanTosMachine(player);
+    co_await Unlocks(achievements, "ChallengeBadgertails2");
+    // Its clone cuts from the first step of its loop to the last, and never stands still; its hands work below it.
+    co_await player.WalkTo(Vector3(0.0f, 0.0f, 0.4f));
+    co_await DeleteClone(player, NewestClone());
+    // Wherever it let go of the knife, the block's lever calls it back.
+    co_await player.Right.Pull(Find<KnifeSpawner>("Room/KnifeRack")->Lever);
+    co_await player.Right.Rest();
+    co_await Recentre(player);
+    co_await EarnTheLeanTosGoal(player);
+    co_await TakeTheKeyToTheConsole(player, GoalsPrize);
+}
+
+/// The Laboratory's price pumped from the kitchen's tarts; its machine to the challenge, its medicine
+/// pumped for the Hothouse, and a clone that catches each medicine for the goal, and the Hothouse's key.
+Routine PlayTheLaboratory(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, Kitchen);
+    co_await PumpTheKitchensTarts(player, LaboratorysPrice);
+    // Out from behind the cooker.
+    co_await player.WalkTo(Vector3(0.9f, 0.0f, -0.3f));
+    co_await Visit(player, journey, Laboratory);
+    co_await Recentre(player);
+    co_await BuildTheLaboratorysMachine(player);
+    co_await Unlocks(achievements, "ChallengeLaboratory");
+    // Beside the collector's pump, clear of what the still throws into it.
+    co_await player.Teleport(Vector3(-0.4f, 0.0f, 0.6f));
+    co_await player.Teleport(Vector3(-1.2f, 0.0f, 0.25f));
+    co_await PumpFromTheCollector(player, MedicineA, HothousesPrice);
+    co_await EarnTheLaboratorysGoal(player);
+    // Round the stool that stands before the case.
+    co_await TakeTheKeyToTheConsole(player, GoalsPrize, {Vector3(-0.4f, 0.0f, 0.6f), Vector3(-2.1f, 0.0f, 0.75f)});
+}
+
+/// The Hothouse, paid in the Laboratory's medicine: its machine, to its challenge.
+Routine PlayTheHothouse(Player& player, const Journey& journey, AchievementLog& achievements) {
+    co_await Visit(player, journey, Hothouse);
+    co_await Recentre(player);
+    co_await BuildTheHothouseMachine(player);
+    co_await Unlocks(achievements, "ChallengePopPlant");
     co_await Recentre(player);
 }
 
@@ -204,9 +293,7 @@ Routine PlayThePiano(Player& player, const Journey& journey, AchievementLog& ach
 
 }
 
-// Not among the tests until its play reaches every achievement that its last check asks for.
-VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true,
-                .Test = false) {
+VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = FirstScene, .FromTheBeginning = true) {
     AchievementLog achievements;
     const Journey journey;
     co_await PlayActOne(player, journey);
@@ -220,6 +307,9 @@ VESSEN_SCENARIO(EveryAchievement, .Name = "every-achievement", .StartScene = Fir
     // For the Still Room too; and then the endless pack's price left in the collector.
     co_await BankFromTheCollector(player, FloatFruit, 50 + 30);
     co_await BuyTheEndlessPack(player, achievements, "InfiniteFloatFruitSeeds");
+    co_await PlayTheLeanTo(player, journey, achievements);
+    co_await PlayTheLaboratory(player, journey, achievements);
+    co_await PlayTheHothouse(player, journey, achievements);
     co_await PlayTheSanctuary(player, journey);
     co_await FinishTheSanctuary(player, achievements);
     co_await PlayTheLilyPond(player, journey, achievements);

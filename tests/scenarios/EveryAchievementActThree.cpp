@@ -69,16 +69,8 @@ Routine PlayTheMedicineRooms(Player& player, const Journey& journey, Achievement
 
 Routine BuyTheGardensEndlessPack(Player& player, const Journey& journey, AchievementLog& achievements) {
     co_await Visit(player, journey, Garden);
-    // One clone of two measures picks for the collector: half the rate of the room's challenge, which stays to be met.
-    const std::string plant = GardenBankPlant();
-    co_await ChooseLength(player, 2);
-    co_await HoverOver(player.Right, plant);
-    co_await Record(player, Deliver(player.Right, plant, "Room/Collector"));
-    const Ref<Assistant> picker = NewestClone();
+    // The two clones of its challenge still pick for the collector.
     co_await BuyTheEndlessPack(player, achievements, "InfiniteBlusherSeeds");
-    // It stood where the player stands, in the middle.
-    co_await WaitUntilStill(picker);
-    co_await DeleteClone(player, picker);
     co_await Recentre(player);
 }
 

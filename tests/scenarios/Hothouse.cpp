@@ -1,3 +1,4 @@
+#include "scenarios/Hothouse.h"
 #include "game/economy/FruitCollector.h"
 #include "game/economy/Resource.h"
 #include "scenarios/Achievements.h"
@@ -11,7 +12,6 @@ namespace {
 
 using enum ResourceFlavor;
 
-constexpr std::string_view Hothouse = "Platform_Act2_PopPlant";
 constexpr int LoopMeasures = 2;
 /// Where each of the three clones stands, as it takes the burrs: by the bed, between the dishes, and between the second
 /// dish and the collector.
@@ -89,9 +89,8 @@ Routine Bank(Player& player) {
     co_await Together(player.Left.Release(), player.Right.Release());
 }
 
-/// Three clones of two measures along the path: the first picks both burrs and sets them in the first dish, the
-/// second carries them on to the second, and the third drops them in the collector. Each begins once the dish that
-/// it takes from is full, so that no burr is held for more than a second or so at a time.
+}
+
 Routine BuildTheHothouseMachine(Player& player) {
     co_await ChooseLength(player, LoopMeasures);
     co_await player.Teleport(ByTheBed);
@@ -114,8 +113,6 @@ Routine BuildTheHothouseMachine(Player& player) {
     co_await BothBurrsIn("SecondDish");
     co_await Record(player, Bank(player));
     co_await Together(player.Left.Rest(), player.Right.Rest());
-}
-
 }
 
 VESSEN_SCENARIO(SolvePopPlant, .Name = "solve-pop-plant", .StartScene = MainScene, .Prepare = BeginWithRoomsOpen) {

@@ -2,6 +2,7 @@
 #include "core/harness/GameHarness.h"
 #include "game/bonding/Knife.h"
 #include "game/economy/Resource.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Plants.h"
 #include "script/Cloning.h"
@@ -16,7 +17,6 @@ namespace {
 using enum ResourceFlavor;
 using End = BonderToothpick::End;
 
-constexpr std::string_view Laboratory = "Platform_Act1_Laboratory";
 constexpr int LoopMeasures = 4;
 /// Where each clone stands: at the oven's counter, by the knife and the dish, and before the bench's toothpicks.
 constexpr Vector3 AtTheOven{1.4f, 0.0f, 2.35f}, Cutting{1.75f, 0.0f, 0.95f}, Bonding{1.35f, 0.0f, 0.0f};
@@ -86,8 +86,9 @@ Routine BondAndCook(Player& player) {
     co_await player.Right.Pull(Still()->Lever);
 }
 
-/// Three clones of four measures: one bakes a tart into the dish, one cuts a fruit into it, and one bonds the row and
-/// cooks it into medicine. The cutter's fruit comes a second before each tart, and the bonding begins with the tart.
+}
+
+// The cutter's fruit comes a second before each tart, and the bonding begins with the tart.
 Routine BuildTheLaboratorysMachine(Player& player) {
     co_await ChooseLength(player, LoopMeasures);
     // Round the oven, which stands between the middle and its counter.
@@ -125,6 +126,19 @@ Routine BuildTheLaboratorysMachine(Player& player) {
     co_await Together(player.Left.Rest(), player.Right.Rest());
 }
 
+Routine EarnTheLaboratorysGoal(Player& player) {
+    const TransmutationStation& still = *Still();
+    const float angle = still.LaunchAngle * DegToRad;
+    const Vector3 velocity =
+        (Axis::Up * std::sin(angle) + still.GetTransform().Forward() * std::cos(angle)) * still.LaunchVelocity;
+    // On the collector's side of the still, out of the other clones' way, with the spout within the left hand's reach.
+    co_await player.Teleport(Vector3(-0.4f, 0.0f, 0.6f));
+    co_await player.Teleport(Vector3(-0.65f, 0.0f, -0.35f));
+    co_await player.LookAt(still.OutputSpawnLocation);
+    co_await CatchAndLob(player, {still.OutputSpawnLocation, velocity}, MedicineA, LoopMeasures * 2.0 - 0.7,
+                         Spot(Find("Room/Goals/Goal/Mouth")) + Axis::Up * 0.1f);
+    co_await WaitUntil([] { return Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize")->CanBeGrabbed; },
+                       "the Laboratory's case to open", 150.0f);
 }
 
 Routine BondARowOfThree(Player& player, std::string toothpicks, std::function<Spot()> third) {

@@ -17,5 +17,8 @@ Routine TakeTheKeyToTheConsole(Player& player, const std::string& path, std::vec
 /// until the goal's case opens. There is one knife, and the goals stand across the room from the plant, so no clone is
 /// asked to.
 Routine EarnTheStudysGoal(Player& player, std::string goal);
+/// With the knife in the right hand: cuts the Study's fruit, catches each in the other hand and drops it into the
+/// collector, and pumps them all into the stockpile.
+Routine BankCutFruit(Player& player, int fruit);
 
 }

@@ -1,5 +1,6 @@
 #include "scenarios/TrafficJam.h"
 #include "core/clock/LoopingManager.h"
+#include "kappel/grabbables/KVRInteractable.h"
 #include "kappel/hands/KVRHand.h"
 #include "scenarios/Achievements.h"
 #include "scenarios/Study.h"
@@ -88,6 +89,27 @@ Routine BuildTheNarrowsMachine(Player& player) {
         co_await Record(player, ReachThrough(player.Right, PlantAt(spot), collector));
     }
     co_await player.Right.Rest();
+}
+
+Routine EarnTheNarrowsGoal(Player& player) {
+    const Ref<KVRInteractable> prize = Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize");
+    const Spot goal = Spot(Find("Room/Goals/Goal/Mouth")) + Axis::Up * 0.1f;
+    co_await ChooseLength(player, LoopMeasures);
+    co_await player.WalkTo(Stand);
+    co_await player.Face(Gap);
+    // Back before the body, clear of the crates, where the lob ends and the loop begins again.
+    const Vector3 before = player.HeadPosition() + Vector3(-0.25f, -0.35f, -0.3f);
+    co_await player.Right.Reach(before);
+    const auto reachAndLob = [&]() -> Routine {
+        co_await player.Right.Reach(Gap);
+        co_await Pluck(player.Right, PlantAt(Spots.back()));
+        co_await player.Right.Carry(Gap);
+        co_await player.Right.Carry(before);
+        co_await player.Right.Throw(goal, 0.8f);
+    };
+    co_await Record(player, reachAndLob());
+    co_await player.Right.Rest();
+    co_await WaitUntil([prize] { return prize->CanBeGrabbed; }, "the Narrows' case to open", 90.0f);
 }
 
 VESSEN_SCENARIO(SolveTrafficJam, .Name = "solve-traffic-jam", .StartScene = MainScene,

@@ -40,10 +40,15 @@ std::vector<Ref<Assistant>> RecordingContext::EnumerateAssistants() const {
 }
 
 int RecordingContext::AssistantCount() const {
-    const auto isClone = [](const Ref<Transform>& child) {
-        return static_cast<bool>(child->GetComponent<Assistant>());
+    return AssistantCount([](const Assistant&) { return true; });
+}
+
+int RecordingContext::AssistantCount(const std::function<bool(const Assistant&)>& counts) const {
+    const auto isCounted = [&](const Ref<Transform>& child) {
+        const Ref<Assistant> clone = child->GetComponent<Assistant>();
+        return clone && counts(*clone);
     };
-    return static_cast<int>(std::ranges::count_if(AssistantRoot->Children(), isClone));
+    return static_cast<int>(std::ranges::count_if(AssistantRoot->Children(), isCounted));
 }
 
 AssistantSet RecordingContext::CollectAssistants() const {

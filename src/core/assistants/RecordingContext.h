@@ -3,6 +3,8 @@
 #include "core/assistants/AssistantManagement.h"
 #include "utilities/general/ModifierStack.h"
 
+#include <functional>
+
 namespace vessen::inline core {
 
 /// Where new clones go, and which clock they follow. Its owner makes it with std::make_shared.
@@ -29,6 +31,8 @@ public:
     std::vector<Ref<Assistant>> EnumerateAssistants() const;
     /// As many as EnumerateAssistants lists, for those who ask in every step.
     int AssistantCount() const;
+    /// Of those, as many as pass the test.
+    int AssistantCount(const std::function<bool(const Assistant&)>& counts) const;
     AssistantSet CollectAssistants() const;
     void DestroyAssistants() const;
 

@@ -1,9 +1,13 @@
 #include "game/goals/Metrics.h"
 
+#include "core/assistants/Assistant.h"
+#include "core/player/PlayerRig.h"
 #include "core/records/AssistantRecord.h"
 #include "core/records/AssistantRecordPlayer.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/TextBlock.h"
 #include "game/platforms/PlatformContent.h"
+#include "game/platforms/PuzzleArea.h"
 
 namespace vessen::inline game {
 
@@ -50,10 +54,23 @@ void CloneNumberMetric::Describe(TypeInfo<CloneNumberMetric>& type) {
         .Field("RecordPlayer", &CloneNumberMetric::RecordPlayer);
 }
 
+void CloneNumberMetric::Awake() {
+    if (const Ref<PlatformContent> room = GetComponentInParent<PlatformContent>())
+        if (const Ref<PuzzleArea> area = room->GetComponentInChildren<PuzzleArea>())
+            workingArea = area->GetComponent<Collider>();
+}
+
 int CloneNumberMetric::CurrentClones() const {
     switch (ReadFrom) {
-    case ReadFromStyle::Puzzle:
-        return GetComponentInParent<PlatformContent>()->Context->AssistantCount();
+    case ReadFromStyle::Puzzle: {
+        const RecordingContext& context = *GetComponentInParent<PlatformContent>()->Context;
+        if (!workingArea)
+            return context.AssistantCount();
+        return context.AssistantCount([this](const Assistant& clone) {
+            const Vector3 head = clone.Rig().Head->GetTransform().Position();
+            return workingArea->ClosestPoint(head) == head;
+        });
+    }
     case ReadFromStyle::RecordPlayer:
         return RecordPlayer->Record ? RecordPlayer->Record->Context->AssistantCount() : 0;
     }

@@ -4,6 +4,7 @@
 #include "game/economy/ThroughputAnalyzer.h"
 
 namespace vessen::inline engine {
+class Collider;
 class TextBlock;
 }
 
@@ -48,7 +49,8 @@ private:
     std::optional<ThroughputAnalyzer> analyzer;
 };
 
-/// Clones at work, of which a challenge allows at most so many.
+/// Clones at work, of which a challenge allows at most so many. Of a room's clones, only those whose heads are in its
+/// working area count: the hub's nursery records into the Garden too, and its clones stay there.
 class CloneNumberMetric final : public Metric {
 public:
     enum class ReadFromStyle { Puzzle, RecordPlayer };
@@ -67,7 +69,11 @@ public:
     bool IsChallengeSatisfied(float challengeMeasure) const override;
 
 private:
+    void Awake() override;
     void FixedUpdate() override { ValueStream.SetValue(static_cast<float>(CurrentClones())); }
+
+    /// The room's working area; without one, every clone of the room counts.
+    Ref<Collider> workingArea;
 };
 
 /// Shows a metric's value and unit.

@@ -4,6 +4,7 @@
 #include "core/hud/HelpBubble.h"
 #include "core/player/RealPlayer.h"
 #include "core/serialization/SaveManager.h"
+#include "core/travel/TeleportTool.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextBlock.h"
@@ -155,6 +156,21 @@ TEST_F(RoomsTest, BuiltInClonesStandInUntilTheRoomHasAFile) {
         Settle();
     }
     EXPECT_THAT(Room().Assistants(), IsEmpty());
+}
+
+TEST_F(RoomsTest, ARoomsBoardCountsTheClonesInTheRoomAndNotThoseTheNurseryLeavesInIt) {
+    Start();
+    const TextBlock& atWork = *Find<TextBlock>("Room/Goals/Board/Lines/AtWork");
+    RecordClone();
+    Step(2);
+    EXPECT_EQ(atWork.Text(), "1 clone");
+    // Before the nursery's second flood gate, in the hub, where the Garden takes the clones recorded too.
+    TeleportTool::Instance()->TeleportImmediately({.Position = {3.9f, 0.0f, 3.9f}});
+    Step();
+    RecordClone();
+    Step(2);
+    EXPECT_EQ(Room().Assistants().size(), 2u);
+    EXPECT_EQ(atWork.Text(), "1 clone");
 }
 
 TEST_F(RoomsTest, QuittingWritesTheClonesThatNoSaveHas) {
