@@ -46,23 +46,6 @@ Routine ShootFrom(Player& player, std::string_view side) {
     co_await ShootIntoTheBucket(player, Slingshot(side));
 }
 
-/// A clone feeds the goal from the bed's east plant until its case opens and hands out the Infirmary's key; then, since
-/// it would take the machine's fruit, it goes.
-Routine EarnTheInfirmarysKey(Player& player) {
-    co_await player.Teleport(BesideTheBed);
-    co_await player.Teleport(BehindTheBed);
-    co_await FeedAFloatFruitGoal(player, FloatPlantAt("Right"), Find("Room/Goals/Goal")->GetTransform(), Feeder, 0.6f);
-    const Ref<Assistant> feeder = NewestClone();
-    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize");
-    co_await player.LookAt(key);
-    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the goal to hand out the Infirmary's key", 90.0f);
-    co_await WaitUntilStill(feeder);
-    co_await DeleteClone(player, feeder);
-    co_await player.LookAt(key);
-    player.Shot("key");
-    co_await player.Teleport(BehindTheBed);
-}
-
 /// Docks the hose's nozzle on the collector and pumps until the stockpile holds so many float fruit.
 Routine PumpUntil(Player& player, int floatFruit) {
     const Ref<PumpNozzle> pump = Find<PumpNozzle>("Room/Collector/Reel");
@@ -78,6 +61,21 @@ Routine PumpUntil(Player& player, int floatFruit) {
     co_await player.Left.Rest();
 }
 
+}
+
+Routine EarnTheInfirmarysKey(Player& player) {
+    co_await player.Teleport(BesideTheBed);
+    co_await player.Teleport(BehindTheBed);
+    co_await FeedAFloatFruitGoal(player, FloatPlantAt("Right"), Find("Room/Goals/Goal")->GetTransform(), Feeder, 0.6f);
+    const Ref<Assistant> feeder = NewestClone();
+    const Ref<KVRInteractable> key = Find<KVRInteractable>("Room/Goals/Goal/Case/Reward/Prize");
+    co_await player.LookAt(key);
+    co_await WaitUntil([key] { return key->CanBeGrabbed; }, "the goal to hand out the Infirmary's key", 90.0f);
+    co_await WaitUntilStill(feeder);
+    co_await DeleteClone(player, feeder);
+    co_await player.LookAt(key);
+    player.Shot("key");
+    co_await player.Teleport(BehindTheBed);
 }
 
 Routine BuildThePumpHouseMachine(Player& player) {

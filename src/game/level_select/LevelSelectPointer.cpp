@@ -17,6 +17,7 @@ namespace vessen::inline game {
 namespace {
 
 constexpr float CordSoundSpeed = 1.0f;  ///< m/s away from home, or back
+constexpr float HomeReach = 0.05f;      ///< m from home at which it is back
 
 }
 
@@ -47,7 +48,10 @@ void LevelSelectPointer::Awake() {
     RotationSpring.TargetValue = startRotation = GetTransform().Rotation();
     item = GetComponent<KVRInteractableItem>();
     follower = GetComponent<FollowTransform>();
-    item->OnBeginInteraction.Subscribe(this, [this] { Detach(); });
+    item->OnBeginInteraction.Subscribe(this, [this] {
+        homeBound = false;
+        Detach();
+    });
     // The plunger's tip and shaft pass into the globe's skin to reach a sunk spot, and never push the globe round.
     if (const Ref<SphereCollider> globe = GlobeBody->GetComponent<SphereCollider>())
         for (const Ref<Collider>& part : GetComponentsInChildren<Collider>())
@@ -90,6 +94,7 @@ void LevelSelectPointer::Attach(LevelSelectSpot& spot) {
 void LevelSelectPointer::Detach() {
     if (!follower->Target)
         return;
+    homeBound = !item->IsGrabbed();
     item->KinematicState().SetBaseValue(false);
     follower->Target = nullptr;
     OnSelectionChange.Emit(nullptr);
@@ -98,7 +103,7 @@ void LevelSelectPointer::Detach() {
 }
 
 void LevelSelectPointer::OnTriggerEnter(Collider& other) {
-    if (GameHarness::FixedTime() - lastDetachTime < ReattachPause)
+    if (homeBound || GameHarness::FixedTime() - lastDetachTime < ReattachPause)
         return;
     const Ref<LevelSelectSpot> spot = other.GetComponentInParent<LevelSelectSpot>();
     if (!spot || !spot->Activated || CurrentSelection() == spot)
@@ -118,6 +123,8 @@ void LevelSelectPointer::FixedUpdate() {
         RotationSpring.StepAsRigidbodyRotation(dt, *HandleBody);
     }
     const float fromHome = Distance(GetTransform().Position(), PositionSpring.TargetValue);
+    if (fromHome < HomeReach)
+        homeBound = false;
     if (GetTransform().Position().y < TopOfTheTable->Position().y || fromHome > MaxDistanceFromHome)
         Detach();
 

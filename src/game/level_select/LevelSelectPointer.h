@@ -54,6 +54,9 @@ private:
     Ref<FollowTransform> follower;
     Quaternion startRotation;
     float lastDetachTime = -1000.0f;  ///< s
+    /// Torn off its spot by the globe's turn, not by a hand: until it is home or in a hand, it sticks to no spot that
+    /// it brushes, as only a hand names a room.
+    bool homeBound = false;
     float lastDistanceFromHome = 0.0f;
 };
 

@@ -315,5 +315,25 @@ TEST_F(ConsoleTest, ByNightTheLeverIsOutOfReachAndThePlungerLetsGoFarFromHome) {
     EXPECT_VECTOR_NEAR(pointer.GetTransform().Position(), home, 0.01f);
 }
 
+TEST_F(ConsoleTest, APlungerThatTheGlobesTurnTearsOffSticksToNoSpotOnItsWayHome) {
+    Start();
+    for (const auto& [room, spot] : LevelSelector::Spots())
+        Console().RunCoroutine(spot->Reveal(true));
+    // Torn off the Garden's spot by this turn, the plunger is home again before it is stuck on the fuel beast's.
+    Console().Sphere->RotateToLevelSpot(SpotOf("Platform_Act3_FuelBeast"), true);
+    Step(StepsFor(2.0f));
+    Choose("Platform_Act3_FuelBeast");
+    LevelSelectPointer& pointer = LevelSelectPointer::Instance();
+    std::vector<std::string> heard;
+    pointer.OnSelectionChange.Subscribe(
+        Console(), [&](Ref<LevelSelectSpot> spot) { heard.push_back(spot ? spot->RoomName() : ""); });
+    // As a fed key turns the globe to the far side, past the other spots.
+    Console().Sphere->RotateToLevelSpot(SpotOf("Platform_Act3_WaterMedicine"), false);
+    StepUntil([] { return !Console().Sphere->IsTurning(); });
+    Step(StepsFor(2.0f));
+    EXPECT_THAT(heard, ElementsAre(""));
+    EXPECT_VECTOR_NEAR(pointer.GetTransform().Position(), pointer.PositionSpring.TargetValue, 0.01f);
+}
+
 }
 }
