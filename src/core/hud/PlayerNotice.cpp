@@ -11,6 +11,16 @@ constexpr float Seconds = 10.0f;  ///< game seconds on show: long enough for two
 constexpr float Ahead = 0.7f;     ///< m before the eyes, at arm's length
 constexpr float Below = 0.25f;    ///< m under the line of sight to the bubble's foot, so that its text sits in view
 
+Ref<Transform>& Place() {
+    static Ref<Transform> place;
+    return place;
+}
+
+Ref<HelpBubble>& Shown() {
+    static Ref<HelpBubble> shown;
+    return shown;
+}
+
 }
 
 void Show(std::string_view text) {
@@ -19,10 +29,17 @@ void Show(std::string_view text) {
     if (!player || !player->Rig || !player->Rig->Head)
         return;
     Guard(player.Get(), "showing a notice", [&] {
+        if (const Ref<HelpBubble> older = Shown())
+            older->Hide();
         const Transform& head = player->Rig->Head->GetTransform();
         // Where the player looks, also when that is down at something in their hands.
-        HelpBubble::Spawn(head.Position() + head.Forward() * Ahead - head.Up() * Below, {}, text, false, Seconds);
+        const Vector3 at = Place() ? Place()->Position() : head.Position() + head.Forward() * Ahead - head.Up() * Below;
+        Shown() = HelpBubble::Spawn(at, {}, text, false, Seconds);
     });
+}
+
+void SetPlace(Ref<Transform> place) {
+    Place() = place;
 }
 
 }

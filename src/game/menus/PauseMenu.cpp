@@ -81,7 +81,8 @@ void PauseMenu::Describe(TypeInfo<PauseMenu>& type) {
     type.Field("Panels", &PauseMenu::Panels)
         .Field("ControlDisplays", &PauseMenu::ControlDisplays)
         .Field("SettingsPanel", &PauseMenu::SettingsPanel)
-        .Field("Volume", &PauseMenu::Volume);
+        .Field("Volume", &PauseMenu::Volume)
+        .Field("Loc_Notices", &PauseMenu::Loc_Notices);
     // So that it hears of a change of hands after the rig has been told.
     type.ExecuteAfter<PauseSettingsPanel>();
 }
@@ -98,6 +99,7 @@ void PauseMenu::OnEnable() {
 void PauseMenu::OnDisable() {
     buttonListener = {};
     handednessListener = {};
+    PlayerNotice::SetPlace(nullptr);
 }
 
 void PauseMenu::EnableFaceButtonActivation(bool enable) {
@@ -141,11 +143,13 @@ void PauseMenu::Open() {
     GetTransform().SetPose(head.Position(), AngleAxis(head.EulerAngles().y, Axis::Up));
     for (const Ref<MenuPanel>& panel : Panels)
         panel->Open();
+    PlayerNotice::SetPlace(Loc_Notices);
 }
 
 void PauseMenu::Close() {
     for (const Ref<MenuPanel>& panel : Panels)
         panel->Close();
+    PlayerNotice::SetPlace(nullptr);
 }
 
 void PauseMenu::OnHandednessChosen() {

@@ -42,6 +42,8 @@ public:
     Ref<PauseSettingsPanel> SettingsPanel;
     /// The backdrop.
     Ref<PostProcessVolume> Volume;
+    /// Where notices to the player stand while it is open, clear of its boards.
+    Ref<Transform> Loc_Notices;
 
     static void Describe(TypeInfo<PauseMenu>& type);
     static Ref<PauseMenu> Instance();
