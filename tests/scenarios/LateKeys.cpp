@@ -27,13 +27,19 @@ void BeginWithFridaysKeysWaiting(const std::filesystem::path& dataFolder) {
     BeginWithRoomsOpen(dataFolder, saved, shut);
 }
 
-/// A fed key turns the globe under the plunger: it may stay on the room that it named, or come off and go home, but it
-/// names no other room by itself.
-Routine ExpectThePlungerOnlyOn(std::string_view room) {
+/// A fed key turns the globe under the plunger: it may stay on the room that it names, or come off and go home, but on
+/// its way it names no other room by itself.
+Routine FeedWatchingThePlunger(Routine feeding, std::string_view room) {
+    std::vector<std::string> named;
+    const ScopedSubscription watch =
+        LevelSelectPointer::Instance().OnSelectionChange.Subscribe(Console(), [&named](Ref<LevelSelectSpot> spot) {
+            if (spot)
+                named.push_back(spot->RoomName());
+        });
+    co_await feeding;
     co_await Wait(Settling);
-    const Ref<LevelSelectSpot> held = LevelSelectPointer::Instance().CurrentSelection();
-    Expect(!held || held->RoomName() == room,
-           fmt::format("the plunger on [{}] or on nothing, not on [{}]", room, held ? held->RoomName() : ""));
+    for (const std::string& each : named)
+        ExpectEqual(each, room, "the room that the plunger names by itself after a key");
 }
 
 int Revealed() {
@@ -48,14 +54,15 @@ VESSEN_SCENARIO(LateKeys, .Name = "late-keys", .StartScene = MainScene, .Prepare
     co_await Ride(player, FuelRoom);
     co_await EnterRoom(player);
     // Round the clones' rounds and the beast's head, to each pedestal's open side.
-    co_await TakeTheKeyToTheConsole(player, "Room/WaterSpout/LaunchKey",
-                                    {Vector3(0.0f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, -0.2f)});
-    co_await ExpectThePlungerOnlyOn(FuelRoom);
+    co_await FeedWatchingThePlunger(
+        TakeTheKeyToTheConsole(player, "Room/WaterSpout/LaunchKey",
+                               {Vector3(0.0f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, 1.2f), Vector3(1.5f, 0.0f, -0.2f)}),
+        FuelRoom);
     co_await EnterRoom(player);
-    co_await TakeTheKeyToTheConsole(
-        player, "Room/WaterSpout/InfirmaryKey",
-        {Vector3(0.0f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, -0.2f)});
-    co_await ExpectThePlungerOnlyOn(FuelRoom);
+    co_await FeedWatchingThePlunger(
+        TakeTheKeyToTheConsole(player, "Room/WaterSpout/InfirmaryKey",
+                               {Vector3(0.0f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, 1.2f), Vector3(-1.5f, 0.0f, -0.2f)}),
+        FuelRoom);
     co_await Ride(player, Infirmary);
 
     // The Pump House's goal gives the Infirmary's key too. Fed now, it opens nothing new and costs nothing.
@@ -72,8 +79,7 @@ VESSEN_SCENARIO(LateKeys, .Name = "late-keys", .StartScene = MainScene, .Prepare
     co_await player.Right.Rest();
     co_await player.Teleport(Vector3(0.95f, 0.0f, -1.6f));
     co_await player.Teleport(Vector3(1.3f, 0.0f, 0.2f));
-    co_await FeedToReveal(player, key);
-    co_await ExpectThePlungerOnlyOn(PumpHouse);
+    co_await FeedWatchingThePlunger(FeedToReveal(player, key), PumpHouse);
     player.Shot("second-key");
     ExpectEqual(Revealed(), revealed, "the spots on the globe");
     ExpectEqual(Banked(ResourceFlavor::WaterPlantFruit), banked, "the stockpile's water fruit");
