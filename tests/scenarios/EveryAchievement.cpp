@@ -159,8 +159,6 @@ Routine PlayAStillRoom(Player& player, const Journey& journey, AchievementLog& a
 /// Friday's second key, beside the Launch's on his pedestal, and the room that it opens, paid in the Sanctuary's water
 /// fruit, where its machine of all three medicines is built.
 Routine PlayTheInfirmary(Player& player, const Journey& journey, AchievementLog& achievements) {
-    // Called from the console straight after the Launch's key, the plunger comes to rest on the Launch's spot; from
-    // the Garden's, it finds the fuel beast's.
     co_await Ride(player, Garden);
     co_await Visit(player, journey, FuelRoom);
     co_await Recentre(player);
