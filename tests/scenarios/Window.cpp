@@ -173,6 +173,22 @@ Routine PullTheReflection(Desk& desk, const KVRLever& lever) {
     co_await desk.Scroll(-12);
 }
 
+/// The same as a person at the desk tries it, aiming only at what can be seen: the lever looked at through the glass,
+/// the wheel turned in four notches so that the ring stands near, the left button held and the mouse drawn down, as one
+/// pulls a lever towards oneself, and let go.
+Routine PullTheReflectionAsSeen(Desk& desk, const KVRLever& lever) {
+    co_await desk.LookAt(LeverKnob(lever)->GetTransform().Position());
+    co_await desk.Scroll(-4);
+    co_await desk.Settle();
+    desk.Reached("ring-set");
+    desk.Press(MouseButton::Left);
+    co_await Wait(0.3f);
+    co_await desk.Move({0.0f, 300.0f}, 0.8f);
+    desk.Reached("drawn-down");
+    desk.Lift(MouseButton::Left);
+    co_await desk.Scroll(-12);
+}
+
 /// A clone that holds one sluice shut for most of each loop, recorded so that it keeps time with the clone before it.
 Routine RecordAGateKeeper(Desk& desk, int gate, Ref<Assistant> keepTimeWith) {
     co_await desk.Teleport(BeforeGate(gate));
@@ -454,6 +470,40 @@ VESSEN_SCENARIO(WindowGarden, .Name = "window-garden", .StartScene = MainScene, 
         co_await WorkTheGarden(desk);
         co_await RideFromTheConsole(desk);
     }(desk));
+}
+
+}
+
+namespace vessen::inline script {
+
+/// The doors and the nursery's clock alone, from the balcony, worked as a person tries it, for working on the mirror.
+/// It prints how far from the knob the clone's hand closes.
+VESSEN_SCENARIO(WindowMirror, .Name = "window-mirror", .StartScene = MainScene, .FromTheBeginning = true,
+                .Window = true, .Test = false, .Prepare = SkipTheCrossing) {
+    Desk desk(player);
+    Reader reader(player);
+    co_await WaitForRoom();
+    co_await WhileReading(reader, [](Desk& desk, Reader& reader) -> Routine {
+        co_await ThroughTheDoors(desk, reader);
+        for (const Vector3& place : {Walkway, OnTheWay, OnTheRug})
+            co_await desk.Teleport(place);
+        co_await desk.LookAt(Vector3(4.3f, 1.2f, 7.5f));
+        co_await WaitUntil([] { return Cloning().IsRecording(); }, "the clock to record", 20.0f);
+        const Ref<TutorialPuzzle1_DoorLever> door = Find<TutorialPuzzle1_DoorLever>("Nursery/ClockPuzzle/DoorLever");
+        const Ref<KVRLever> lever = door->Lever;
+        co_await PullTheReflectionAsSeen(desk, *lever);
+        co_await WaitUntil([] { return !Assistant::AllAssistants().empty(); }, "the mirrored clone", 8.0f);
+        co_await desk.LookAt(Vector3(4.3f, 1.2f, 7.6f));
+        const auto closes = [=] {
+            for (const Ref<KVRHand>& hand : Assistant::AllAssistants().front()->GetComponentsInChildren<KVRHand>())
+                if (hand->HoldButtonDown())
+                    fmt::print("the clone's hand closes {:.2f} m from the knob\n",
+                               Distance(hand->GetTransform().Position(), LeverKnob(*lever)->GetTransform().Position()));
+            return door->IsOpened();
+        };
+        co_await WaitUntil(closes, "the clone to pull the lever", 8.0f);
+        desk.Reached("gate-open");
+    }(desk, reader));
 }
 
 }
